@@ -1,0 +1,49 @@
+// Helpers shared by the sources of the layer; not part of its interface.
+#pragma once
+
+#include "gui/gui.h"
+
+#include <string>
+#include <vector>
+
+// ---- Checked access to the registry ----------------------------------------
+// Numbers come from callers; everything below refuses numbers outside the
+// tables instead of indexing past them.
+
+bool IsOpenWindow(int window);                 // 1..WindowCount
+GtkWidget* RegisteredWidget(int window, int widget);  // null unless given out
+const std::string& KindOf(int window, int widget);    // empty unless given out
+WidgetPropsRecord* PropsOf(int window, int widget);   // null above MaxPropsWidget
+
+// Writes one line "fenster-gui: <operation>: <reason>" to stderr.
+void ReportRefusal(const char* operation, const std::string& reason);
+
+// Hands out the next WidgetId / menu-bar entry / option-menu item number of
+// the window, or reports the refusal and returns 0 when the window is not
+// open or its table is full.
+int ClaimWidgetId(int window, const char* operation);
+int ClaimMenuItem(int window, const char* operation);
+int ClaimOptionItem(int window, const char* operation);
+
+// gtk_signal_connect_full with no user data and no destroy notification,
+// never after the default handler.
+void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool swapped = false,
+                   gpointer data = nullptr);
+
+// ---- Pictures ---------------------------------------------------------------
+
+// Decodes XPM lines after checking that the header is well formed and that
+// the list holds every line it announces; null for a list that fails.
+GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
+
+// ---- Text -------------------------------------------------------------------
+
+// The whole ISO-8859-15 character set to UTF-8 and back, with the results of
+// g_convert (text up to the first NUL; a failed conversion gives "").
+std::string Latin9ToUtf8(const std::string& text);
+std::string Utf8ToLatin9(const std::string& text);
+
+// Whole-number reading of check-box states and numeric widget values:
+// leading blanks, then &H/&O/&B (either case) and digits of base 16/8/2, or
+// an optional sign and decimal digits; no digits gives 0.  32-bit result.
+int ReadWholeNumber(const std::string& text);

@@ -1,0 +1,97 @@
+#include "tests/support/gui_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "tests/support/xvfb.h"
+
+std::vector<RecordedEvent> RecordedEvents;
+std::function<void()> OnEventHook;
+int TickCount;
+std::function<void()> OnTickHook;
+
+void EventProcedure() {
+  RecordedEvents.push_back(
+      {EventName, EventWindow, EventWidget, EventMenuItem, EventValue, EventActive});
+  if (OnEventHook) OnEventHook();
+}
+
+void TickProcedure() {
+  ++TickCount;
+  if (OnTickHook) OnTickHook();
+}
+
+bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return done();
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
+void DrainEvents() {
+  while (gtk_events_pending()) gtk_main_iteration();
+}
+
+void RunLater(int delayMs, std::function<void()> action) {
+  auto* heap = new std::function<void()>(std::move(action));
+  g_timeout_add(
+      delayMs,
+      [](gpointer data) -> gboolean {
+        auto* f = static_cast<std::function<void()>*>(data);
+        (*f)();
+        delete f;
+        return FALSE;
+      },
+      heap);
+}
+
+std::vector<RecordedEvent> EventsNamed(const std::string& name) {
+  std::vector<RecordedEvent> found;
+  for (const RecordedEvent& e : RecordedEvents)
+    if (e.name == name) found.push_back(e);
+  return found;
+}
+
+namespace {
+
+// A GTK or GLib warning is a test failure, wherever it comes from.
+void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+  g_log_default_handler(domain, level, message, nullptr);
+  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
+}
+
+// Fresh recording state for every test case.
+class ResetRecording : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    RecordedEvents.clear();
+    OnEventHook = nullptr;
+    OnTickHook = nullptr;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  PrivateDisplay display;
+  if (!display.Start()) {
+    std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
+    return 1;
+  }
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  setenv("NO_AT_BRIDGE", "1", 1);
+  for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
+    g_log_set_handler(domain,
+                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
+                                     G_LOG_FLAG_RECURSION),
+                      FailOnWarning, nullptr);
+  testing::UnitTest::GetInstance()->listeners().Append(new ResetRecording);
+  int result = RUN_ALL_TESTS();
+  display.Stop();
+  return result;
+}

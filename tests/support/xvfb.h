@@ -1,0 +1,25 @@
+// A private X server for one test program, so that tests need no display of
+// their own and never disturb each other.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+class PrivateDisplay {
+ public:
+  PrivateDisplay() = default;
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  ~PrivateDisplay() { Stop(); }
+
+  // Starts Xvfb on a free display and waits (bounded) until it accepts
+  // clients; false if it could not be started.
+  bool Start(int width = 1280, int height = 1024);
+  void Stop();
+  const std::string& Name() const { return name_; }  // ":N"
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
