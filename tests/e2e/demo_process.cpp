@@ -271,10 +271,38 @@ void SendCloseRequest(Display* x, Window w) {
 
 // ---- Input --------------------------------------------------------------------
 
-bool Xdotool(const std::string& display, const std::vector<std::string>& args) {
+std::vector<std::string> ClickArgs(Window w, Point at) {
+  // No --sync: it would wait for ever when the pointer is already there.  The
+  // server delivers the motion before the click all the same.
+  return {"mousemove", "--window", std::to_string(w), std::to_string(at.x), std::to_string(at.y),
+          "click", "1"};
+}
+
+std::vector<std::string> FocusArgs(Window w) { return {"windowfocus", "--sync", std::to_string(w)}; }
+
+std::vector<std::string> TypeArgs(const std::string& utf8) { return {"type", "--delay", "30", utf8}; }
+
+std::vector<std::string> KeyArgs(const std::vector<std::string>& keys) {
+  std::vector<std::string> args{"key", "--delay", "60"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  return args;
+}
+
+pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args) {
   std::vector<std::string> argv{"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
-  pid_t pid = Spawn(display, argv);
+  return Spawn(display, argv);
+}
+
+bool XdotoolEnded(pid_t pid, bool* ok) {
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) != pid) return false;
+  *ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return true;
+}
+
+bool Xdotool(const std::string& display, const std::vector<std::string>& args) {
+  pid_t pid = StartXdotool(display, args);
   if (pid < 0) return false;
   int status = 0;
   if (!WaitForChild(pid, 10000, &status)) {
@@ -283,25 +311,6 @@ bool Xdotool(const std::string& display, const std::vector<std::string>& args) {
     return false;
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool ClickAt(const std::string& display, Window w, Point at) {
-  return Xdotool(display, {"mousemove", "--sync", "--window", std::to_string(w),
-                           std::to_string(at.x), std::to_string(at.y), "click", "1"});
-}
-
-bool Focus(const std::string& display, Window w) {
-  return Xdotool(display, {"windowfocus", "--sync", std::to_string(w)});
-}
-
-bool TypeText(const std::string& display, const std::string& utf8) {
-  return Xdotool(display, {"type", "--delay", "30", utf8});
-}
-
-bool PressKeys(const std::string& display, const std::vector<std::string>& keys) {
-  std::vector<std::string> args{"key", "--delay", "60"};
-  args.insert(args.end(), keys.begin(), keys.end());
-  return Xdotool(display, args);
 }
 
 // ---- Pixels -------------------------------------------------------------------

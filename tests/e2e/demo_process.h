@@ -28,8 +28,13 @@ inline constexpr Point TextButtonCentre{200 + 75, 388 + 17};     // "der Text"
 inline constexpr Point CounterButtonCentre{380 + 17, 388 + 17};  // picture only
 inline constexpr Point TextFieldCentre{200 + 297, 200 + 12};
 inline constexpr Point MenuBarFirstHeader{80 + 20, 80 + 12};  // "Haupteintrag"
-// Rows of the second window's grid list: below the title row, one per line.
+// Rows of the second window's grid list: under its frame (2) and title row
+// (27), 17 pixels high with 1 between; GTK's default theme and font.
 inline constexpr int GridLeft = 10, GridTop = 196;
+inline constexpr int GridRowsTop = GridTop + 2 + 27, GridRowPitch = 18;
+inline constexpr Point GridRowCentre(int row) {
+  return {GridLeft + 60, GridRowsTop + 1 + row * GridRowPitch + GridRowPitch / 2 - 1};
+}
 
 // Lines arriving on one pipe, collected by a thread of their own so that the
 // demo never blocks on a full pipe.
@@ -106,14 +111,25 @@ void SendCloseRequest(Display* x, Window w);
 
 // ---- Input, as a user gives it --------------------------------------------
 
-// Runs xdotool with these arguments on the display, bounded; true on status 0.
+// xdotool's arguments for one action on window coordinates.
+std::vector<std::string> ClickArgs(Window w, Point at);  // move there, left click
+std::vector<std::string> FocusArgs(Window w);  // keyboard focus: there is no window manager
+std::vector<std::string> TypeArgs(const std::string& utf8);
+std::vector<std::string> KeyArgs(const std::vector<std::string>& keys);
+
+// Runs xdotool on the display and waits for it, bounded; true on status 0.
 bool Xdotool(const std::string& display, const std::vector<std::string>& args);
-// Moves the pointer to (x, y) of the window and clicks the left button.
-bool ClickAt(const std::string& display, Window w, Point at);
-// Gives the window the keyboard focus (there is no window manager to do it).
-bool Focus(const std::string& display, Window w);
-bool TypeText(const std::string& display, const std::string& utf8);
-bool PressKeys(const std::string& display, const std::vector<std::string>& keys);
+// The same without waiting, for a caller that must keep its own GTK loop
+// running meanwhile; XdotoolEnded polls (true once ended, *ok on status 0).
+pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args);
+bool XdotoolEnded(pid_t pid, bool* ok);
+
+inline bool ClickAt(const std::string& d, Window w, Point at) { return Xdotool(d, ClickArgs(w, at)); }
+inline bool Focus(const std::string& d, Window w) { return Xdotool(d, FocusArgs(w)); }
+inline bool TypeText(const std::string& d, const std::string& t) { return Xdotool(d, TypeArgs(t)); }
+inline bool PressKeys(const std::string& d, const std::vector<std::string>& k) {
+  return Xdotool(d, KeyArgs(k));
+}
 
 // ---- Pixels -----------------------------------------------------------------
 
