@@ -1,0 +1,83 @@
+// Reading and writing a widget's value as text, chosen by its kind keyword.
+//
+// Texts of captions, text fields and text blocks cross to GTK with the full
+// ISO-8859-15 <-> UTF-8 conversion; a combo box's texts pass unconverted, in
+// GTK's own UTF-8.  Option menus and check boxes take whole numbers and give
+// back decimal texts.  A GRIDLIST reads the row of the event being
+// dispatched.  Numbers never given out are left alone and read as "".
+#include "gui/core/internal.h"
+
+namespace {
+
+// An empty value reaches GTK as "" without conversion.
+std::string ForGtk(const std::string& value) { return value.empty() ? value : Latin9ToUtf8(value); }
+
+std::string TextBufferContents(GtkTextBuffer* buffer) {
+  GtkTextIter start, end;
+  gtk_text_buffer_get_start_iter(buffer, &start);
+  gtk_text_buffer_get_end_iter(buffer, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  std::string contents = text;
+  g_free(text);
+  return contents;
+}
+
+GtkTextBuffer* TextBufferOf(int window, int widget) {
+  gpointer aux = WidgetAux[window][widget];
+  return GTK_IS_TEXT_BUFFER(aux) ? GTK_TEXT_BUFFER(aux) : nullptr;
+}
+
+GtkEntry* ComboEntryOf(GtkWidget* combo) { return GTK_ENTRY(GTK_COMBO(combo)->entry); }
+
+}  // namespace
+
+std::string GetWidgetValue(int window, int widget) {
+  const std::string& kind = KindOf(window, widget);
+  GtkWidget* handle = RegisteredWidget(window, widget);
+  if (kind.empty() || !handle) return "";
+
+  if (kind == "TEXT") return Utf8ToLatin9(gtk_entry_get_text(GTK_ENTRY(handle)));
+  if (kind == "TEXTBLOCK") {
+    GtkTextBuffer* buffer = TextBufferOf(window, widget);
+    return buffer ? Utf8ToLatin9(TextBufferContents(buffer)) : "";
+  }
+  if (kind == "GRIDLIST") return EventValue;
+  if (kind == "COMBO") return gtk_entry_get_text(ComboEntryOf(handle));
+  if (kind == "OPTIONMENU")
+    return NumberToText(gtk_option_menu_get_history(GTK_OPTION_MENU(handle)));
+  if (kind == "CHECKBOX")
+    return NumberToText(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(handle)) ? 1 : 0);
+  return "";
+}
+
+// Ticking a check box that changes its state raises its CLICK event before
+// this returns; the WidgetProps record is left to that dispatch.
+int SetWidgetValue(int window, int widget, const std::string& value) {
+  const std::string& kind = KindOf(window, widget);
+  GtkWidget* handle = RegisteredWidget(window, widget);
+  if (kind.empty() || !handle) return 0;
+
+  if (kind == "BUTTON") {
+    gtk_button_set_label(GTK_BUTTON(handle), ForGtk(value).c_str());
+  } else if (kind == "TEXT") {
+    gtk_entry_set_text(GTK_ENTRY(handle), ForGtk(value).c_str());
+  } else if (kind == "TEXTBLOCK") {
+    if (GtkTextBuffer* buffer = TextBufferOf(window, widget))
+      gtk_text_buffer_set_text(buffer, ForGtk(value).c_str(), -1);
+  } else if (kind == "LABEL") {
+    gtk_label_set_text(GTK_LABEL(handle), ForGtk(value).c_str());
+  } else if (kind == "COMBO") {
+    // GTK walks its texts as UTF-8 and would read past the end of a bad one.
+    if (g_utf8_validate(value.c_str(), -1, nullptr))
+      gtk_entry_set_text(ComboEntryOf(handle), value.c_str());
+    else
+      ReportRefusal("SetWidgetValue", "a combo box value must be UTF-8");
+  } else if (kind == "OPTIONMENU") {
+    gtk_option_menu_set_history(GTK_OPTION_MENU(handle), ReadWholeNumber(value));
+  } else if (kind == "CHECKBOX") {
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(handle), ReadWholeNumber(value) != 0);
+  } else if (kind == "BORDERBOX") {
+    gtk_frame_set_label(GTK_FRAME(handle), ForGtk(value).c_str());
+  }
+  return 0;
+}
