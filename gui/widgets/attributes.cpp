@@ -1,6 +1,6 @@
 // Attributes of a widget after its creation: tooltips, the alignment of a
 // label's text, and handing a widget's WidgetProps record back to GTK.
-#include "gui/widgets/gtk_text.h"
+#include "gui/widgets/widget_steps.h"
 
 // Every call makes its own tooltips group.  An empty text (also one that
 // starts with NUL) passes a null tip text, which removes the widget's tooltip.

@@ -1,9 +1,9 @@
-// The eight-character conversion for captions, guarded: GTK takes UTF-8 only.
+// Steps shared by the creating operations of the widget sources.
 #pragma once
 
 #include "gui/core/internal.h"
 
-// ConvertText(text, "ISO8859", "UTF8"), unless that leaves bytes that are no
+// Captions for GTK: ConvertText(text, "ISO8859", "UTF8"), unless that leaves bytes that are no
 // UTF-8 (an é, a lone A4 after a C3): GTK would cut such a text at the first
 // bad byte and Pango would warn, so then the whole character set is converted.
 inline std::string CaptionForGtk(const std::string& text) {
