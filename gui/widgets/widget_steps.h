@@ -3,9 +3,10 @@
 
 #include "gui/core/internal.h"
 
-// Captions for GTK: ConvertText(text, "ISO8859", "UTF8"), unless that leaves bytes that are no
-// UTF-8 (an é, a lone A4 after a C3): GTK would cut such a text at the first
-// bad byte and Pango would warn, so then the whole character set is converted.
+// Captions for GTK: ConvertText(text, "ISO8859", "UTF8"), unless that leaves
+// bytes that are no UTF-8 (an é, a lone A4 after a C3): GTK would cut such a
+// text at the first bad byte and Pango would warn, so then the whole
+// character set is converted.
 inline std::string CaptionForGtk(const std::string& text) {
   std::string converted = ConvertText(text, "ISO8859", "UTF8");
   if (g_utf8_validate(converted.c_str(), -1, nullptr)) return converted;
