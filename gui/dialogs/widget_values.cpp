@@ -7,10 +7,23 @@
 // dispatched.  Numbers never given out are left alone and read as "".
 #include "gui/core/internal.h"
 
+#include <algorithm>
+#include <string_view>
+
+using namespace std::literals;
+
 namespace {
 
-// An empty value reaches GTK as "" without conversion.
-std::string ForGtk(const std::string& value) { return value.empty() ? value : Latin9ToUtf8(value); }
+// The value as GTK's UTF-8.  ASCII (the empty text too) is the same in both
+// encodings and passes without a copy, which keeps frequent short updates such
+// as a counter in a label as cheap as GTK's own call.
+const char* ForGtk(const std::string& value, std::string& converted) {
+  bool ascii = std::all_of(value.begin(), value.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return value.c_str();
+  converted = Latin9ToUtf8(value);
+  return converted.c_str();
+}
 
 std::string TextBufferContents(GtkTextBuffer* buffer) {
   GtkTextIter start, end;
@@ -36,16 +49,16 @@ std::string GetWidgetValue(int window, int widget) {
   GtkWidget* handle = RegisteredWidget(window, widget);
   if (kind.empty() || !handle) return "";
 
-  if (kind == "TEXT") return Utf8ToLatin9(gtk_entry_get_text(GTK_ENTRY(handle)));
-  if (kind == "TEXTBLOCK") {
+  if (kind == "TEXT"sv) return Utf8ToLatin9(gtk_entry_get_text(GTK_ENTRY(handle)));
+  if (kind == "TEXTBLOCK"sv) {
     GtkTextBuffer* buffer = TextBufferOf(window, widget);
     return buffer ? Utf8ToLatin9(TextBufferContents(buffer)) : "";
   }
-  if (kind == "GRIDLIST") return EventValue;
-  if (kind == "COMBO") return gtk_entry_get_text(ComboEntryOf(handle));
-  if (kind == "OPTIONMENU")
+  if (kind == "GRIDLIST"sv) return EventValue;
+  if (kind == "COMBO"sv) return gtk_entry_get_text(ComboEntryOf(handle));
+  if (kind == "OPTIONMENU"sv)
     return NumberToText(gtk_option_menu_get_history(GTK_OPTION_MENU(handle)));
-  if (kind == "CHECKBOX")
+  if (kind == "CHECKBOX"sv)
     return NumberToText(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(handle)) ? 1 : 0);
   return "";
 }
@@ -57,27 +70,28 @@ int SetWidgetValue(int window, int widget, const std::string& value) {
   GtkWidget* handle = RegisteredWidget(window, widget);
   if (kind.empty() || !handle) return 0;
 
-  if (kind == "BUTTON") {
-    gtk_button_set_label(GTK_BUTTON(handle), ForGtk(value).c_str());
-  } else if (kind == "TEXT") {
-    gtk_entry_set_text(GTK_ENTRY(handle), ForGtk(value).c_str());
-  } else if (kind == "TEXTBLOCK") {
+  std::string converted;
+  if (kind == "BUTTON"sv) {
+    gtk_button_set_label(GTK_BUTTON(handle), ForGtk(value, converted));
+  } else if (kind == "TEXT"sv) {
+    gtk_entry_set_text(GTK_ENTRY(handle), ForGtk(value, converted));
+  } else if (kind == "TEXTBLOCK"sv) {
     if (GtkTextBuffer* buffer = TextBufferOf(window, widget))
-      gtk_text_buffer_set_text(buffer, ForGtk(value).c_str(), -1);
-  } else if (kind == "LABEL") {
-    gtk_label_set_text(GTK_LABEL(handle), ForGtk(value).c_str());
-  } else if (kind == "COMBO") {
+      gtk_text_buffer_set_text(buffer, ForGtk(value, converted), -1);
+  } else if (kind == "LABEL"sv) {
+    gtk_label_set_text(GTK_LABEL(handle), ForGtk(value, converted));
+  } else if (kind == "COMBO"sv) {
     // GTK walks its texts as UTF-8 and would read past the end of a bad one.
     if (g_utf8_validate(value.c_str(), -1, nullptr))
       gtk_entry_set_text(ComboEntryOf(handle), value.c_str());
     else
       ReportRefusal("SetWidgetValue", "a combo box value must be UTF-8");
-  } else if (kind == "OPTIONMENU") {
+  } else if (kind == "OPTIONMENU"sv) {
     gtk_option_menu_set_history(GTK_OPTION_MENU(handle), ReadWholeNumber(value));
-  } else if (kind == "CHECKBOX") {
+  } else if (kind == "CHECKBOX"sv) {
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(handle), ReadWholeNumber(value) != 0);
-  } else if (kind == "BORDERBOX") {
-    gtk_frame_set_label(GTK_FRAME(handle), ForGtk(value).c_str());
+  } else if (kind == "BORDERBOX"sv) {
+    gtk_frame_set_label(GTK_FRAME(handle), ForGtk(value, converted));
   }
   return 0;
 }
