@@ -4,6 +4,9 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <glib/gstdio.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
@@ -128,6 +131,177 @@ TEST_F(Widgets, ComboOperationsLeaveOtherNumbersAlone) {
     EXPECT_EQ(ClearComboBox(window, widget), 0);
   }
   EXPECT_EQ(items, std::vector<std::string>{"x"});
+}
+
+// ---- Image --------------------------------------------------------------------
+
+std::vector<std::string> Xpm(int width, int height) {
+  std::vector<std::string> lines = {std::to_string(width) + " " + std::to_string(height) + " 1 1",
+                                    ". c #336699"};
+  for (int r = 0; r < height; ++r) lines.push_back(std::string(width, '.'));
+  return lines;
+}
+
+// A PNG file of the given size in the temporary directory.
+class PictureFile {
+ public:
+  PictureFile(int width, int height) {
+    path_ = std::string(g_get_tmp_dir()) + "/fenster-image-" + std::to_string(getpid()) + "-" +
+            std::to_string(width) + "x" + std::to_string(height) + ".png";
+    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    gdk_pixbuf_fill(picture, 0x996633ff);
+    gdk_pixbuf_save(picture, path_.c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+  }
+  ~PictureFile() { g_remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::pair<int, int> PictureSize(GtkWidget* image) {
+  if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return {0, 0};
+  GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
+  return {gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture)};
+}
+
+TEST_F(Widgets, ImageSizesFromArgumentsOrPicture) {
+  PictureFile file(7, 5);
+  const std::string missing = "/nonexistent/bild.png";
+  struct Case {
+    const char* what;
+    int width, height;
+    std::string file;
+    std::vector<std::string> xpm;
+    std::pair<int, int> request, picture;
+    GtkImageType storage;
+  } cases[] = {
+      {"xpm, automatic width", -1, 50, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, automatic height", 60, -1, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, fixed smaller size", 2, 2, "", Xpm(4, 3), {2, 2}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
+      {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
+      {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
+      {"bad xpm, automatic", -1, -1, "", {"4 3 1 1", ". c #000"}, {-1, -1}, {0, 0},
+       GTK_IMAGE_EMPTY},
+      {"no picture, fixed", 9, 9, "", NoPicture, {9, 9}, {0, 0}, GTK_IMAGE_EMPTY},
+  };
+  for (const Case& c : cases) {
+    int n = AddImage(window, 11, 12, c.width, c.height, c.file, c.xpm);
+    ASSERT_GT(n, 0) << c.what;
+    EXPECT_EQ(WidgetKind[window][n], "IMAGE") << c.what;
+    GtkWidget* image = WidgetHandle[window][n];
+    ASSERT_TRUE(GTK_IS_IMAGE(image)) << c.what;
+    int x = 0, y = 0;
+    Position(image, x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(11, 12)) << c.what;
+    EXPECT_EQ(SizeRequest(image), c.request) << c.what;
+    EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(image)), c.storage) << c.what;
+    EXPECT_EQ(PictureSize(image), c.picture) << c.what;
+  }
+}
+
+TEST_F(Widgets, SetImageAdoptsTheSizeOnlyWithResizeOne) {
+  PictureFile file(8, 6);
+  struct Case {
+    int resize;
+    std::string file;
+    std::vector<std::string> xpm;
+    std::pair<int, int> request, picture;
+  } cases[] = {
+      {-1, "", Xpm(5, 4), {20, 10}, {5, 4}},
+      {0, file.Path(), {}, {20, 10}, {8, 6}},
+      {2, "", Xpm(5, 4), {20, 10}, {5, 4}},
+      {1, "", Xpm(5, 4), {5, 4}, {5, 4}},
+      {1, file.Path(), {}, {8, 6}, {8, 6}},
+      {1, "/nonexistent/bild.png", {}, {20, 10}, {0, 0}},
+      {1, "", {"5 4 1 1"}, {20, 10}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    int n = AddImage(window, 0, 0, 20, 10, "", Xpm(3, 3));
+    SetImage(window, n, c.resize, c.file, c.xpm);
+    GtkWidget* image = WidgetHandle[window][n];
+    EXPECT_EQ(SizeRequest(image), c.request) << c.resize << " " << c.file;
+    EXPECT_EQ(PictureSize(image), c.picture) << c.resize << " " << c.file;
+  }
+  for (int widget : {-1, 0, 201, 100000}) EXPECT_EQ(SetImage(window, widget, 1, "", Xpm(2, 2)), 0);
+}
+
+// ---- Tree demo ----------------------------------------------------------------
+
+std::vector<GtkWidget*> TreeItems(GtkWidget* tree) {
+  std::vector<GtkWidget*> items;
+  for (GList* l = GTK_TREE(tree)->children; l; l = l->next) items.push_back(GTK_WIDGET(l->data));
+  return items;
+}
+
+std::string Address(const void* p) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%p", p);
+  return text;
+}
+
+TEST_F(Widgets, TreeDemoBuildsTwoLevelsAndTracesThem) {
+  int count = WidgetCount[window];
+  testing::internal::CaptureStdout();
+  int n = AddTreeDemo(window, 300, 10);
+  std::string trace = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(n, count + 1);
+  EXPECT_EQ(WidgetKind[window][n], "");
+  GtkWidget* scroller = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scroller));
+  EXPECT_EQ(SizeRequest(scroller), std::make_pair(150, 200));
+  int x = 0, y = 0;
+  Position(scroller, x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(300, 10));
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(scroller));
+
+  GtkWidget* viewport = gtk_bin_get_child(GTK_BIN(scroller));
+  GtkWidget* root = gtk_bin_get_child(GTK_BIN(viewport));
+  ASSERT_TRUE(GTK_IS_TREE(root));
+  EXPECT_EQ(GTK_TREE(root)->selection_mode, GTK_SELECTION_MULTIPLE);
+  const char* labels[] = {"Foo", "Bar", "Baz", "Quux", "Maurice"};
+  std::string expected = "root tree is " + Address(root) + "\\n";
+  std::vector<GtkWidget*> items = TreeItems(root);
+  ASSERT_EQ(items.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    GtkWidget* subtree = GTK_TREE_ITEM_SUBTREE(items[i]);
+    ASSERT_TRUE(GTK_IS_TREE(subtree));
+    EXPECT_EQ(GTK_TREE(subtree)->selection_mode, GTK_SELECTION_SINGLE);
+    expected += std::string("-> item ") + labels[i] + "->" + Address(items[i]) + ", subtree " +
+                Address(subtree) + "\\n";
+    std::vector<GtkWidget*> subItems = TreeItems(subtree);
+    ASSERT_EQ(subItems.size(), 5u);
+    for (int j = 0; j < 5; ++j)
+      expected += std::string("-> -> item ") + labels[j] + "->" + Address(subItems[j]) + "\\n";
+  }
+  EXPECT_EQ(trace, expected);
+  EXPECT_EQ(trace.find('\n'), std::string::npos);
+  size_t traces = 0;
+  for (size_t at = trace.find("\\n"); at != std::string::npos; at = trace.find("\\n", at + 2))
+    ++traces;
+  EXPECT_EQ(traces, 31u);
+}
+
+TEST_F(Widgets, SelectingInASubtreeReportsNothingRegistered) {
+  testing::internal::CaptureStdout();
+  int n = AddTreeDemo(window, 0, 0);
+  testing::internal::GetCapturedStdout();
+  GtkWidget* viewport = gtk_bin_get_child(GTK_BIN(WidgetHandle[window][n]));
+  GtkWidget* root = gtk_bin_get_child(GTK_BIN(viewport));
+  GtkWidget* subtree = GTK_TREE_ITEM_SUBTREE(TreeItems(root)[1]);
+  gtk_tree_select_child(GTK_TREE(subtree), TreeItems(subtree)[2]);
+  ASSERT_FALSE(RecordedEvents.empty());
+  for (const RecordedEvent& e : RecordedEvents) {
+    EXPECT_EQ(e.name, "CLICK");
+    EXPECT_EQ(e.window, 0);
+    EXPECT_EQ(e.widget, 0);
+    EXPECT_EQ(e.menuItem, 0);
+  }
+  RecordedEvents.clear();
+  gtk_tree_select_child(GTK_TREE(root), TreeItems(root)[0]);
+  EXPECT_TRUE(RecordedEvents.empty());
 }
 
 }  // namespace

@@ -2,6 +2,16 @@
 // entry numbers across bars, item activation and the 200-entry limit.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
 #include "gui/core/internal.h"
 #include "gui/widgets/menu_bar.h"
 #include "tests/support/gui_harness.h"
@@ -231,6 +241,48 @@ TEST_F(MenuBar, EntriesBeyondTwoHundredAreRefused) {
   EXPECT_TRUE(Children(Children(WidgetHandle[full][more]).at(0)).empty());
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
   EXPECT_EQ(MenuItemCount[full], MaxMenuItems);
+}
+
+// A pseudo-terminal of the given width as standard output, for the length of
+// one call; returns what the call wrote.
+std::string OnTerminal(unsigned short width, const std::function<void()>& call) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "<no pty>";
+  int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  termios mode{};
+  tcgetattr(slave, &mode);
+  cfmakeraw(&mode);  // no \r before \n
+  tcsetattr(slave, TCSANOW, &mode);
+  winsize size{};
+  size.ws_col = width;
+  size.ws_row = 24;
+  ioctl(slave, TIOCSWINSZ, &size);
+  std::fflush(stdout);
+  int saved = dup(STDOUT_FILENO);
+  dup2(slave, STDOUT_FILENO);
+  call();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  close(slave);
+  std::string out;
+  char buffer[256];
+  pollfd ready{master, POLLIN, 0};
+  while (poll(&ready, 1, 200) > 0 && (ready.revents & POLLIN)) {
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    out.append(buffer, size_t(got));
+  }
+  close(master);
+  return out;
+}
+
+TEST_F(MenuBar, TheListingWrapsAtTheWidthOfATerminal) {
+  const std::vector<std::string> entries = {"Haupteintrag", " Info"};
+  EXPECT_EQ(OnTerminal(29, [&] { AddMenuBar(window, 0, 0, 10, 10, entries); }),
+            MenuListing(entries, 29));
+  EXPECT_EQ(OnTerminal(28, [&] { AddMenuBar(window, 0, 0, 10, 10, entries); }),
+            "Haupteintrag\n 0\n Info\n 1\n");
 }
 
 TEST_F(MenuBar, AWindowThatIsNotOpenGetsNothing) {
