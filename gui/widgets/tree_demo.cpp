@@ -20,7 +20,8 @@ void AddSubtree(GtkWidget* item, const char* label) {
   gtk_tree_item_set_subtree(GTK_TREE_ITEM(item), subtree);
   for (const char* subLabel : TreeLabels) {
     GtkWidget* subItem = gtk_tree_item_new_with_label(subLabel);
-    g_signal_connect_data(subItem, "select", G_CALLBACK(OnClick), nullptr, nullptr, GConnectFlags(0));
+    g_signal_connect_data(subItem, "select", G_CALLBACK(OnClick), nullptr, nullptr,
+                          GConnectFlags(0));
     g_print("-> -> item %s->%p\\n", subLabel, static_cast<void*>(subItem));
     gtk_tree_append(GTK_TREE(subtree), subItem);
     gtk_widget_show(subItem);

@@ -38,7 +38,8 @@ std::string Field(int window, int widget) {
 
 std::vector<std::string> PopdownTexts(int window, int widget) {
   std::vector<std::string> texts;
-  GList* items = gtk_container_get_children(GTK_CONTAINER(GTK_COMBO(WidgetHandle[window][widget])->list));
+  GtkWidget* list = GTK_COMBO(WidgetHandle[window][widget])->list;
+  GList* items = gtk_container_get_children(GTK_CONTAINER(list));
   for (GList* l = items; l; l = l->next)
     texts.push_back(gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(l->data)))));
   g_list_free(items);
@@ -160,6 +161,27 @@ class PictureFile {
   std::string path_;
 };
 
+// A two-frame animated GIF of 1 x 1 pixels: no single still picture.
+class AnimationFile {
+ public:
+  AnimationFile()
+      : path_(std::string(g_get_tmp_dir()) + "/fenster-anim-" + std::to_string(getpid()) +
+              ".gif") {
+    static const unsigned char bytes[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C,
+        0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00,
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+        0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    g_file_set_contents(path_.c_str(), reinterpret_cast<const char*>(bytes), sizeof bytes, nullptr);
+  }
+  ~AnimationFile() { g_remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 std::pair<int, int> PictureSize(GtkWidget* image) {
   if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return {0, 0};
   GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
@@ -168,6 +190,7 @@ std::pair<int, int> PictureSize(GtkWidget* image) {
 
 TEST_F(Widgets, ImageSizesFromArgumentsOrPicture) {
   PictureFile file(7, 5);
+  AnimationFile animation;
   const std::string missing = "/nonexistent/bild.png";
   struct Case {
     const char* what;
@@ -183,6 +206,8 @@ TEST_F(Widgets, ImageSizesFromArgumentsOrPicture) {
       {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
+      {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0},
+       GTK_IMAGE_ANIMATION},
       {"bad xpm, automatic", -1, -1, "", {"4 3 1 1", ". c #000"}, {-1, -1}, {0, 0},
        GTK_IMAGE_EMPTY},
       {"no picture, fixed", 9, 9, "", NoPicture, {9, 9}, {0, 0}, GTK_IMAGE_EMPTY},
@@ -204,6 +229,7 @@ TEST_F(Widgets, ImageSizesFromArgumentsOrPicture) {
 
 TEST_F(Widgets, SetImageAdoptsTheSizeOnlyWithResizeOne) {
   PictureFile file(8, 6);
+  AnimationFile animation;
   struct Case {
     int resize;
     std::string file;
@@ -216,6 +242,7 @@ TEST_F(Widgets, SetImageAdoptsTheSizeOnlyWithResizeOne) {
       {1, "", Xpm(5, 4), {5, 4}, {5, 4}},
       {1, file.Path(), {}, {8, 6}, {8, 6}},
       {1, "/nonexistent/bild.png", {}, {20, 10}, {0, 0}},
+      {1, animation.Path(), {}, {20, 10}, {0, 0}},
       {1, "", {"5 4 1 1"}, {20, 10}, {0, 0}},
   };
   for (const Case& c : cases) {
@@ -302,6 +329,24 @@ TEST_F(Widgets, SelectingInASubtreeReportsNothingRegistered) {
   RecordedEvents.clear();
   gtk_tree_select_child(GTK_TREE(root), TreeItems(root)[0]);
   EXPECT_TRUE(RecordedEvents.empty());
+}
+
+// Every kind of this program on screen at once, drawn without a warning.
+TEST_F(Widgets, AllKindsShowOnAMappedWindow) {
+  std::vector<std::string> items = {"eins", "zwei"};
+  AddComboBox(window, 0, 300, 100, 25, items);
+  AddImage(window, 120, 300, -1, -1, "", Xpm(10, 10));
+  AddImage(window, 140, 300, -1, -1, "/nonexistent/bild.png", {});
+  testing::internal::CaptureStdout();
+  AddTreeDemo(window, 200, 200);
+  testing::internal::GetCapturedStdout();
+  ShowWindow(window);
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  DrainEvents();
+  for (int i = 1; i <= WidgetCount[window]; ++i)
+    EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[window][i])) << i;
+  HideWindow(window);
+  DrainEvents();
 }
 
 }  // namespace

@@ -47,9 +47,13 @@ TEST_F(GridList, IsAListInAPlacedScrolledWindow) {
   EXPECT_EQ(vertical, GTK_POLICY_AUTOMATIC);
   EXPECT_TRUE(GTK_WIDGET_VISIBLE(scroller));
   EXPECT_FALSE(GTK_WIDGET_VISIBLE(list));
+  AddGridRow(window, n, {"M\xFCller", "K\xF6ln", ""});
   ShowWindow(window);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(list));
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  DrainEvents();
+  EXPECT_TRUE(GTK_WIDGET_MAPPED(list));
   HideWindow(window);
+  DrainEvents();
 }
 
 // n titles name n - 1 columns; fewer than two still give one column.

@@ -136,6 +136,12 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
     EXPECT_TRUE(Connected(MenuItemHandle[window][before + k])) << k;
     EXPECT_TRUE(GTK_WIDGET_VISIBLE(MenuItemHandle[window][before + k])) << k;
   }
+  ShowWindow(window);
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  DrainEvents();
+  EXPECT_TRUE(GTK_WIDGET_MAPPED(headers[1]));
+  HideWindow(window);
+  DrainEvents();
 }
 
 TEST_F(MenuBar, ActivatingAnItemReportsItsEntryNumber) {

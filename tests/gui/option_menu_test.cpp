@@ -31,7 +31,9 @@ class OptionMenu : public testing::Test {
     g_list_free(list);
     return items;
   }
-  static void Choose(int row) { gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row])); }
+  static void Choose(int row) {
+    gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row]));
+  }
   static int window;
 };
 int OptionMenu::window;
@@ -66,6 +68,12 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   EXPECT_EQ(Label(items[0]), "Eins");
   EXPECT_EQ(Label(items[1]), "Zwei");
   EXPECT_TRUE(GTK_WIDGET_VISIBLE(items[1]));
+  ShowWindow(window);
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  DrainEvents();
+  EXPECT_TRUE(GTK_WIDGET_MAPPED(optionMenu));
+  HideWindow(window);
+  DrainEvents();
 }
 
 TEST_F(OptionMenu, ItemsOfTwoMenusShareOneSequenceAndReportTheirOwner) {
