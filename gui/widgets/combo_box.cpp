@@ -10,7 +10,7 @@ namespace {
 void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
   GList* strings = nullptr;
   for (std::string& item : items) {
-    item = ConvertText(item, "ISO8859", "UTF8");
+    item = TextForGtk(item);
     strings = g_list_append(strings, &item[0]);
   }
   gtk_combo_set_popdown_strings(combo, strings);

@@ -104,7 +104,7 @@ void CloseHeader(GtkWidget* bar, OpenHeader& open) {
 // Makes entry number n.  Items before the first header have no menu to
 // belong to: they keep their number but get no menu item.
 void AddEntry(int window, int n, const std::string& entry, GtkWidget* bar, OpenHeader& open) {
-  std::string text = ConvertText(entry, "ISO8859", "UTF8");
+  std::string text = TextForGtk(entry);
   if (text.empty() || text[0] != ' ') {
     CloseHeader(bar, open);
     open.header = gtk_menu_item_new_with_label(text.c_str());

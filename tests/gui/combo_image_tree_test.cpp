@@ -65,9 +65,13 @@ TEST_F(Widgets, ComboBoxConvertsItsItemsInPlace) {
   EXPECT_EQ(PopdownTexts(window, n), utf8);
   EXPECT_EQ(Field(window, n), utf8[0]);  // GTK's choice for a new list
 
-  // A list passed again is converted again: the byte A4 of "ä" is the euro sign.
+  // A list passed again is converted again.  Its bytes are now no
+  // ISO-8859-15 text GTK could show after the eight-character conversion
+  // (C3 followed by the euro sign), so the whole character set is converted:
+  // GTK always gets valid UTF-8.
   SetComboItems(window, n, items);
-  EXPECT_EQ(items[2], "sch\xC3\xE2\x82\xAC" "l");
+  EXPECT_EQ(items[2], "sch\xC3\x83\xE2\x82\xAC" "l");
+  EXPECT_EQ(PopdownTexts(window, n)[2], items[2]);
 }
 
 TEST_F(Widgets, ComboBoxItemsReplaceTheListAndLeaveTheField) {
