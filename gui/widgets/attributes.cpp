@@ -7,7 +7,7 @@
 int SetTooltip(int window, int widget, const std::string& text) {
   GtkWidget* target = RegisteredWidget(window, widget);
   if (!target) return 0;
-  std::string converted = CaptionForGtk(text);
+  std::string converted = TextForGtk(text);
   GtkTooltips* group = gtk_tooltips_new();
   gtk_tooltips_set_tip(group, target, converted.c_str()[0] ? converted.c_str() : nullptr, nullptr);
   return 0;

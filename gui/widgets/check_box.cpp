@@ -16,7 +16,7 @@ int InitialCheckState(const std::string& state) {
 // A box above WidgetId 100 keeps no attribute record.
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text) {
-  std::string converted = CaptionForGtk(text);
+  std::string converted = TextForGtk(text);
   int initial = InitialCheckState(state);
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;

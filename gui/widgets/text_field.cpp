@@ -9,7 +9,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   if (n == 0) return 0;
   GtkWidget* entry = gtk_entry_new_with_max_length(maxLength);
   WidgetHandle[window][n] = entry;
-  std::string converted = CaptionForGtk(text);
+  std::string converted = TextForGtk(text);
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
   gtk_entry_set_editable(GTK_ENTRY(entry), 1);
   PlaceWidget(window, entry, x, y, width, height);
