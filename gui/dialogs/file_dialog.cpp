@@ -46,8 +46,8 @@ std::string ConfirmedPath(GtkFileSelection* dialog) {
 // The window argument is not used: the dialog has no parent.
 std::string ChooseFile(int, const std::string& startDirectory, const std::string& title,
                        const std::string& pattern) {
-  std::string utf8Title = ConvertText(title, "ISO8859", "UTF8");
-  std::string utf8Pattern = ConvertText(pattern, "ISO8859", "UTF8");
+  std::string utf8Title = TextForGtk(title);
+  std::string utf8Pattern = TextForGtk(pattern);
   std::string savedDirectory = CurrentDirectory();
   if (!IsBlank(startDirectory)) TryToEnter(startDirectory);
 

@@ -42,8 +42,8 @@ int ResultFor(gint response) {
 
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message) {
-  std::string utf8Title = ConvertText(title, "ISO8859", "UTF8");
-  std::string utf8Message = ConvertText(message, "ISO8859", "UTF8");
+  std::string utf8Title = TextForGtk(title);
+  std::string utf8Message = TextForGtk(message);
   GtkWindow* parent = IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 
   // The message is an argument, never the format: a "%" in it stays a "%".

@@ -25,6 +25,15 @@ const char* ForGtk(const std::string& value, std::string& converted) {
   return converted.c_str();
 }
 
+// A combo box holds its texts in GTK's UTF-8 and takes them as they are.  A
+// value that is no UTF-8 (a lone E4 for ä) would make GTK read past its end;
+// it can only be ISO-8859-15 and is converted as such.
+const char* ComboText(const std::string& value, std::string& converted) {
+  if (g_utf8_validate(value.c_str(), -1, nullptr)) return value.c_str();
+  converted = Latin9ToUtf8(value);
+  return converted.c_str();
+}
+
 std::string TextBufferContents(GtkTextBuffer* buffer) {
   GtkTextIter start, end;
   gtk_text_buffer_get_start_iter(buffer, &start);
@@ -81,11 +90,7 @@ int SetWidgetValue(int window, int widget, const std::string& value) {
   } else if (kind == "LABEL"sv) {
     gtk_label_set_text(GTK_LABEL(handle), ForGtk(value, converted));
   } else if (kind == "COMBO"sv) {
-    // GTK walks its texts as UTF-8 and would read past the end of a bad one.
-    if (g_utf8_validate(value.c_str(), -1, nullptr))
-      gtk_entry_set_text(ComboEntryOf(handle), value.c_str());
-    else
-      ReportRefusal("SetWidgetValue", "a combo box value must be UTF-8");
+    gtk_entry_set_text(ComboEntryOf(handle), ComboText(value, converted));
   } else if (kind == "OPTIONMENU"sv) {
     gtk_option_menu_set_history(GTK_OPTION_MENU(handle), ReadWholeNumber(value));
   } else if (kind == "CHECKBOX"sv) {

@@ -158,6 +158,7 @@ TEST_F(MessageBox, ShowsTitleAndMessageConvertedAndLiterally) {
        "Info im Men\xC3\xBC gedr\xC3\xBC" "ckt"},
       {"", "100% sicher: %s %d %n %%", "", "100% sicher: %s %d %n %%"},
       {"\xA4", "", "\xE2\x82\xAC", ""},
+      {"Caf\xE9", "Caf\xE9 \xE4", "Caf\xC3\xA9", "Caf\xC3\xA9 \xC3\xA4"},  // no UTF-8 for GTK
   };
   for (const auto& c : cases) {
     SeenDialog seen;
