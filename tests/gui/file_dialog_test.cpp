@@ -21,20 +21,7 @@ std::string WorkingDirectory() {
 }
 
 GtkFileSelection* OpenFileDialog() {
-  GtkFileSelection* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_FILE_SELECTION(w->data) && GTK_WIDGET_VISIBLE(w->data))
-      found = GTK_FILE_SELECTION(w->data);
-  g_list_free(windows);
-  return found;
-}
-
-void SendDelete(GtkWidget* window) {
-  GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(window->window));
-  gtk_main_do_event(event);
-  gdk_event_free(event);
+  return GTK_FILE_SELECTION(ShownToplevelOfType(GTK_TYPE_FILE_SELECTION));
 }
 
 // Once the dialog is open, runs act on it; act must answer it.
@@ -44,16 +31,6 @@ void AnswerWhenOpen(std::function<void(GtkFileSelection*)> act, int delayMs = 50
     ASSERT_NE(dialog, nullptr);
     act(dialog);
   });
-}
-
-int AddRawButton(int window) {
-  int n = ClaimWidgetId(window, "test");
-  GtkWidget* button = gtk_button_new_with_label("x");
-  WidgetHandle[window][n] = button;
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), button, 0, 0);
-  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = "BUTTON";
-  return n;
 }
 
 // <root>/Datei.txt, <root>/Grüße.txt (named in UTF-8), <root>/offen (1777),
@@ -116,7 +93,7 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
       }
       if (c.answer == Ok || c.answer == TypedOk) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
       if (c.answer == Cancel) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-      if (c.answer == Close) SendDelete(GTK_WIDGET(dialog));
+      if (c.answer == Close) SendDeleteEvent(GTK_WIDGET(dialog));
     });
     EXPECT_EQ(ChooseFile(window, root, "Datei lesen", "*.txt"), c.expected) << c.what;
     EXPECT_EQ(WorkingDirectory(), before) << c.what;

@@ -19,14 +19,7 @@ struct SeenDialog {
   std::vector<int> responses;  // of its buttons, left to right
 };
 
-GtkWidget* OpenMessageDialog() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_MESSAGE_DIALOG(w->data) && GTK_WIDGET_VISIBLE(w->data)) found = GTK_WIDGET(w->data);
-  g_list_free(windows);
-  return found;
-}
+GtkWidget* OpenMessageDialog() { return ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG); }
 
 std::vector<GtkWidget*> ButtonsOf(GtkWidget* dialog) {
   std::vector<GtkWidget*> buttons;
@@ -49,14 +42,6 @@ SeenDialog Inspect(GtkWidget* dialog) {
   return seen;
 }
 
-// The window manager's close button: a delete event on the dialog.
-void SendDelete(GtkWidget* window) {
-  GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(window->window));
-  gtk_main_do_event(event);
-  gdk_event_free(event);
-}
-
 constexpr int CloseByWindowManager = 0;
 
 // Once the dialog is open: inspect it, run extra, then press the button with
@@ -67,24 +52,13 @@ void AnswerWhenOpen(SeenDialog& seen, int response, std::function<void()> extra 
     ASSERT_NE(dialog, nullptr);
     seen = Inspect(dialog);
     if (extra) extra();
-    if (response == CloseByWindowManager) return SendDelete(dialog);
+    if (response == CloseByWindowManager) return SendDeleteEvent(dialog);
     for (GtkWidget* b : ButtonsOf(dialog))
       if (gtk_dialog_get_response_for_widget(GTK_DIALOG(dialog), b) == response)
         return gtk_button_clicked(GTK_BUTTON(b));
     ADD_FAILURE() << "no button with response " << response;
     gtk_dialog_response(GTK_DIALOG(dialog), response);
   });
-}
-
-// A plain GTK button registered by hand, wired like a layer button.
-int AddRawButton(int window) {
-  int n = ClaimWidgetId(window, "test");
-  GtkWidget* button = gtk_button_new_with_label("x");
-  WidgetHandle[window][n] = button;
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), button, 0, 0);
-  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = "BUTTON";
-  return n;
 }
 
 class MessageBox : public testing::Test {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gui/core/internal.h"
 #include "tests/support/xvfb.h"
 
 std::vector<RecordedEvent> RecordedEvents;
@@ -48,6 +49,33 @@ void RunLater(int delayMs, std::function<void()> action) {
         return FALSE;
       },
       heap);
+}
+
+void SendDeleteEvent(GtkWidget* toplevel) {
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+GtkWidget* ShownToplevelOfType(GType type) {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
+      found = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  return found;
+}
+
+int AddRawButton(int window) {
+  int n = ClaimWidgetId(window, "test");
+  GtkWidget* button = gtk_button_new_with_label("x");
+  WidgetHandle[window][n] = button;
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), button, 0, 0);
+  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
+  WidgetKind[window][n] = "BUTTON";
+  return n;
 }
 
 std::vector<RecordedEvent> EventsNamed(const std::string& name) {
