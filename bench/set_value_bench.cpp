@@ -47,12 +47,7 @@ double TimeBatch(F call) {
 
 int main() {
   PrivateDisplay display;
-  if (!display.Start()) {
-    std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
-    return 1;
-  }
-  setenv("DISPLAY", display.Name().c_str(), 1);
-  setenv("NO_AT_BRIDGE", "1", 1);
+  if (!display.StartForThisProcess()) return 1;
 
   int window = OpenWindow(-1, -1, 300, 100, "Messung");
   int label = AddLabel(window, 10, 10, 200, 30, "0");

@@ -107,12 +107,7 @@ class ResetRecording : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   PrivateDisplay display;
-  if (!display.Start()) {
-    std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
-    return 1;
-  }
-  setenv("DISPLAY", display.Name().c_str(), 1);
-  setenv("NO_AT_BRIDGE", "1", 1);
+  if (!display.StartForThisProcess()) return 1;
   for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
     g_log_set_handler(domain,
                       GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
