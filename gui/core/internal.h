@@ -43,6 +43,12 @@ GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
 std::string Latin9ToUtf8(const std::string& text);
 std::string Utf8ToLatin9(const std::string& text);
 
+// A caption for GTK: ConvertText(text, "ISO8859", "UTF8"), unless that leaves
+// bytes that are no UTF-8 (an é, a lone A4 after a C3): GTK would cut such a
+// text at the first bad byte and Pango would warn, so then the whole
+// character set is converted.
+std::string TextForGtk(const std::string& text);
+
 // Whole-number reading of check-box states and numeric widget values:
 // leading blanks, then &H/&O/&B (either case) and digits of base 16/8/2, or
 // an optional sign and decimal digits; no digits gives 0.  32-bit result.

@@ -100,7 +100,7 @@ GtkWindow* OpenWindowHandle(int window) {
 }  // namespace
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title) {
-  std::string utf8Title = ConvertText(title, "ISO8859", "UTF8");
+  std::string utf8Title = TextForGtk(title);
   StartGtk();
   if (WindowCount >= MaxWindows) {
     ReportRefusal("OpenWindow", "all " + std::to_string(MaxWindows) + " windows are open");
@@ -128,7 +128,7 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
 
 int SetWindowTitle(int window, const std::string& title) {
   if (GtkWindow* w = OpenWindowHandle(window))
-    gtk_window_set_title(w, ConvertText(title, "ISO8859", "UTF8").c_str());
+    gtk_window_set_title(w, TextForGtk(title).c_str());
   return 0;
 }
 

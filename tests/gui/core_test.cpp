@@ -20,24 +20,6 @@ class Core : public testing::Test {
 };
 int Core::first, Core::second;
 
-// A plain GTK button registered by hand, wired like a layer button.
-int AddRawButton(int window) {
-  int n = ClaimWidgetId(window, "test");
-  GtkWidget* button = gtk_button_new_with_label("x");
-  WidgetHandle[window][n] = button;
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), button, 0, 0);
-  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = "BUTTON";
-  return n;
-}
-
-void SendDelete(int window) {
-  GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(WindowHandle[window]->window));
-  gtk_main_do_event(event);
-  gdk_event_free(event);
-}
-
 TEST_F(Core, WindowsAreNumberedFromOneAndTitledInUtf8) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 2);
@@ -50,7 +32,7 @@ TEST_F(Core, CloseRequestIsReportedAndLeavesTheWindowOpen) {
   ShowWindow(first);
   ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WindowHandle[first]); }));
   RecordedEvents.clear();
-  SendDelete(first);
+  SendDeleteEvent(WindowHandle[first]);
   auto closes = EventsNamed("CLOSEBUTT");
   ASSERT_EQ(closes.size(), 1u);
   EXPECT_EQ(closes[0].window, first);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gui/core/internal.h"
 #include "tests/support/xvfb.h"
 
 std::vector<RecordedEvent> RecordedEvents;
@@ -50,6 +51,33 @@ void RunLater(int delayMs, std::function<void()> action) {
       heap);
 }
 
+void SendDeleteEvent(GtkWidget* toplevel) {
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+GtkWidget* ShownToplevelOfType(GType type) {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
+      found = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  return found;
+}
+
+int AddRawButton(int window) {
+  int n = ClaimWidgetId(window, "test");
+  GtkWidget* button = gtk_button_new_with_label("x");
+  WidgetHandle[window][n] = button;
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), button, 0, 0);
+  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
+  WidgetKind[window][n] = "BUTTON";
+  return n;
+}
+
 std::vector<RecordedEvent> EventsNamed(const std::string& name) {
   std::vector<RecordedEvent> found;
   for (const RecordedEvent& e : RecordedEvents)
@@ -79,12 +107,7 @@ class ResetRecording : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   PrivateDisplay display;
-  if (!display.Start()) {
-    std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
-    return 1;
-  }
-  setenv("DISPLAY", display.Name().c_str(), 1);
-  setenv("NO_AT_BRIDGE", "1", 1);
+  if (!display.StartForThisProcess()) return 1;
   for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
     g_log_set_handler(domain,
                       GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |

@@ -43,5 +43,16 @@ void DrainEvents();
 // dialog that the test's call is blocked in.
 void RunLater(int delayMs, std::function<void()> action);
 
+// The window manager's close request: a delete event on a shown toplevel.
+void SendDeleteEvent(GtkWidget* toplevel);
+
+// The last shown toplevel of the given type (a dialog the layer opened), or
+// null.
+GtkWidget* ShownToplevelOfType(GType type);
+
+// A plain GTK button registered in the window by hand and wired like a layer
+// button ("clicked" to OnClick), for tests of the dispatch.
+int AddRawButton(int window);
+
 // The events recorded with the given name.
 std::vector<RecordedEvent> EventsNamed(const std::string& name);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 bool PrivateDisplay::Start(int width, int height) {
@@ -44,6 +46,16 @@ bool PrivateDisplay::Start(int width, int height) {
     return false;
   }
   name_ = ":" + number;
+  return true;
+}
+
+bool PrivateDisplay::StartForThisProcess() {
+  if (!Start()) {
+    std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
+    return false;
+  }
+  setenv("DISPLAY", name_.c_str(), 1);
+  setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus in a bare X server
   return true;
 }
 

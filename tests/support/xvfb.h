@@ -16,6 +16,9 @@ class PrivateDisplay {
   // Starts Xvfb on a free display and waits (bounded) until it accepts
   // clients; false if it could not be started.
   bool Start(int width = 1280, int height = 1024);
+  // Start(), then make it this process's display (DISPLAY); on failure says
+  // so on stderr.
+  bool StartForThisProcess();
   void Stop();
   const std::string& Name() const { return name_; }  // ":N"
 

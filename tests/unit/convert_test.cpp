@@ -2,7 +2,7 @@
 // conversion.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 
 #include "gui/core/internal.h"
@@ -129,12 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceCase{"ReplacementEqualsSearch", "aaa", "a", "a", "aaa"}),
     [](const testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
 
+// Processor time, not wall time: a loaded machine must not fail these.
 TEST(ReplaceAll, CostsOnePassOnALargeText) {
   std::string text(8 << 20, 'a');
   for (size_t i = 0; i < text.size(); i += 3) text[i] = 'b';
-  auto start = std::chrono::steady_clock::now();
+  std::clock_t start = std::clock();
   std::string out = ReplaceAll(text, "b", "cc");
-  auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(out.size(), text.size() + (text.size() + 2) / 3);
   EXPECT_LT(seconds, 1.0);
 }
@@ -142,11 +143,11 @@ TEST(ReplaceAll, CostsOnePassOnALargeText) {
 TEST(ConvertText, EightMebibytesOfUmlautsConvertWellUnderASecond) {
   std::string text;
   while (text.size() < (8u << 20)) text += "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xA4";
-  auto start = std::chrono::steady_clock::now();
+  std::clock_t start = std::clock();
   std::string utf8 = ConvertText(text, "ISO8859", "UTF8");
   std::string back = ConvertText(utf8, "UTF8", "ISO8859");
   std::string dos = ConvertText(utf8, "UTF8", "437");
-  auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(back, text);
   EXPECT_EQ(dos.size(), text.size() / 8 * 10);  // the euro sign stays UTF-8
   EXPECT_LT(seconds, 1.0);

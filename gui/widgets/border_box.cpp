@@ -1,0 +1,48 @@
+// BORDERBOX: a frame drawn around a rectangle of the window, titled, or
+// untitled with a chosen shadow when its text is "$STYLE:" and a keyword.
+#include "gui/widgets/widget_steps.h"
+
+namespace {
+
+constexpr char kStylePrefix[] = "$STYLE:";
+constexpr size_t kStylePrefixLength = sizeof kStylePrefix - 1;
+
+// The keyword is everything after the prefix, compared whole; anything else
+// leaves GTK's default shadow (false).
+bool ShadowForKeyword(const std::string& keyword, GtkShadowType& shadow) {
+  static const struct {
+    const char* keyword;
+    GtkShadowType shadow;
+  } styles[] = {{"DOWN", GTK_SHADOW_IN},
+                {"TOP", GTK_SHADOW_OUT},
+                {"+DOWN", GTK_SHADOW_ETCHED_IN},
+                {"+TOP", GTK_SHADOW_ETCHED_OUT}};
+  for (const auto& style : styles)
+    if (keyword == style.keyword) {
+      shadow = style.shadow;
+      return true;
+    }
+  return false;
+}
+
+GtkWidget* StyledFrame(const std::string& keyword) {
+  GtkWidget* frame = gtk_frame_new(nullptr);
+  GtkShadowType shadow;
+  if (ShadowForKeyword(keyword, shadow)) gtk_frame_set_shadow_type(GTK_FRAME(frame), shadow);
+  return frame;
+}
+
+}  // namespace
+
+// Titles go through the full ISO-8859-15 conversion, not the eight-character one.
+int AddBorderBox(int window, int x, int y, int width, int height, const std::string& text) {
+  int n = ClaimWidgetId(window, "AddBorderBox");
+  if (n == 0) return 0;
+  bool styled = text.compare(0, kStylePrefixLength, kStylePrefix) == 0;
+  GtkWidget* frame = styled ? StyledFrame(text.substr(kStylePrefixLength))
+                            : gtk_frame_new(Latin9ToUtf8(text).c_str());
+  WidgetHandle[window][n] = frame;
+  PlaceWidget(window, frame, x, y, width, height);
+  WidgetKind[window][n] = "BORDERBOX";
+  return n;
+}

@@ -1,0 +1,73 @@
+// BUTTON: a push button showing its caption alone, or a picture (from a file
+// or from XPM lines) with the caption to its right.  Pressing it is a CLICK.
+#include "gui/widgets/widget_steps.h"
+
+namespace {
+
+enum class ButtonMode { PictureFromFile, PictureFromXpm, CaptionOnly };
+
+// A file wins over the lines; one line alone (NoPicture) is no picture.
+ButtonMode ModeFor(const std::string& imageFile, const std::vector<std::string>& xpmLines) {
+  if (!imageFile.empty()) return ButtonMode::PictureFromFile;
+  if (xpmLines.size() > 1) return ButtonMode::PictureFromXpm;
+  return ButtonMode::CaptionOnly;
+}
+
+// Lines that do not form a valid XPM image give an empty picture: the button
+// keeps the picture layout, with nothing shown left of the caption.
+GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
+  GdkPixbuf* pixbuf = PixbufFromXpm(xpmLines);
+  if (!pixbuf) return gtk_image_new();
+  GtkWidget* picture = gtk_image_new_from_pixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  return picture;
+}
+
+// A row of the picture and the caption, both shown, for the button to hold.
+GtkWidget* PictureRow(GtkWidget* picture, const std::string& caption) {
+  GtkWidget* box = gtk_hbox_new(0, 0);
+  gtk_container_set_border_width(GTK_CONTAINER(box), 2);
+  GtkWidget* label = gtk_label_new(caption.c_str());
+  gtk_box_pack_start(GTK_BOX(box), picture, 0, 0, 3);
+  gtk_box_pack_start(GTK_BOX(box), label, 0, 0, 3);
+  gtk_widget_show(picture);
+  gtk_widget_show(label);
+  gtk_widget_show(box);
+  gtk_label_set_use_underline(GTK_LABEL(label), -1);
+  return box;
+}
+
+GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::string& imageFile,
+                     const std::vector<std::string>& xpmLines) {
+  if (mode == ButtonMode::CaptionOnly) {
+    GtkWidget* button = gtk_button_new_with_label(caption.c_str());
+    gtk_button_set_use_underline(GTK_BUTTON(button), -1);
+    return button;
+  }
+  GtkWidget* picture = mode == ButtonMode::PictureFromFile
+                           ? gtk_image_new_from_file(imageFile.c_str())
+                           : PictureFromXpm(xpmLines);
+  GtkWidget* row = PictureRow(picture, caption);
+  GtkWidget* button = gtk_button_new();
+  gtk_button_set_use_underline(GTK_BUTTON(button), -1);
+  gtk_container_add(GTK_CONTAINER(button), row);
+  return button;
+}
+
+}  // namespace
+
+// The image file name goes to GTK unconverted; a file that cannot be loaded
+// shows GTK's broken-image picture.
+int AddButton(int window, int x, int y, int width, int height, const std::string& text,
+              const std::string& imageFile, const std::vector<std::string>& xpmLines) {
+  std::string caption = TextForGtk(text);
+  ButtonMode mode = ModeFor(imageFile, xpmLines);
+  int n = ClaimWidgetId(window, "AddButton");
+  if (n == 0) return 0;
+  GtkWidget* button = NewButton(mode, caption, imageFile, xpmLines);
+  WidgetHandle[window][n] = button;
+  PlaceWidget(window, button, x, y, width, height);
+  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
+  WidgetKind[window][n] = "BUTTON";
+  return n;
+}

@@ -1,0 +1,35 @@
+// CHECKBOX: a check button with a caption; every change of its state is a
+// CLICK, and the dispatch keeps CheckState current.
+#include "gui/widgets/widget_steps.h"
+
+namespace {
+
+// Ticked when the state text starts with "1" or reads as the number 1 or -1.
+int InitialCheckState(const std::string& state) {
+  if (!state.empty() && state[0] == '1') return 1;
+  int number = ReadWholeNumber(state);
+  return number == 1 || number == -1 ? 1 : 0;
+}
+
+}  // namespace
+
+// A box above WidgetId 100 keeps no attribute record.
+int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
+                const std::string& text) {
+  std::string converted = TextForGtk(text);
+  int initial = InitialCheckState(state);
+  int n = ClaimWidgetId(window, "AddCheckBox");
+  if (n == 0) return 0;
+  GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
+  WidgetHandle[window][n] = box;
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), initial);
+  PlaceWidget(window, box, x, y, width, height);
+  // Connected only now, so the initial state raises no event.
+  ConnectSignal(box, "toggled", G_CALLBACK(OnClick));
+  WidgetKind[window][n] = "CHECKBOX";
+  if (WidgetPropsRecord* props = PropsOf(window, n)) {
+    props->Text = converted;
+    props->CheckState = initial;
+  }
+  return n;
+}

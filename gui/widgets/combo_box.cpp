@@ -1,0 +1,61 @@
+// Combo boxes: GTK's combo, a text field with a drop-down list of texts.
+// The item lists are converted to UTF-8 in place, and the field's text is
+// exchanged unconverted, so both stay in GTK's own form.
+#include "gui/core/internal.h"
+
+namespace {
+
+// Converts the caller's items in place and hands them to the drop-down list,
+// which copies them.
+void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
+  GList* strings = nullptr;
+  for (std::string& item : items) {
+    item = TextForGtk(item);
+    strings = g_list_append(strings, &item[0]);
+  }
+  gtk_combo_set_popdown_strings(combo, strings);
+  g_list_free(strings);
+}
+
+// Enter in the field names the combo box itself, with EventValue "0": the
+// field is no registered widget, so the combo goes first and nothing second.
+void OnComboEnter(GtkWidget*, gpointer combo) { OnClick(combo, nullptr); }
+
+GtkCombo* ComboOf(int window, int widget) {
+  if (KindOf(window, widget) != "COMBO") return nullptr;
+  return GTK_COMBO(RegisteredWidget(window, widget));
+}
+
+}  // namespace
+
+int AddComboBox(int window, int x, int y, int width, int height, std::vector<std::string>& items) {
+  int n = ClaimWidgetId(window, "AddComboBox");
+  if (n == 0) return 0;
+  GtkWidget* combo = gtk_combo_new();
+  WidgetHandle[window][n] = combo;
+  gtk_widget_set_usize(combo, width, height);
+  SetPopdownStrings(GTK_COMBO(combo), items);
+  gtk_combo_set_use_arrows_always(GTK_COMBO(combo), 1);
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), combo, x, y);
+  ConnectSignal(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter), false, combo);
+  WidgetKind[window][n] = "COMBO";
+  return n;
+}
+
+// GTK writes the first new item into the field; the field keeps its text.
+int SetComboItems(int window, int widget, std::vector<std::string>& items) {
+  GtkCombo* combo = ComboOf(window, widget);
+  if (!combo) return 0;
+  std::string field = gtk_entry_get_text(GTK_ENTRY(combo->entry));
+  SetPopdownStrings(combo, items);
+  gtk_entry_set_text(GTK_ENTRY(combo->entry), field.c_str());
+  return 0;
+}
+
+int ClearComboBox(int window, int widget) {
+  GtkCombo* combo = ComboOf(window, widget);
+  if (!combo) return 0;
+  gtk_list_clear_items(GTK_LIST(combo->list), 0, -1);
+  gtk_entry_set_text(GTK_ENTRY(combo->entry), "");
+  return 0;
+}

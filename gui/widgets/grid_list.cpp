@@ -1,0 +1,69 @@
+// Grid lists: a GtkCList of text rows under column titles, in a scrolled
+// window.  Selecting a row reports CLICK for the list; the dispatch turns the
+// row number (the signal's second value) into EventValue.
+#include "gui/core/internal.h"
+
+#include <algorithm>
+
+namespace {
+
+// Texts for GTK, padded with empty texts up to count so GTK, which reads one
+// text per column, never reads past the caller's list.
+std::vector<std::string> GridTexts(const std::vector<std::string>& texts, size_t count) {
+  std::vector<std::string> converted;
+  for (const std::string& text : texts) converted.push_back(Latin9ToUtf8(text));
+  if (converted.size() < count) converted.resize(count);
+  return converted;
+}
+
+std::vector<gchar*> Pointers(std::vector<std::string>& texts) {
+  std::vector<gchar*> pointers;
+  for (std::string& text : texts) pointers.push_back(&text[0]);
+  return pointers;
+}
+
+GtkCList* GridListOf(int window, int widget) {
+  if (KindOf(window, widget) != "GRIDLIST") return nullptr;
+  return GTK_CLIST(RegisteredWidget(window, widget));
+}
+
+}  // namespace
+
+// The last title names no column: n titles give n - 1 columns.  A list of
+// fewer than two titles still gets one column, since GTK refuses none.
+int AddGridList(int window, int x, int y, int width, int height, const std::string&,
+                const std::vector<std::string>& titles) {
+  int columns = std::max(int(titles.size()) - 1, 1);
+  std::vector<std::string> texts = GridTexts(titles, columns);
+  int n = ClaimWidgetId(window, "AddGridList");
+  if (n == 0) return 0;
+
+  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
+                                 GTK_POLICY_AUTOMATIC);
+  std::vector<gchar*> pointers = Pointers(texts);
+  GtkWidget* list = gtk_clist_new_with_titles(columns, pointers.data());
+  WidgetHandle[window][n] = list;
+  gtk_container_add(GTK_CONTAINER(scroller), list);
+  gtk_widget_set_usize(list, width, height);
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), scroller, x, y);
+  ConnectSignal(list, "select_row", G_CALLBACK(OnClick));
+  gtk_widget_show(scroller);
+  WidgetKind[window][n] = "GRIDLIST";
+  return n;
+}
+
+// Cells beyond the column count are not used; missing cells stay empty.
+int AddGridRow(int window, int widget, const std::vector<std::string>& cells) {
+  GtkCList* list = GridListOf(window, widget);
+  if (!list) return 0;
+  std::vector<std::string> texts = GridTexts(cells, list->columns);
+  std::vector<gchar*> pointers = Pointers(texts);
+  gtk_clist_append(list, pointers.data());
+  return 0;
+}
+
+int ClearGridList(int window, int widget) {
+  if (GtkCList* list = GridListOf(window, widget)) gtk_clist_clear(list);
+  return 0;
+}

@@ -1,0 +1,54 @@
+// Images: one unscaled picture from a file or from XPM lines.  The size
+// request is either given or, on request, taken from the picture.
+#include "gui/core/internal.h"
+
+namespace {
+
+// Only a still picture has a size to adopt; a file that failed to load (GTK
+// then shows its broken-image icon) or an animation keeps the size request
+// as it was.
+void AdoptPictureSize(GtkWidget* image) {
+  if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return;
+  GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
+  if (picture)
+    gtk_widget_set_usize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
+}
+
+// The file name goes to GTK unconverted; without one the XPM lines are used,
+// and lines that cannot be decoded leave the image empty.
+void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
+                 const std::vector<std::string>& xpm) {
+  if (!file.empty()) {
+    gtk_image_set_from_file(GTK_IMAGE(image), file.c_str());
+  } else {
+    GdkPixbuf* picture = PixbufFromXpm(xpm);
+    gtk_image_set_from_pixbuf(GTK_IMAGE(image), picture);
+    if (picture) g_object_unref(picture);
+  }
+  if (adoptSize) AdoptPictureSize(image);
+}
+
+}  // namespace
+
+// A width or height of -1 takes both from the picture.
+int AddImage(int window, int x, int y, int width, int height, const std::string& file,
+             const std::vector<std::string>& xpm) {
+  bool adoptSize = width == -1 || height == -1;
+  int n = ClaimWidgetId(window, "AddImage");
+  if (n == 0) return 0;
+  GtkWidget* image = gtk_image_new();
+  WidgetHandle[window][n] = image;
+  if (!adoptSize) gtk_widget_set_usize(image, width, height);
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), image, x, y);
+  LoadPicture(image, adoptSize, file, xpm);
+  WidgetKind[window][n] = "IMAGE";
+  return n;
+}
+
+// resize exactly 1 adopts the new picture's size.
+int SetImage(int window, int widget, int resize, const std::string& file,
+             const std::vector<std::string>& xpm) {
+  if (KindOf(window, widget) != "IMAGE") return 0;
+  LoadPicture(RegisteredWidget(window, widget), resize == 1, file, xpm);
+  return 0;
+}

@@ -1,0 +1,152 @@
+// Menu bars: one flat list of entries describes the whole bar.  An entry
+// that does not begin with a space is a header (a title in the bar opening a
+// drop-down menu); an entry that begins with a space is an item of the most
+// recent header's menu.  Every entry gets the window's next menu-entry number,
+// and an activated item reports CLICK with that number in EventMenuItem.
+//
+// Index: the listing on standard output, then the bar itself.
+#include "gui/widgets/menu_bar.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "gui/core/internal.h"
+
+// ---- Listing ------------------------------------------------------------------
+
+namespace {
+
+constexpr int ZoneWidth = 14;
+
+// Writes text and keeps track of the column the next byte goes to.
+class ZonedLine {
+ public:
+  explicit ZonedLine(int terminalWidth) : width_(terminalWidth) {}
+
+  void Write(const std::string& text) {
+    out_ += text;
+    column_ += int(text.size());
+  }
+  void Number(long value) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "% ld", value);
+    Write(digits);
+  }
+  // Spaces up to the first zone start after the current column (so at least
+  // one), or a line break where that zone lies beyond a known terminal width.
+  void NextZone() {
+    int zone = (column_ - 1) / ZoneWidth * ZoneWidth + 1 + ZoneWidth;
+    if (width_ > 0 && zone > width_ - ZoneWidth) {
+      EndLine();
+      return;
+    }
+    Write(std::string(zone - column_, ' '));
+  }
+  void EndLine() {
+    out_ += '\n';
+    column_ = 1;
+  }
+  const std::string& Text() const { return out_; }
+
+ private:
+  int width_;
+  int column_ = 1;
+  std::string out_;
+};
+
+// 0 unless standard output is a terminal that tells its width.
+int TerminalWidth() {
+  struct winsize size {};
+  if (!isatty(STDOUT_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+}
+
+}  // namespace
+
+std::string MenuListing(const std::vector<std::string>& entries, int terminalWidth) {
+  ZonedLine line(terminalWidth);
+  long last = long(entries.size()) - 1;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].empty()) {
+      line.Write("JJKJKJK");
+      line.Number(long(i));
+      line.NextZone();
+      line.Number(last);
+    } else {
+      line.Write(entries[i]);
+      line.NextZone();
+      line.Number(long(i));
+    }
+    line.EndLine();
+  }
+  return line.Text();
+}
+
+// ---- The bar ------------------------------------------------------------------
+
+namespace {
+
+// The header whose drop-down menu is being filled.
+struct OpenHeader {
+  GtkWidget* header = nullptr;
+  GtkWidget* menu = nullptr;
+};
+
+void CloseHeader(GtkWidget* bar, OpenHeader& open) {
+  if (!open.header) return;
+  gtk_menu_item_set_submenu(GTK_MENU_ITEM(open.header), open.menu);
+  gtk_menu_shell_append(GTK_MENU_SHELL(bar), open.header);
+  open = OpenHeader{};
+}
+
+// Makes entry number n.  Items before the first header have no menu to
+// belong to: they keep their number but get no menu item.
+void AddEntry(int window, int n, const std::string& entry, GtkWidget* bar, OpenHeader& open) {
+  std::string text = TextForGtk(entry);
+  if (text.empty() || text[0] != ' ') {
+    CloseHeader(bar, open);
+    open.header = gtk_menu_item_new_with_label(text.c_str());
+    MenuItemHandle[window][n] = open.header;
+    gtk_widget_show(open.header);
+    open.menu = gtk_menu_new();
+  } else if (open.menu) {
+    GtkWidget* item = gtk_menu_item_new_with_label(text.c_str());
+    MenuItemHandle[window][n] = item;
+    gtk_menu_shell_append(GTK_MENU_SHELL(open.menu), item);
+    ConnectSignal(item, "activate", G_CALLBACK(OnClick), true);
+    gtk_widget_show(item);
+  }
+}
+
+}  // namespace
+
+// Entries beyond the window's 200 numbers are refused: the first refused one
+// is reported and the rest of the list is left out.
+int AddMenuBar(int window, int x, int y, int width, int height,
+               const std::vector<std::string>& entries) {
+  int id = ClaimWidgetId(window, "AddMenuBar");
+  if (id == 0) return 0;
+  std::string listing = MenuListing(entries, TerminalWidth());
+  std::fwrite(listing.data(), 1, listing.size(), stdout);
+  std::fflush(stdout);
+
+  GtkWidget* box = gtk_vbox_new(0, 0);
+  WidgetHandle[window][id] = box;
+  gtk_widget_set_usize(box, width, height);
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
+  GtkWidget* bar = gtk_menu_bar_new();
+  gtk_box_pack_start(GTK_BOX(box), bar, 0, 0, 2);
+  gtk_widget_show(bar);
+
+  OpenHeader open;
+  for (const std::string& entry : entries) {
+    int n = ClaimMenuItem(window, "AddMenuBar");
+    if (n == 0) break;
+    AddEntry(window, n, entry, bar, open);
+  }
+  CloseHeader(bar, open);
+  WidgetKind[window][id] = "MENU";
+  return id;
+}

@@ -1,0 +1,10 @@
+// The listing that AddMenuBar writes to standard output, as a function of
+// its own so that its print zones can be checked at any width.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One line per entry, numbers in 14-column print zones.  terminalWidth 0
+// means unknown: no zone is then replaced by a line break.
+std::string MenuListing(const std::vector<std::string>& entries, int terminalWidth);

@@ -1,0 +1,80 @@
+// Option menus: a button showing one chosen text of a pop-up list.  Items
+// are numbered in one sequence per window, over all option menus and every
+// replacement of their lists; OptionItemOwner names each item's option menu,
+// which a chosen item reports as EventWidget.
+#include "gui/core/internal.h"
+
+namespace {
+
+// A replaced list's items are freed by GTK, and a later item may be given a
+// freed item's address; forgetting the row when its item goes keeps the
+// dispatch from taking a new item for an old one.  The row travels as data:
+// window * (MaxOptionItems + 1) + k.
+void OnOptionItemDestroyed(GtkWidget*, gpointer row) {
+  int code = GPOINTER_TO_INT(row);
+  OptionItemHandle[code / (MaxOptionItems + 1)][code % (MaxOptionItems + 1)] = nullptr;
+}
+
+// Appends one item per text to menu, each registered for owner.  Beyond the
+// window's 200 items the first refused one is reported and the rest left out.
+void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<std::string>& items,
+                    const char* operation) {
+  for (const std::string& text : items) {
+    int k = ClaimOptionItem(window, operation);
+    if (k == 0) return;
+    GtkWidget* item = gtk_menu_item_new_with_label(TextForGtk(text).c_str());
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    OptionItemHandle[window][k] = item;
+    OptionItemOwner[window][k] = owner;
+    ConnectSignal(item, "activate", G_CALLBACK(OnClick), true);
+    ConnectSignal(item, "destroy", G_CALLBACK(OnOptionItemDestroyed), false,
+                  GINT_TO_POINTER(window * (MaxOptionItems + 1) + k));
+    gtk_widget_show(item);
+  }
+}
+
+GtkOptionMenu* OptionMenuOf(int window, int widget) {
+  if (KindOf(window, widget) != "OPTIONMENU") return nullptr;
+  return GTK_OPTION_MENU(RegisteredWidget(window, widget));
+}
+
+}  // namespace
+
+// The size request is the option menu's; the box around it is what is placed.
+int AddOptionMenu(int window, int x, int y, int width, int height,
+                  const std::vector<std::string>& items) {
+  int n = ClaimWidgetId(window, "AddOptionMenu");
+  if (n == 0) return 0;
+  GtkWidget* box = gtk_vbox_new(0, 0);
+  GtkWidget* optionMenu = gtk_option_menu_new();
+  WidgetHandle[window][n] = optionMenu;
+  GtkWidget* menu = gtk_menu_new();
+  AddOptionItems(window, n, menu, items, "AddOptionMenu");
+  gtk_option_menu_set_menu(GTK_OPTION_MENU(optionMenu), menu);
+  gtk_box_pack_start(GTK_BOX(box), optionMenu, -1, -1, 0);
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
+  gtk_widget_set_usize(optionMenu, width, height);
+  gtk_widget_show(menu);
+  gtk_widget_show(optionMenu);
+  gtk_widget_show(box);
+  WidgetKind[window][n] = "OPTIONMENU";
+  return n;
+}
+
+// The option menu then shows nothing and offers nothing; the item rows stay.
+int ClearOptionMenu(int window, int widget) {
+  if (GtkOptionMenu* optionMenu = OptionMenuOf(window, widget))
+    gtk_option_menu_remove_menu(optionMenu);
+  return 0;
+}
+
+// The new items' rows follow the rows already given out in the window.
+int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items) {
+  GtkOptionMenu* optionMenu = OptionMenuOf(window, widget);
+  if (!optionMenu) return 0;
+  gtk_option_menu_remove_menu(optionMenu);
+  GtkWidget* menu = gtk_menu_new();
+  AddOptionItems(window, widget, menu, items, "SetOptionMenuItems");
+  gtk_option_menu_set_menu(optionMenu, menu);
+  return 0;
+}

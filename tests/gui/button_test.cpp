@@ -1,0 +1,221 @@
+// Buttons on real GTK: the three content modes, mnemonics and clicks.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+#include <glib/gstdio.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class Buttons : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (window) return;
+    window = OpenWindow(-1, -1, 800, 460, "Kn\xF6pfe");
+  }
+  static int window;
+};
+int Buttons::window;
+
+std::vector<std::string> SmallXpm() {
+  return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
+}
+
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
+  std::vector<GtkWidget*> found;
+  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
+  for (GList* l = list; l; l = l->next) found.push_back(GTK_WIDGET(l->data));
+  g_list_free(list);
+  return found;
+}
+
+// The picture and caption of a picture button, after checking the row that
+// holds them: border 2, each packed from the start, not expanding, not
+// filling, 3 pixels of padding, everything inside already shown.
+struct PictureContent {
+  GtkImage* picture = nullptr;
+  GtkLabel* caption = nullptr;
+};
+
+PictureContent PictureContentOf(GtkWidget* button) {
+  PictureContent content;
+  GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
+  EXPECT_TRUE(GTK_IS_HBOX(row));
+  if (!GTK_IS_HBOX(row)) return content;
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(row)), 2u);
+  EXPECT_FALSE(gtk_box_get_homogeneous(GTK_BOX(row)));
+  EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(row)), 0);
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(row));
+  std::vector<GtkWidget*> children = ChildrenOf(row);
+  EXPECT_EQ(children.size(), 2u);
+  if (children.size() != 2) return content;
+  for (GtkWidget* child : children) {
+    gboolean expand = TRUE, fill = TRUE;
+    guint padding = 0;
+    GtkPackType pack = GTK_PACK_END;
+    gtk_box_query_child_packing(GTK_BOX(row), child, &expand, &fill, &padding, &pack);
+    EXPECT_FALSE(expand);
+    EXPECT_FALSE(fill);
+    EXPECT_EQ(padding, 3u);
+    EXPECT_EQ(pack, GTK_PACK_START);
+    EXPECT_TRUE(GTK_WIDGET_VISIBLE(child));
+  }
+  EXPECT_TRUE(GTK_IS_IMAGE(children[0]));
+  EXPECT_TRUE(GTK_IS_LABEL(children[1]));
+  if (GTK_IS_IMAGE(children[0])) content.picture = GTK_IMAGE(children[0]);
+  if (GTK_IS_LABEL(children[1])) content.caption = GTK_LABEL(children[1]);
+  return content;
+}
+
+TEST_F(Buttons, CaptionOnlyButton) {
+  int n = AddButton(window, 200, 388, 150, 35, "der Text", "", NoPicture);
+  ASSERT_GT(n, 0);
+  GtkWidget* button = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_BUTTON(button));
+  EXPECT_EQ(WidgetKind[window][n], "BUTTON");
+  EXPECT_EQ(WidgetAux[window][n], nullptr);
+  EXPECT_EQ(WidgetProps[window][n].Text, "");
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button)), "der Text");
+  EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
+  EXPECT_TRUE(GTK_IS_LABEL(gtk_bin_get_child(GTK_BIN(button))));
+  int x = -1, y = -1, w = 0, h = 0;
+  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), button, "x", &x, "y", &y, nullptr);
+  gtk_widget_get_size_request(button, &w, &h);
+  EXPECT_EQ(gtk_widget_get_parent(button), WindowFixed[window]);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 388);
+  EXPECT_EQ(w, 150);
+  EXPECT_EQ(h, 35);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(button));
+}
+
+// Captions go through ConvertText; an underscore marks the mnemonic.
+TEST_F(Buttons, CaptionOnlyModesAndTexts) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+    const char* shown;
+    guint mnemonic;
+  } cases[] = {
+      {"mnemonic", "F_enster2", NoPicture, "Fenster2", GDK_e},
+      {"empty caption", "", NoPicture, "", GDK_VoidSymbol},
+      {"umlaut", "Dr\xFC" "ck", NoPicture, "Dr\xC3\xBC" "ck", GDK_VoidSymbol},
+      {"a single line is no picture", "eins", {"2 3 2 1"}, "eins", GDK_VoidSymbol},
+      {"no lines at all", "keins", {}, "keins", GDK_VoidSymbol},
+  };
+  for (const Case& c : cases) {
+    int n = AddButton(window, 0, 0, 80, 30, c.text, "", c.lines);
+    GtkWidget* caption = gtk_bin_get_child(GTK_BIN(WidgetHandle[window][n]));
+    ASSERT_TRUE(GTK_IS_LABEL(caption)) << c.what;
+    EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), c.shown) << c.what;
+    EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(caption)), c.mnemonic) << c.what;
+  }
+}
+
+TEST_F(Buttons, PictureFromXpmLinesWithTheCaptionBeside) {
+  int n = AddButton(window, 10, 10, 120, 40, "F_enster2", "", SmallXpm());
+  GtkWidget* button = WidgetHandle[window][n];
+  EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
+  PictureContent content = PictureContentOf(button);
+  ASSERT_TRUE(content.picture && content.caption);
+  ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_PIXBUF);
+  GdkPixbuf* pixbuf = gtk_image_get_pixbuf(content.picture);
+  EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), 2);
+  EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), 3);
+  EXPECT_STREQ(gtk_label_get_text(content.caption), "Fenster2");
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(content.caption), guint(GDK_e));
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(button));
+
+  int counter = AddButton(window, 10, 60, 35, 35, "", "", SmallXpm());
+  PictureContent empty = PictureContentOf(WidgetHandle[window][counter]);
+  ASSERT_TRUE(empty.picture && empty.caption);
+  EXPECT_EQ(gtk_image_get_storage_type(empty.picture), GTK_IMAGE_PIXBUF);
+  EXPECT_STREQ(gtk_label_get_text(empty.caption), "");
+}
+
+// Lines that are no valid XPM image keep the picture layout with an empty
+// picture, and GTK is never handed them.
+TEST_F(Buttons, MalformedXpmLinesGiveAnEmptyPicture) {
+  const std::vector<std::vector<std::string>> lists = {
+      {"", ""},
+      {"garbage", "more"},
+      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."},
+      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x", ".x"},
+  };
+  for (const auto& lines : lists) {
+    int n = AddButton(window, 0, 0, 50, 30, "kaputt", "", lines);
+    PictureContent content = PictureContentOf(WidgetHandle[window][n]);
+    ASSERT_TRUE(content.picture && content.caption) << lines[0];
+    EXPECT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_EMPTY) << lines[0];
+    EXPECT_STREQ(gtk_label_get_text(content.caption), "kaputt");
+  }
+}
+
+TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
+  gchar* path = g_build_filename(g_get_tmp_dir(), "fenster-button-test.png", nullptr);
+  GdkPixbuf* made = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 5, 7);
+  gdk_pixbuf_fill(made, 0x336699ff);
+  ASSERT_TRUE(gdk_pixbuf_save(made, path, "png", nullptr, nullptr));
+  g_object_unref(made);
+
+  int n = AddButton(window, 0, 0, 80, 40, "Datei", path, SmallXpm());
+  g_remove(path);
+  g_free(path);
+  PictureContent content = PictureContentOf(WidgetHandle[window][n]);
+  ASSERT_TRUE(content.picture && content.caption);
+  ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_PIXBUF);
+  EXPECT_EQ(gdk_pixbuf_get_width(gtk_image_get_pixbuf(content.picture)), 5);
+  EXPECT_EQ(gdk_pixbuf_get_height(gtk_image_get_pixbuf(content.picture)), 7);
+  EXPECT_STREQ(gtk_label_get_text(content.caption), "Datei");
+
+  // A file GTK cannot load still makes a picture button, with GTK's
+  // broken-image picture.
+  int missing = AddButton(window, 0, 0, 80, 40, "fehlt", "/nonexistent/bild.png", NoPicture);
+  PictureContent broken = PictureContentOf(WidgetHandle[window][missing]);
+  ASSERT_TRUE(broken.picture);
+  EXPECT_NE(gtk_image_get_storage_type(broken.picture), GTK_IMAGE_EMPTY);
+}
+
+TEST_F(Buttons, EachButtonReportsItsOwnClick) {
+  int a = AddButton(window, 0, 0, 50, 30, "a", "", NoPicture);
+  int b = AddButton(window, 0, 0, 50, 30, "b", "", SmallXpm());
+  int c = AddButton(window, 0, 0, 50, 30, "c", "", NoPicture);
+  EXPECT_EQ(b, a + 1);
+  EXPECT_EQ(c, b + 1);
+  for (int n : {b, c, a}) gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][n]));
+  ASSERT_EQ(RecordedEvents.size(), 3u);
+  int expected[] = {b, c, a};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(RecordedEvents[i].name, "CLICK");
+    EXPECT_EQ(RecordedEvents[i].window, window);
+    EXPECT_EQ(RecordedEvents[i].widget, expected[i]);
+    EXPECT_EQ(RecordedEvents[i].menuItem, 0);
+    EXPECT_EQ(RecordedEvents[i].value, "");
+  }
+}
+
+// Alt and the underlined letter press the button, in both modes.  The
+// letters are unique in their window: a shared mnemonic only moves the focus.
+TEST_F(Buttons, MnemonicPressesTheButton) {
+  int w = OpenWindow(-1, -1, 300, 200, "Tasten");
+  int plain = AddButton(w, 10, 10, 100, 30, "_Quelle", "", NoPicture);
+  int picture = AddButton(w, 10, 50, 100, 40, "Bil_d", "", SmallXpm());
+  ShowWindow(w);
+  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WidgetHandle[w][picture]); }));
+  DrainEvents();
+  RecordedEvents.clear();
+  GtkWindow* top = GTK_WINDOW(WindowHandle[w]);
+  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_q, GDK_MOD1_MASK));
+  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_d, GDK_MOD1_MASK));
+  ASSERT_TRUE(RunUntil([] { return EventsNamed("CLICK").size() >= 2; }));
+  std::vector<RecordedEvent> clicks = EventsNamed("CLICK");
+  EXPECT_EQ(clicks[0].widget, plain);
+  EXPECT_EQ(clicks[1].widget, picture);
+  HideWindow(w);
+  DrainEvents();
+}
+
+}  // namespace

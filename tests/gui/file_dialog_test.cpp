@@ -1,0 +1,193 @@
+// The file selection dialog on real GTK: the returned path for each way of
+// answering, the start directory, the working directory restored, and the
+// dialog's own events.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+std::string WorkingDirectory() {
+  gchar* path = g_get_current_dir();
+  std::string result = path;
+  g_free(path);
+  return result;
+}
+
+GtkFileSelection* OpenFileDialog() {
+  return GTK_FILE_SELECTION(ShownToplevelOfType(GTK_TYPE_FILE_SELECTION));
+}
+
+// Once the dialog is open, runs act on it; act must answer it.
+void AnswerWhenOpen(std::function<void(GtkFileSelection*)> act, int delayMs = 50) {
+  RunLater(delayMs, [act] {
+    GtkFileSelection* dialog = OpenFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    act(dialog);
+  });
+}
+
+// <root>/Datei.txt, <root>/Grüße.txt (named in UTF-8), <root>/offen (1777),
+// <root>/zu (0755).
+class FileDialog : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (window) return;
+    window = OpenWindow(-1, -1, 300, 200, "Hauptfenster");
+    gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
+    char name[] = "/tmp/fenster-files-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    root = name;
+    for (const char* file : {"Datei.txt", "Gr\xC3\xBC\xC3\x9F" "e.txt"})
+      ASSERT_TRUE(g_file_set_contents((root + "/" + file).c_str(), "x", 1, nullptr));
+    ASSERT_EQ(mkdir((root + "/offen").c_str(), 0700), 0);
+    ASSERT_EQ(chmod((root + "/offen").c_str(), 01777), 0);
+    ASSERT_EQ(mkdir((root + "/zu").c_str(), 0700), 0);
+    ASSERT_EQ(chmod((root + "/zu").c_str(), 0755), 0);
+  }
+  static void TearDownTestSuite() {
+    ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
+  }
+  void TearDown() override {
+    DrainEvents();
+    EXPECT_EQ(OpenFileDialog(), nullptr) << "a dialog was left open";
+  }
+  static int window;
+  static std::string root;
+};
+int FileDialog::window;
+std::string FileDialog::root;
+
+TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
+  const std::string latin9Name = "Gr\xFC\xDF" "e.txt";
+  enum Answer { Ok, Cancel, Close, TypedOk };
+  const struct {
+    const char* what;
+    std::string preset;  // UTF-8, empty to leave the pattern in the field
+    Answer answer;
+    std::string expected;
+  } cases[] = {
+      {"a regular file", root + "/Datei.txt", Ok, root + "/Datei.txt"},
+      {"umlauts come back in ISO-8859-15", root + "/Gr\xC3\xBC\xC3\x9F" "e.txt", Ok,
+       root + "/" + latin9Name},
+      {"the pattern still in the field", "", Ok, ""},
+      {"a directory writable for all", root + "/offen", Ok, ""},
+      {"the same typed with a trailing slash", root + "/offen/", TypedOk, root + "/offen/"},
+      {"a directory of mode 0755", root + "/zu", Ok, root + "/zu"},
+      {"cancelled", root + "/Datei.txt", Cancel, ""},
+      {"closed by the window manager", root + "/Datei.txt", Close, ""},
+  };
+  for (const auto& c : cases) {
+    std::string before = WorkingDirectory();
+    AnswerWhenOpen([&](GtkFileSelection* dialog) {
+      if (c.answer == TypedOk) {
+        gtk_entry_set_text(GTK_ENTRY(dialog->selection_entry), c.preset.c_str());
+      } else if (!c.preset.empty()) {
+        gtk_file_selection_set_filename(dialog, c.preset.c_str());
+      }
+      if (c.answer == Ok || c.answer == TypedOk) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+      if (c.answer == Cancel) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      if (c.answer == Close) SendDeleteEvent(GTK_WIDGET(dialog));
+    });
+    EXPECT_EQ(ChooseFile(window, root, "Datei lesen", "*.txt"), c.expected) << c.what;
+    EXPECT_EQ(WorkingDirectory(), before) << c.what;
+    EXPECT_EQ(OpenFileDialog(), nullptr) << c.what;
+  }
+}
+
+// The dialog opens in the start directory, and everything that runs while it
+// is open (here the tick) sees that directory.
+TEST_F(FileDialog, OpensInTheStartDirectory) {
+  const std::string here = WorkingDirectory();
+  const struct {
+    std::string start, expected;
+  } cases[] = {{root, root}, {root + "/zu", root + "/zu"}, {"", here}, {"   ", here},
+               {root + "/missing", here}, {" " + root, here}};
+  for (const auto& c : cases) {
+    std::string seenByTick, seenByDialog, title;
+    OnTickHook = [&] { seenByTick = WorkingDirectory(); };
+    AnswerWhenOpen(
+        [&](GtkFileSelection* dialog) {
+          seenByDialog = gtk_file_selection_get_filename(dialog);
+          title = gtk_window_get_title(GTK_WINDOW(dialog));
+          gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        },
+        250);
+    EXPECT_EQ(ChooseFile(window, c.start, "Datei w\xE4hlen", "*.t\xFCt"), "");
+    OnTickHook = nullptr;
+    EXPECT_EQ(seenByTick, c.expected) << "start '" << c.start << "'";
+    EXPECT_EQ(seenByDialog, c.expected + "/*.t\xC3\xBCt") << "start '" << c.start << "'";
+    EXPECT_EQ(title, "Datei w\xC3\xA4hlen");
+    EXPECT_EQ(WorkingDirectory(), here);
+  }
+}
+
+// Once a fixed buffer was used, a long working directory was not restored.
+TEST_F(FileDialog, RestoresAWorkingDirectoryOfAnyLength) {
+  const std::string here = WorkingDirectory();
+  ASSERT_EQ(chdir(root.c_str()), 0);
+  for (int level = 0; level < 8; ++level) {
+    std::string component(200, char('a' + level));
+    ASSERT_EQ(mkdir(component.c_str(), 0755), 0);
+    ASSERT_EQ(chdir(component.c_str()), 0);
+  }
+  const std::string deep = WorkingDirectory();
+  ASSERT_GT(deep.size(), 1600u);
+  AnswerWhenOpen([](GtkFileSelection* dialog) {
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+  });
+  ChooseFile(window, root, "Datei lesen", "*.txt");
+  EXPECT_EQ(WorkingDirectory(), deep);
+  ASSERT_EQ(chdir(here.c_str()), 0);
+}
+
+// The dialog's OK button and its destruction raise CLICK events that name no
+// window; they leave the variables of the event that opened it cleared.
+TEST_F(FileDialog, OwnEventsNameNothingAndClearTheOuterEvent) {
+  int outer = AddRawButton(window);
+  const struct {
+    bool ok;
+    size_t nestedClicks;  // OK pressed, then the destruction
+    std::string result;
+  } cases[] = {{true, 2, root + "/Datei.txt"}, {false, 1, ""}};
+  for (const auto& c : cases) {
+    RecordedEvents.clear();
+    RecordedEvent afterDialog;
+    std::string result, nestedDirectory;
+    OnEventHook = [&] {
+      if (EventWidget != outer) {
+        nestedDirectory = WorkingDirectory();
+        return;
+      }
+      AnswerWhenOpen([&](GtkFileSelection* dialog) {
+        gtk_file_selection_set_filename(dialog, (root + "/Datei.txt").c_str());
+        gtk_button_clicked(GTK_BUTTON(c.ok ? dialog->ok_button : dialog->cancel_button));
+      });
+      result = ChooseFile(EventWindow, root + "/zu", "Datei lesen", "*.txt");
+      afterDialog = {EventName, EventWindow, EventWidget, EventMenuItem, EventValue, EventActive};
+    };
+    gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][outer]));
+    EXPECT_EQ(result, c.result);
+    ASSERT_EQ(RecordedEvents.size(), 1 + c.nestedClicks);
+    EXPECT_EQ(RecordedEvents[0].widget, outer);
+    for (size_t i = 1; i < RecordedEvents.size(); ++i) {
+      EXPECT_EQ(RecordedEvents[i].name, "CLICK");
+      EXPECT_EQ(RecordedEvents[i].window, 0);
+      EXPECT_EQ(RecordedEvents[i].widget, 0);
+      EXPECT_EQ(RecordedEvents[i].menuItem, 0);
+    }
+    EXPECT_EQ(nestedDirectory, root + "/zu");
+    EXPECT_EQ(afterDialog.name, "");
+    EXPECT_EQ(afterDialog.window, 0);
+    EXPECT_EQ(afterDialog.widget, 0);
+    EXPECT_EQ(afterDialog.active, 0);
+  }
+}
+
+}  // namespace

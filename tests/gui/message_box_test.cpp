@@ -1,0 +1,201 @@
+// The message box on real GTK: icons, buttons, result codes, the parent, the
+// literal message, and what its nested loop keeps doing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+// What the open dialog showed, read just before it is answered.
+struct SeenDialog {
+  bool found = false;
+  std::string title, text;
+  GtkMessageType type = GTK_MESSAGE_OTHER;
+  GtkWindow* parent = nullptr;
+  bool modal = false;
+  std::vector<int> responses;  // of its buttons, left to right
+};
+
+GtkWidget* OpenMessageDialog() { return ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG); }
+
+std::vector<GtkWidget*> ButtonsOf(GtkWidget* dialog) {
+  std::vector<GtkWidget*> buttons;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(dialog)->action_area));
+  for (GList* c = children; c; c = c->next) buttons.push_back(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return buttons;
+}
+
+SeenDialog Inspect(GtkWidget* dialog) {
+  SeenDialog seen;
+  seen.found = true;
+  seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
+  seen.text = gtk_label_get_text(GTK_LABEL(GTK_MESSAGE_DIALOG(dialog)->label));
+  g_object_get(dialog, "message-type", &seen.type, nullptr);
+  seen.parent = gtk_window_get_transient_for(GTK_WINDOW(dialog));
+  seen.modal = gtk_window_get_modal(GTK_WINDOW(dialog));
+  for (GtkWidget* b : ButtonsOf(dialog))
+    seen.responses.push_back(gtk_dialog_get_response_for_widget(GTK_DIALOG(dialog), b));
+  return seen;
+}
+
+constexpr int CloseByWindowManager = 0;
+
+// Once the dialog is open: inspect it, run extra, then press the button with
+// the given response (or close the dialog through the window manager).
+void AnswerWhenOpen(SeenDialog& seen, int response, std::function<void()> extra = nullptr) {
+  RunLater(50, [&seen, response, extra] {
+    GtkWidget* dialog = OpenMessageDialog();
+    ASSERT_NE(dialog, nullptr);
+    seen = Inspect(dialog);
+    if (extra) extra();
+    if (response == CloseByWindowManager) return SendDeleteEvent(dialog);
+    for (GtkWidget* b : ButtonsOf(dialog))
+      if (gtk_dialog_get_response_for_widget(GTK_DIALOG(dialog), b) == response)
+        return gtk_button_clicked(GTK_BUTTON(b));
+    ADD_FAILURE() << "no button with response " << response;
+    gtk_dialog_response(GTK_DIALOG(dialog), response);
+  });
+}
+
+class MessageBox : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (window) return;
+    window = OpenWindow(-1, -1, 300, 200, "Hauptfenster");
+    gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
+  }
+  void TearDown() override {
+    DrainEvents();
+    EXPECT_EQ(OpenMessageDialog(), nullptr) << "a dialog was left open";
+  }
+  static int window;
+};
+int MessageBox::window;
+
+TEST_F(MessageBox, EveryButtonGivesItsResult) {
+  struct Press {
+    int response, result;
+  };
+  const struct {
+    int buttons;
+    std::vector<Press> presses;  // one per button; the dialog has no others
+  } cases[] = {
+      {1, {{GTK_RESPONSE_OK, 1}}},
+      {2, {{GTK_RESPONSE_CLOSE, 3}}},
+      {3, {{GTK_RESPONSE_CANCEL, 3}}},
+      {4, {{GTK_RESPONSE_YES, 4}, {GTK_RESPONSE_NO, 2}}},
+      {5, {{GTK_RESPONSE_OK, 1}, {GTK_RESPONSE_CANCEL, 3}}},
+      {0, {}},
+      {6, {}},
+      {-1, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> responses;
+    for (const Press& p : c.presses) responses.push_back(p.response);
+    std::sort(responses.begin(), responses.end());
+    auto answer = [&](int response, int result) {
+      SeenDialog seen;
+      AnswerWhenOpen(seen, response);
+      EXPECT_EQ(ShowMessageBox(window, 0, c.buttons, "T", "M"), result)
+          << "button code " << c.buttons << ", response " << response;
+      std::sort(seen.responses.begin(), seen.responses.end());
+      EXPECT_EQ(seen.responses, responses) << "button code " << c.buttons;
+    };
+    for (const Press& p : c.presses) answer(p.response, p.result);
+    answer(CloseByWindowManager, 3);
+  }
+}
+
+TEST_F(MessageBox, TypeCodeChoosesTheIcon) {
+  const struct {
+    int code;
+    GtkMessageType type;
+  } cases[] = {{0, GTK_MESSAGE_INFO},    {1, GTK_MESSAGE_WARNING}, {2, GTK_MESSAGE_QUESTION},
+               {3, GTK_MESSAGE_ERROR},   {9, GTK_MESSAGE_INFO},    {-1, GTK_MESSAGE_INFO}};
+  for (const auto& c : cases) {
+    SeenDialog seen;
+    AnswerWhenOpen(seen, GTK_RESPONSE_OK);
+    ShowMessageBox(window, c.code, 1, "T", "M");
+    EXPECT_EQ(seen.type, c.type) << "type code " << c.code;
+  }
+}
+
+TEST_F(MessageBox, ShowsTitleAndMessageConvertedAndLiterally) {
+  const struct {
+    std::string title, message, utf8Title, utf8Message;
+  } cases[] = {
+      {"Men\xFC", "Info im Men\xFC gedr\xFC" "ckt", "Men\xC3\xBC",
+       "Info im Men\xC3\xBC gedr\xC3\xBC" "ckt"},
+      {"", "100% sicher: %s %d %n %%", "", "100% sicher: %s %d %n %%"},
+      {"\xA4", "", "\xE2\x82\xAC", ""},
+      {"Caf\xE9", "Caf\xE9 \xE4", "Caf\xC3\xA9", "Caf\xC3\xA9 \xC3\xA4"},  // no UTF-8 for GTK
+  };
+  for (const auto& c : cases) {
+    SeenDialog seen;
+    AnswerWhenOpen(seen, GTK_RESPONSE_OK);
+    ShowMessageBox(window, 1, 1, c.title, c.message);
+    EXPECT_EQ(seen.title, c.utf8Title);
+    EXPECT_EQ(seen.text, c.utf8Message);
+  }
+}
+
+TEST_F(MessageBox, TransientForAnOpenWindowOnly) {
+  const struct {
+    int window;
+    GtkWindow* parent;
+  } cases[] = {{window, GTK_WINDOW(WindowHandle[window])}, {0, nullptr}, {-3, nullptr},
+               {MaxWindows, nullptr}, {MaxWindows + 1, nullptr}, {100000, nullptr}};
+  for (const auto& c : cases) {
+    SeenDialog seen;
+    AnswerWhenOpen(seen, GTK_RESPONSE_OK);
+    EXPECT_EQ(ShowMessageBox(c.window, 0, 1, "T", "M"), 1);
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(seen.parent, c.parent) << "window " << c.window;
+    EXPECT_TRUE(seen.modal) << "modal while it runs";
+  }
+}
+
+TEST_F(MessageBox, TickKeepsRunningWhileOpen) {
+  int ticksWhileOpen = 0;
+  int ticksAtStart = TickCount;
+  RunLater(450, [&] {
+    ticksWhileOpen = TickCount - ticksAtStart;
+    gtk_dialog_response(GTK_DIALOG(OpenMessageDialog()), GTK_RESPONSE_OK);
+  });
+  EXPECT_EQ(ShowMessageBox(window, 0, 1, "T", "M"), 1);
+  EXPECT_GE(ticksWhileOpen, 3);
+}
+
+// An event dispatched while the box is open describes only itself and leaves
+// the variables of the event that opened the box cleared.
+TEST_F(MessageBox, NestedEventClearsTheOuterEvent) {
+  int outer = AddRawButton(window);
+  int inner = AddRawButton(window);
+  RecordedEvent afterBox;
+  int result = 0;
+  SeenDialog seen;
+  OnEventHook = [&] {
+    if (EventWidget != outer) return;
+    AnswerWhenOpen(seen, GTK_RESPONSE_OK,
+                   [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][inner])); });
+    result = ShowMessageBox(EventWindow, 0, 1, "T", "M");
+    afterBox = {EventName, EventWindow, EventWidget, EventMenuItem, EventValue, EventActive};
+  };
+  gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][outer]));
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(RecordedEvents[0].widget, outer);
+  EXPECT_EQ(RecordedEvents[1].name, "CLICK");
+  EXPECT_EQ(RecordedEvents[1].window, window);
+  EXPECT_EQ(RecordedEvents[1].widget, inner);
+  EXPECT_EQ(afterBox.name, "");
+  EXPECT_EQ(afterBox.window, 0);
+  EXPECT_EQ(afterBox.widget, 0);
+  EXPECT_EQ(afterBox.active, 0);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// Option menus on real GTK: items numbered per window over all option menus
+// and replacements, each reporting its own option menu, and the 200-item
+// limit.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class OptionMenu : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!window) window = OpenWindow(-1, -1, 400, 300, "Auswahl");
+  }
+  // The chosen item lends its label to the option menu while it is chosen.
+  static std::string Label(GtkWidget* item) {
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(item));
+    if (!label) {
+      GtkWidget* optionMenu = gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(item)));
+      label = gtk_bin_get_child(GTK_BIN(optionMenu));
+    }
+    return gtk_label_get_text(GTK_LABEL(label));
+  }
+  static std::vector<GtkWidget*> Items(int widget) {
+    std::vector<GtkWidget*> items;
+    GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][widget]));
+    if (!menu) return items;
+    GList* list = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* l = list; l; l = l->next) items.push_back(GTK_WIDGET(l->data));
+    g_list_free(list);
+    return items;
+  }
+  static void Choose(int row) {
+    gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row]));
+  }
+  static int window;
+};
+int OptionMenu::window;
+
+TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
+  int n = AddOptionMenu(window, 30, 40, 120, 28, {"Eins", "Zwei"});
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(WidgetKind[window][n], "OPTIONMENU");
+  GtkWidget* optionMenu = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_OPTION_MENU(optionMenu));
+  GtkWidget* box = gtk_widget_get_parent(optionMenu);
+  ASSERT_TRUE(GTK_IS_VBOX(box));
+  EXPECT_EQ(gtk_widget_get_parent(box), WindowFixed[window]);
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), box, "x", &x, "y", &y, nullptr);
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 40);
+  gtk_widget_get_size_request(optionMenu, &width, &height);
+  EXPECT_EQ(width, 120);
+  EXPECT_EQ(height, 28);
+  gtk_widget_get_size_request(box, &width, &height);
+  EXPECT_EQ(width, -1);
+  gboolean expand = FALSE, fill = FALSE;
+  gtk_container_child_get(GTK_CONTAINER(box), optionMenu, "expand", &expand, "fill", &fill,
+                          nullptr);
+  EXPECT_TRUE(expand);
+  EXPECT_TRUE(fill);
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(box));
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(optionMenu));
+  std::vector<GtkWidget*> items = Items(n);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(Label(items[0]), "Eins");
+  EXPECT_EQ(Label(items[1]), "Zwei");
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(items[1]));
+  ShowWindow(window);
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  DrainEvents();
+  EXPECT_TRUE(GTK_WIDGET_MAPPED(optionMenu));
+  HideWindow(window);
+  DrainEvents();
+}
+
+TEST_F(OptionMenu, ItemsOfTwoMenusShareOneSequenceAndReportTheirOwner) {
+  int before = OptionItemCount[window];
+  int a = AddOptionMenu(window, 0, 0, 100, 25, {"Rot", "Gr\xFCn"});
+  int b = AddOptionMenu(window, 0, 30, 100, 25, {"Blau"});
+  ASSERT_EQ(OptionItemCount[window], before + 3);
+  int owners[] = {a, a, b};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(OptionItemOwner[window][before + 1 + i], owners[i]);
+  EXPECT_EQ(Items(a), (std::vector<GtkWidget*>{OptionItemHandle[window][before + 1],
+                                               OptionItemHandle[window][before + 2]}));
+  EXPECT_EQ(Label(OptionItemHandle[window][before + 2]), "Gr\xC3\xBCn");
+  for (int i = 3; i >= 1; --i) Choose(before + i);
+  auto clicks = EventsNamed("CLICK");
+  ASSERT_EQ(clicks.size(), 3u);
+  int expected[] = {b, a, a};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(clicks[i].window, window);
+    EXPECT_EQ(clicks[i].widget, expected[i]);
+    EXPECT_EQ(clicks[i].menuItem, 0);
+    EXPECT_EQ(clicks[i].value, "");
+  }
+}
+
+// GTK frees a replaced list's items; their rows are forgotten, so a new item
+// that gets a freed item's address still reports its own option menu.
+TEST_F(OptionMenu, ReplacedItemsAreForgottenAndNewOnesFollow) {
+  int before = OptionItemCount[window];
+  int a = AddOptionMenu(window, 0, 0, 100, 25, {"alt 1", "alt 2", "alt 3"});
+  int b = AddOptionMenu(window, 0, 30, 100, 25, {});
+  EXPECT_EQ(OptionItemCount[window], before + 3);
+  SetOptionMenuItems(window, a, {});
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(OptionItemHandle[window][before + i], nullptr) << i;
+    EXPECT_EQ(OptionItemOwner[window][before + i], a) << i;
+  }
+  SetOptionMenuItems(window, b, {"neu 1", "neu 2", "neu 3"});
+  SetOptionMenuItems(window, a, {"wieder"});
+  ASSERT_EQ(OptionItemCount[window], before + 7);
+  for (int i = 4; i <= 7; ++i) Choose(before + i);
+  auto clicks = EventsNamed("CLICK");
+  ASSERT_EQ(clicks.size(), 4u);
+  int expected[] = {b, b, b, a};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(clicks[i].widget, expected[i]) << i;
+  ASSERT_EQ(Items(a).size(), 1u);
+  EXPECT_EQ(Label(Items(a)[0]), "wieder");
+}
+
+TEST_F(OptionMenu, ClearTakesTheListAwayAndSetGivesItBack) {
+  int n = AddOptionMenu(window, 0, 0, 100, 25, {"x", "y"});
+  int count = OptionItemCount[window];
+  ClearOptionMenu(window, n);
+  EXPECT_EQ(gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][n])), nullptr);
+  EXPECT_EQ(OptionItemCount[window], count);
+  EXPECT_EQ(OptionItemOwner[window][count], n);
+  ClearOptionMenu(window, n);
+  SetOptionMenuItems(window, n, {"z"});
+  ASSERT_EQ(Items(n).size(), 1u);
+  EXPECT_EQ(OptionItemHandle[window][count + 1], Items(n)[0]);
+  Choose(count + 1);
+  ASSERT_EQ(RecordedEvents.size(), 1u);
+  EXPECT_EQ(RecordedEvents[0].widget, n);
+}
+
+TEST_F(OptionMenu, AnEmptyListAddsNoRows) {
+  int count = OptionItemCount[window];
+  int n = AddOptionMenu(window, 0, 0, 100, 25, {});
+  EXPECT_TRUE(Items(n).empty());
+  EXPECT_NE(gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][n])), nullptr);
+  EXPECT_EQ(OptionItemCount[window], count);
+}
+
+TEST_F(OptionMenu, BadNumbersAndOtherKindsAreLeftAlone) {
+  int menu = AddMenuBar(window, 0, 0, 10, 10, {});
+  int count = OptionItemCount[window];
+  for (int widget : {-1, 0, menu, 200, 201}) {
+    EXPECT_EQ(SetOptionMenuItems(window, widget, {"x"}), 0);
+    EXPECT_EQ(ClearOptionMenu(window, widget), 0);
+  }
+  EXPECT_EQ(SetOptionMenuItems(0, 1, {"x"}), 0);
+  EXPECT_EQ(OptionItemCount[window], count);
+}
+
+TEST_F(OptionMenu, ItemsBeyondTwoHundredAreRefused) {
+  int full = OpenWindow(-1, -1, 100, 100, "Voll");
+  std::vector<std::string> items;
+  for (int i = 1; i <= 150; ++i) items.push_back(std::to_string(i));
+  int n = AddOptionMenu(full, 0, 0, 50, 20, items);
+  items.resize(60);
+  testing::internal::CaptureStderr();
+  SetOptionMenuItems(full, n, items);
+  std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(OptionItemCount[full], MaxOptionItems);
+  GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[full][n]));
+  GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+  EXPECT_EQ(g_list_length(children), 50u);
+  g_list_free(children);
+  EXPECT_EQ(OptionItemHandle[full + 1][0], nullptr);  // the row just past the table
+  EXPECT_EQ(OptionItemOwner[full + 1][0], 0);
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
+  EXPECT_NE(error.find("SetOptionMenuItems"), std::string::npos);
+  gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[full][MaxOptionItems]));
+  ASSERT_EQ(RecordedEvents.size(), 1u);
+  EXPECT_EQ(RecordedEvents[0].window, full);
+  EXPECT_EQ(RecordedEvents[0].widget, n);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Number texts under the POSIX locale and under a German locale, whose
+// decimal separator is a comma.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "gui/gui.h"
+
+namespace {
+
+// Switches LC_NUMERIC to de_DE.UTF-8, generating that locale first when the
+// system lacks it; false when it cannot be had.  The check runs in a shell
+// before this process asks for the locale, because the C library remembers a
+// locale it once failed to find.  Outside the locale archive, so that a
+// process that already found no archive still sees the new locale.
+bool UseGermanNumbers() {
+  static const bool available =
+      std::system("locale -a | grep -qix 'de_DE.utf-\\?8' || "
+                  "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") == 0;
+  return available && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+// The same operations written the long way: format and read under the
+// current locale, then mend the separator.
+std::string NumberToTextUnderLocale(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  std::string result = text;
+  if (!result.empty() && result.back() == '.') result.pop_back();
+  return ReplaceAll(result, ",", ".");
+}
+
+double TextToNumberUnderLocale(std::string text) {
+  bool pointReader = std::strtod("2.4", nullptr) >= 2.4;
+  text = pointReader ? ReplaceAll(text, ",", ".") : ReplaceAll(text, ".", ",");
+  return std::strtod(text.c_str(), nullptr);
+}
+
+enum class Numbers { Posix, German };
+
+class NumberTexts : public testing::TestWithParam<Numbers> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Numbers::Posix) {
+      std::setlocale(LC_NUMERIC, "C");
+    } else if (!UseGermanNumbers()) {
+      GTEST_SKIP() << "no German locale: de_DE.UTF-8 is missing and localedef could not make it "
+                      "(install the package 'locales')";
+    } else {
+      ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+  }
+  void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+TEST_P(NumberTexts, NumberToTextAlwaysWritesAPoint) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{2.5, "2.5"},         {3, "3"},       {-1, "-1"},
+               {0, "0"},             {1e20, "1e+20"}, {0.1, "0.1"},
+               {-0.000012, "-1.2e-05"}, {1234567.25, "1234567.25"},
+               {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346e+17"}};
+  for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
+}
+
+TEST_P(NumberTexts, TextToNumberTakesPointAndComma) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"3,5", 3.5},   {"3.5", 3.5},    {" 12abc", 12},  {"&HFF", 255}, {"&hff", 255},
+               {"&O17", 15},   {"&B101", 5},    {"  &H10", 16},  {"abc", 0},    {"", 0},
+               {"   ", 0},     {"-2,25e2", -225}, {"1.234,5", 1.234}, {"7,", 7}, {"&X1", 0}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << c.text;
+}
+
+// The locale-independent calls give what formatting and reading under the
+// locale and mending the separator would give.
+TEST_P(NumberTexts, AgreesWithTheLocaleDependentWay) {
+  for (double v : {2.5, -3.75, 1e-300, 6.02214076e23, 100.0, 0.5, -0.0, 1e15, 1e16, 99999.999})
+    EXPECT_EQ(NumberToText(v), NumberToTextUnderLocale(v)) << v;
+  for (const char* t : {"3,5", "3.5", " 12abc", "-0,001", "1e3", "2.5.7", "1,5e-3x", ".5", ",5"})
+    EXPECT_DOUBLE_EQ(TextToNumber(t), TextToNumberUnderLocale(t)) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberTexts, testing::Values(Numbers::Posix, Numbers::German),
+                         [](const testing::TestParamInfo<Numbers>& info) {
+                           return info.param == Numbers::Posix ? "Posix" : "German";
+                         });
+
+}  // namespace
