@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/e2e/demo_process.h"
 
 namespace {
@@ -21,7 +24,23 @@ class Actions : public testing::Test {
     ASSERT_TRUE(demo.Out().WaitForLineCount(7, 5000)) << demo.Out().Text();
   }
   void TearDown() override {
-    EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text();
+    std::string err = demo.Err().Text();
+    EXPECT_FALSE(HasGtkWarning(err)) << err;
+    EXPECT_EQ(err.find("fenster-gui:"), std::string::npos) << err;  // no refused request
+  }
+
+  // Lines written since the start that are not a new minute's time line.
+  std::vector<std::string> LinesBesidesTheClock(size_t from) {
+    std::vector<std::string> lines = demo.Out().Lines(), found;
+    for (size_t i = from; i < lines.size(); ++i)
+      if (!LooksLikeTimeOfDay(lines[i])) found.push_back(lines[i]);
+    return found;
+  }
+
+  size_t ViewableWindows() {
+    size_t count = 0;
+    for (const WindowInfo& w : TitledWindows(demo.X())) count += w.viewable;
+    return count;
   }
 
   const std::string& D() const { return demo.DisplayName(); }
@@ -77,6 +96,7 @@ TEST_F(Actions, InfoItemShowsTheQuestionBoxAndTheProgramGoesOn) {
   ChooseMenuItem({"Right", "Down", "Return"});
   Window box = WaitForWindow(demo.X(), MenuTitle, 3000);
   ASSERT_NE(box, 0u) << "no message box titled Menü";
+  EXPECT_EQ(TransientFor(demo.X(), box), main);
   DismissWithEscape(box, MenuTitle);
   EXPECT_TRUE(demo.Running());
   ExpectExitStatusZeroAfterClose();
@@ -101,6 +121,20 @@ TEST_F(Actions, TextButtonShowsTheTypedTextInAMessage) {
   DismissWithEscape(box, "Nachricht");
 }
 
+TEST_F(Actions, EventsWithoutARuleChangeNothing) {
+  size_t before = demo.Out().Lines().size();
+  ASSERT_TRUE(Focus(D(), main));
+  ASSERT_TRUE(ClickAt(D(), main, TextFieldCentre));
+  ASSERT_TRUE(PressKeys(D(), {"Return"}));         // Enter in the text field
+  ChooseMenuItem({"Down", "Down", "Return"});      // " Zeile2"
+  ChooseMenuItem({"Down", "Down", "Down", "Return"});  // " Zeile3"
+  ChooseMenuItem({"Right", "Escape", "Escape"});   // the header "Info" alone
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(ViewableWindows(), 1u);
+  EXPECT_TRUE(LinesBesidesTheClock(before).empty());
+  EXPECT_TRUE(demo.Running());
+}
+
 TEST_F(Actions, SecondWindowShowsSelectionsAndOnlyHidesWhenClosed) {
   ASSERT_TRUE(ClickAt(D(), main, WindowButtonCentre));
   Window second = WaitForWindow(demo.X(), "Mein 2.Fenster", 3000);
@@ -115,6 +149,7 @@ TEST_F(Actions, SecondWindowShowsSelectionsAndOnlyHidesWhenClosed) {
     ASSERT_TRUE(ClickAt(D(), second, GridRowCentre(row)));
     Window box = WaitForWindow(demo.X(), "Ausgew\xC3\xA4hlt", 3000);
     ASSERT_NE(box, 0u) << "row " << row;
+    EXPECT_EQ(TransientFor(demo.X(), box), second);
     DismissWithEscape(box, "Ausgew\xC3\xA4hlt");
   }
 
@@ -134,11 +169,12 @@ TEST_F(Actions, CounterButtonWritesTheLinesOneToTenThousand) {
   ASSERT_TRUE(demo.Out().WaitFor(
       [](const std::vector<std::string>& l) { return !l.empty() && l.back() == "10000"; },
       20000));
-  std::vector<std::string> lines = demo.Out().Lines(), counted;
-  for (size_t i = before; i < lines.size(); ++i)
-    if (!LooksLikeTimeOfDay(lines[i])) counted.push_back(lines[i]);  // a new minute may fall in
+  std::vector<std::string> counted = LinesBesidesTheClock(before);
   ASSERT_EQ(counted.size(), 10000u);
   for (int i = 1; i <= 10000; ++i) ASSERT_EQ(counted[i - 1], std::to_string(i));
+  // The ticks after the run have nothing new to show.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(LinesBesidesTheClock(before).size(), 10000u);
   ExpectExitStatusZeroAfterClose();
 }
 

@@ -375,12 +375,8 @@ void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* messa
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   PrivateDisplay display;
-  if (!display.Start()) {
-    std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
-    return 1;
-  }
+  if (!display.StartForThisProcess()) return 1;
   DisplayName = display.Name();
-  setenv("DISPLAY", DisplayName.c_str(), 1);
   X = XOpenDisplay(DisplayName.c_str());
   for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
     g_log_set_handler(domain,

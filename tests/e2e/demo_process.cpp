@@ -257,6 +257,11 @@ std::vector<unsigned long> IconProperty(Display* x, Window w) {
   return values;
 }
 
+Window TransientFor(Display* x, Window w) {
+  Window owner = 0;
+  return XGetTransientForHint(x, w, &owner) ? owner : 0;
+}
+
 void SendCloseRequest(Display* x, Window w) {
   XEvent event{};
   event.xclient.type = ClientMessage;

@@ -106,6 +106,8 @@ bool WaitForWindowGone(Display* x, const std::string& title, int timeoutMs);
 WindowInfo Describe(Display* x, Window w);
 // Width, height, then pixels of _NET_WM_ICON; empty without an icon.
 std::vector<unsigned long> IconProperty(Display* x, Window w);
+// The window a dialog says it belongs to (WM_TRANSIENT_FOR), 0 if none.
+Window TransientFor(Display* x, Window w);
 // The window manager's close request (WM_PROTOCOLS / WM_DELETE_WINDOW).
 void SendCloseRequest(Display* x, Window w);
 
