@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "tests/e2e/demo_process.h"
 
 namespace {
@@ -35,6 +39,29 @@ TEST_F(Startup, ShowsOnlyTheMainWindowWithItsPlaceSizeAndIcon) {
   // Top left is transparent; row 0 has "%" (#0408C3) at column 6.
   EXPECT_EQ(icon[2] >> 24, 0u);
   EXPECT_EQ(icon[2 + 6], 0xFF0408C3u);
+}
+
+// The icon's red (#AE0609) is drawn on the two picture buttons only.
+TEST_F(Startup, PictureButtonsShowTheIcon) {
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  struct Case {
+    const char* button;
+    int x, y, width, height;
+    bool pictured;
+  };
+  const Case cases[] = {{"F_enster2", 16, 168, 150, 35, true},
+                        {"der Text", 200, 388, 150, 35, false},
+                        {"picture only", 380, 388, 35, 35, true}};
+  auto redPixels = [&](const Case& c) {
+    Picture shot = Grab(demo.X(), main, c.x, c.y, c.width, c.height);
+    return std::count(shot.rgb.begin(), shot.rgb.end(), 0xAE0609u);
+  };
+  // Drawing follows the mapping: wait until the last button is drawn.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (redPixels(cases[2]) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const Case& c : cases)
+    EXPECT_EQ(redPixels(c) > 50, c.pictured) << c.button << ": " << redPixels(c) << " red pixels";
 }
 
 TEST_F(Startup, CloseRequestEndsTheProgramWithStatusZero) {
