@@ -271,6 +271,25 @@ TEST_F(Demo, InfoItemShowsAQuestionWithOkAndCancel) {
   EXPECT_EQ(box.buttons, 2);
 }
 
+// The tick runs in the dialog's nested loop: a counter value that becomes
+// pending while the box is open reaches the clock label before it closes.
+TEST_F(Demo, TheTickGoesOnWhileAMessageBoxWaits) {
+  StartTicks();
+  SeenDialog box = ClickIntoDialog(XidOf(MainWindow), TextButtonCentre, [](GtkWidget* dialog) {
+    CounterText = "77";
+    g_timeout_add(
+        20,
+        [](gpointer dialog) -> gboolean {
+          if (LabelText(MainWindow, ClockLabel) != "77") return TRUE;
+          gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+          return FALSE;
+        },
+        dialog);
+  });
+  EXPECT_EQ(box.title, "Nachricht");
+  EXPECT_EQ(CounterShown, "77");
+}
+
 TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
   char folder[] = "/tmp/fenster-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
