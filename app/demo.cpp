@@ -1,12 +1,10 @@
-// Mein 1.Fenster: the main window of the demonstration program, with its
-// icon.  Closing it ends the program.
+// fenster-demo: "Mein 1.Fenster" with its icon and widgets, and the hidden
+// "Mein 2.Fenster"; one event procedure sends each event to the rules of its
+// window.  Closing the main window ends the program.
 #include "app/demo.h"
-
-#include <cstdlib>
 
 #include "gui/gui.h"
 
-int MainWindow;
 std::vector<std::string> IconLines;
 
 namespace {
@@ -64,14 +62,15 @@ void StartDemo() {
   IconLines = MakeIconLines();
   MainWindow = OpenWindow(50, 50, 800, 460, "Mein 1.Fenster");
   SetWindowIcon(MainWindow, "", IconLines);
-  // The main window's widgets and the hidden second window are built here.
+  BuildMainWindow();
+  BuildSecondWindow();  // stays hidden until "F_enster2"
   ShowWindow(MainWindow);
 }
 
+// Both blocks are tested for every event; a rule that opens a dialog leaves
+// the event variables cleared (the dialog's own events were dispatched), so
+// nothing after it matches the same event again.
 void EventProcedure() {
-  if (EventWindow == MainWindow) {
-    if (EventWidget == 0 && EventName == "CLOSEBUTT") std::exit(0);
-  }
+  if (EventWindow == MainWindow) MainWindowRules();
+  if (EventWindow == SecondWindow) SecondWindowRules();
 }
-
-void TickProcedure() {}

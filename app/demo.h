@@ -1,11 +1,43 @@
 // The demonstration program: its two windows, its event rules and its clock.
+//
+// Its texts are ISO-8859-15 like every text handed to the GUI layer, so the
+// umlauts in the sources are written as escapes ("\xFC" is the ü).
 #pragma once
 
 #include <string>
 #include <vector>
 
-extern int MainWindow;
-extern std::vector<std::string> IconLines;
+// ---- Start-up (demo.cpp) ------------------------------------------------------
+
+extern std::vector<std::string> IconLines;  // the 28 x 30 icon, also on two buttons
 
 // Builds the windows (steps 1 to 6 of the start-up); RunMainLoop() follows.
 void StartDemo();
+
+// ---- Mein 1.Fenster (main_window.cpp) -----------------------------------------
+
+extern int MainWindow;
+extern int ClockLabel, MainMenu, MainOptionMenu;
+extern int WindowButton, TextButton, CounterButton;
+extern int MainTextBlock, MainTextField;
+extern int ItemFileBox, ItemLine2, ItemLine3, ItemInfo;  // menu-bar entry numbers
+
+void BuildMainWindow();
+void MainWindowRules();  // EventWindow is MainWindow
+
+// ---- Mein 2.Fenster (second_window.cpp) ---------------------------------------
+
+extern int SecondWindow;
+extern int NameList;
+
+void BuildSecondWindow();
+void SecondWindowRules();  // EventWindow is SecondWindow
+
+// ---- Clock and counter (clock.cpp) --------------------------------------------
+
+extern std::string LastTime;      // hh:mm:ss when the clock was last written
+extern std::string CounterText;   // the counter value to show
+extern std::string CounterShown;  // the counter value last shown
+
+// Counts from 1 to 10000 through the clock label and standard output.
+void RunCounter();

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds what is needed and saves a picture of the demo's main window, taken
+# on a private Xvfb, as docs/main-window.png.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/setup.sh
+mkdir -p docs
+build/tests/e2e/fenster-screenshot docs/main-window.png
+echo "docs/main-window.png"

@@ -1,0 +1,410 @@
+// The demo in this very process, driven by real pointer and keyboard input
+// (xdotool) while GTK's loop runs here, so that the tests can read what its
+// widgets and dialogs show: the start-up state, the texts of the message
+// boxes, the file dialog's result in the text field, the grid list's row
+// numbers and the counter in the clock label.
+//
+// The program's own EventProcedure and TickProcedure run; the tick is
+// installed as RunMainLoop installs it, and the tests iterate the loop.
+#include <gtest/gtest.h>
+#include <gdk/gdkx.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include "app/demo.h"
+#include "gui/gui.h"
+#include "tests/e2e/demo_process.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+
+std::string DisplayName;
+Display* X;
+
+bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return done();
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
+// Runs xdotool while GTK keeps handling what it sends.
+void RunXdotool(const std::vector<std::string>& args) {
+  pid_t pid = StartXdotool(DisplayName, args);
+  ASSERT_GT(pid, 0);
+  bool ok = false;
+  if (!RunUntil([&] { return XdotoolEnded(pid, &ok); }, 10000)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    FAIL() << "xdotool " << args[0] << " did not end";
+  }
+  ASSERT_TRUE(ok) << args[0];
+}
+
+Window XidOf(int window) { return GDK_WINDOW_XID(WindowHandle[window]->window); }
+
+std::string LabelText(int window, int widget) {
+  return gtk_label_get_text(GTK_LABEL(WidgetHandle[window][widget]));
+}
+
+std::string FieldText() { return gtk_entry_get_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField])); }
+
+// What one dialog showed; filled while the event procedure waits in it.
+struct SeenDialog {
+  bool seen = false;
+  std::string title, text;
+  int messageType = -1;
+  int buttons = 0;
+};
+
+GtkWidget* FirstMappedDialog() {
+  GtkWidget* found = nullptr;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* l = all; l; l = l->next) {
+    GtkWidget* w = GTK_WIDGET(l->data);
+    if ((GTK_IS_MESSAGE_DIALOG(w) || GTK_IS_FILE_SELECTION(w)) && GTK_WIDGET_MAPPED(w)) found = w;
+  }
+  g_list_free(all);
+  return found;
+}
+
+// The one dialog watch: from GTK's loop (the dialog's nested one included)
+// it waits for the next dialog, records it in Seen and hands it to Answer,
+// which must close it.
+SeenDialog Seen;
+std::function<void(GtkWidget*)> Answer;
+guint WatchSource = 0;
+
+gboolean WatchForDialog(gpointer) {
+  GtkWidget* dialog = FirstMappedDialog();
+  if (!dialog) return TRUE;
+  Seen.seen = true;
+  Seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
+  if (GTK_IS_MESSAGE_DIALOG(dialog)) {
+    gchar* text = nullptr;
+    GtkMessageType type;
+    g_object_get(dialog, "text", &text, "message-type", &type, nullptr);
+    Seen.text = text ? text : "";
+    Seen.messageType = type;
+    g_free(text);
+    GList* buttons = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(dialog)->action_area));
+    Seen.buttons = g_list_length(buttons);
+    g_list_free(buttons);
+  }
+  WatchSource = 0;
+  Answer(dialog);
+  return FALSE;
+}
+
+// A dialog that the answer failed to close would keep the event procedure,
+// and the test with it, in the dialog's loop for ever.
+gboolean CloseForgottenDialog(gpointer) {
+  if (GtkWidget* dialog = FirstMappedDialog()) {
+    ADD_FAILURE() << "dialog still open: " << gtk_window_get_title(GTK_WINDOW(dialog));
+    if (GTK_IS_FILE_SELECTION(dialog))
+      ADD_FAILURE() << "its name field holds "
+                    << gtk_entry_get_text(GTK_ENTRY(GTK_FILE_SELECTION(dialog)->selection_entry));
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+  }
+  return FALSE;
+}
+
+void ArmDialogWatch(std::function<void(GtkWidget*)> answer) {
+  if (WatchSource) g_source_remove(WatchSource);
+  Seen = SeenDialog();
+  Answer = std::move(answer);
+  WatchSource = g_timeout_add(20, WatchForDialog, nullptr);
+  g_timeout_add(8000, CloseForgottenDialog, nullptr);
+}
+
+void AnswerOk(GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
+
+// Input for a dialog, given while its nested loop runs: one xdotool after
+// the other, each started from GTK's loop when the one before has ended.
+std::vector<std::vector<std::string>> PendingSteps;
+pid_t RunningStep = -1;
+bool StepsFailed = false;
+
+gboolean RunNextStep(gpointer) {
+  bool ok = true;
+  if (RunningStep > 0) {
+    if (!XdotoolEnded(RunningStep, &ok)) return TRUE;
+    StepsFailed |= !ok;
+    RunningStep = -1;
+  }
+  if (PendingSteps.empty()) return FALSE;
+  RunningStep = StartXdotool(DisplayName, PendingSteps.front());
+  PendingSteps.erase(PendingSteps.begin());
+  return TRUE;
+}
+
+using Steps = std::vector<std::vector<std::string>>;
+
+// Focuses the dialog, then gives it the steps that make(dialog) returns.
+std::function<void(GtkWidget*)> AnswerWith(std::function<Steps(GtkWidget*)> make) {
+  return [make](GtkWidget* dialog) {
+    PendingSteps = {FocusArgs(GDK_WINDOW_XID(dialog->window))};
+    for (const auto& step : make(dialog)) PendingSteps.push_back(step);
+    StepsFailed = false;
+    g_timeout_add(10, RunNextStep, nullptr);
+  };
+}
+
+std::function<void(GtkWidget*)> AnswerWithKeys(std::vector<std::string> keys) {
+  return AnswerWith([keys](GtkWidget*) { return Steps{KeyArgs(keys)}; });
+}
+
+void ReapPendingKeys() {
+  EXPECT_TRUE(RunUntil([] { return PendingSteps.empty() && RunningStep < 0; }, 10000));
+  EXPECT_FALSE(StepsFailed);
+}
+
+// The centre of a widget of a dialog, in the dialog's coordinates.
+Point CentreIn(GtkWidget* dialog, GtkWidget* widget) {
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(widget, dialog, widget->allocation.width / 2,
+                                   widget->allocation.height / 2, &x, &y);
+  return {x, y};
+}
+
+// Clicks a widget of the main window and waits until the dialog that the
+// click opens has been seen and closed again.
+SeenDialog ClickIntoDialog(Window window, Point at, std::function<void(GtkWidget*)> answer) {
+  ArmDialogWatch(std::move(answer));
+  RunXdotool(ClickArgs(window, at));
+  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
+  ReapPendingKeys();
+  return Seen;
+}
+
+// Opens the main window's first drop-down menu and walks it with keys.
+SeenDialog MenuIntoDialog(const std::vector<std::string>& keys,
+                          std::function<void(GtkWidget*)> answer) {
+  ArmDialogWatch(std::move(answer));
+  RunXdotool(ClickArgs(XidOf(MainWindow), MenuBarFirstHeader));
+  RunXdotool(KeyArgs(keys));
+  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
+  ReapPendingKeys();
+  return Seen;
+}
+
+bool TicksRunning = false;
+void StartTicks() {
+  if (TicksRunning) return;
+  gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
+  TicksRunning = true;
+}
+
+class Demo : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[MainWindow]); }));
+  }
+};
+
+TEST_F(Demo, BuildsItsWidgetsInOrderAndShowsZeitUntilTheFirstTick) {
+  const std::vector<std::string> kinds{"BORDERBOX", "BORDERBOX", "LABEL",      "LABEL",
+                                       "MENU",      "OPTIONMENU", "BUTTON",    "BUTTON",
+                                       "BUTTON",    "TEXTBLOCK",  "TEXT"};
+  ASSERT_EQ(MainWindow, 1);
+  ASSERT_EQ(WidgetCount[MainWindow], 11);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(WidgetKind[MainWindow][i], kinds[i - 1]) << i;
+  EXPECT_EQ(std::vector<int>({ClockLabel, MainMenu, MainOptionMenu, WindowButton, TextButton,
+                              CounterButton, MainTextBlock, MainTextField}),
+            std::vector<int>({4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(std::vector<int>({ItemFileBox, ItemLine2, ItemLine3, ItemInfo}),
+            std::vector<int>({2, 3, 4, 6}));
+  EXPECT_EQ(SecondWindow, 2);
+  EXPECT_EQ(NameList, 1);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WindowHandle[SecondWindow]));
+
+  EXPECT_EQ(FieldText(), "gfgfghfhgfhg");
+  EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField])), 80);
+  EXPECT_EQ(GetWidgetValue(MainWindow, MainTextBlock), "ggjhgjhg\nblahblah");
+  GtkTooltipsData* tip = gtk_tooltips_data_get(WidgetHandle[MainWindow][WindowButton]);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_STREQ(tip->tip_text, "Dr\xC3\xBC" "ck mich!");
+  EXPECT_EQ(gtk_tooltips_data_get(WidgetHandle[MainWindow][TextButton]), nullptr);
+
+  EXPECT_EQ(LabelText(MainWindow, ClockLabel), "Zeit");
+  StartTicks();
+  ASSERT_TRUE(RunUntil([] { return LabelText(MainWindow, ClockLabel) != "Zeit"; }, 1000));
+  EXPECT_EQ(LabelText(MainWindow, ClockLabel), LastTime.substr(0, 5));
+  EXPECT_LE(SecondsApart(LastTime, TimeOfDayNow()), 1) << LastTime;
+}
+
+TEST_F(Demo, TextButtonShowsTheFieldsTextInAWarningBox) {
+  Window main = XidOf(MainWindow);
+  RunXdotool(FocusArgs(main));
+  RunXdotool(ClickArgs(main, TextFieldCentre));
+  RunXdotool(KeyArgs({"ctrl+a", "BackSpace"}));
+  RunXdotool(TypeArgs("M\xC3\xBCller"));
+  ASSERT_TRUE(RunUntil([] { return FieldText() == "M\xC3\xBCller"; })) << FieldText();
+
+  SeenDialog box = ClickIntoDialog(main, TextButtonCentre, AnswerOk);
+  EXPECT_EQ(box.title, "Nachricht");
+  EXPECT_EQ(box.text, "Der Text aus dem Textfeld: M\xC3\xBCller");
+  EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
+  EXPECT_EQ(box.buttons, 1);
+
+  // An empty field and one with a percent sign are shown as they are.
+  for (const char* text : {"", "100 % sicher"}) {
+    gtk_entry_set_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]), text);
+    box = ClickIntoDialog(main, TextButtonCentre, AnswerWithKeys({"key", "Return"}));
+    EXPECT_EQ(box.text, std::string("Der Text aus dem Textfeld: ") + text);
+  }
+}
+
+TEST_F(Demo, InfoItemShowsAQuestionWithOkAndCancel) {
+  SeenDialog box = MenuIntoDialog({"Right", "Down", "Return"}, AnswerWithKeys({"key", "Escape"}));
+  EXPECT_EQ(box.title, "Men\xC3\xBC");
+  EXPECT_EQ(box.text, "Info im Men\xC3\xBC gedr\xC3\xBC" "ckt");
+  EXPECT_EQ(box.messageType, GTK_MESSAGE_QUESTION);
+  EXPECT_EQ(box.buttons, 2);
+}
+
+// The tick runs in the dialog's nested loop: a counter value that becomes
+// pending while the box is open reaches the clock label before it closes.
+TEST_F(Demo, TheTickGoesOnWhileAMessageBoxWaits) {
+  StartTicks();
+  SeenDialog box = ClickIntoDialog(XidOf(MainWindow), TextButtonCentre, [](GtkWidget* dialog) {
+    CounterText = "77";
+    g_timeout_add(
+        20,
+        [](gpointer dialog) -> gboolean {
+          if (LabelText(MainWindow, ClockLabel) != "77") return TRUE;
+          gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+          return FALSE;
+        },
+        dialog);
+  });
+  EXPECT_EQ(box.title, "Nachricht");
+  EXPECT_EQ(CounterShown, "77");
+}
+
+TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
+  char folder[] = "/tmp/fenster-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string file = std::string(folder) + "/brief.txt";
+  std::ofstream(file) << "Hallo\n";
+  char before[1024];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+
+  // The user replaces the pattern in the name field by the path and presses OK.
+  SeenDialog dialog = MenuIntoDialog({"Down", "Return"}, AnswerWith([&](GtkWidget* d) {
+    Window xid = GDK_WINDOW_XID(d->window);
+    return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file),
+                 ClickArgs(xid, CentreIn(d, GTK_FILE_SELECTION(d)->ok_button))};
+  }));
+  EXPECT_EQ(dialog.title, "Datei lesen");
+  EXPECT_EQ(FieldText(), file);
+
+  MenuIntoDialog({"Down", "Return"}, AnswerWithKeys({"key", "Escape"}));
+  EXPECT_EQ(FieldText(), "");
+
+  char after[1024];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_STREQ(after, before);
+  unlink(file.c_str());
+  rmdir(folder);
+}
+
+TEST_F(Demo, GridRowsReportTheirNumbersAndClosingOnlyHides) {
+  RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  while (gtk_events_pending()) gtk_main_iteration();
+
+  // The points the process tests click on lie in the rows.
+  GtkCList* list = GTK_CLIST(WidgetHandle[SecondWindow][NameList]);
+  ASSERT_EQ(list->rows, 2);
+  int windowX, windowY, rowsX, rowsY;
+  gdk_window_get_origin(WindowHandle[SecondWindow]->window, &windowX, &windowY);
+  gdk_window_get_origin(list->clist_window, &rowsX, &rowsY);
+  for (int row : {0, 1}) {
+    Point at = GridRowCentre(row);
+    int found = -1, column = -1;
+    EXPECT_TRUE(gtk_clist_get_selection_info(list, at.x - (rowsX - windowX),
+                                             at.y - (rowsY - windowY), &found, &column));
+    EXPECT_EQ(found, row);
+  }
+
+  Window second = XidOf(SecondWindow);
+  for (int row : {0, 1}) {
+    SeenDialog box = ClickIntoDialog(second, GridRowCentre(row), AnswerOk);
+    EXPECT_EQ(box.title, "Ausgew\xC3\xA4hlt");
+    EXPECT_EQ(box.text, "Folgende Spalte wurde gew\xC3\xA4hlt: " + std::to_string(row));
+    EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
+  }
+
+  SendCloseRequest(X, second);
+  ASSERT_TRUE(RunUntil([] { return !GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
+  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  EXPECT_EQ(list->rows, 2);
+  ASSERT_NE(list->selection, nullptr);
+  EXPECT_EQ(GPOINTER_TO_INT(list->selection->data), 1);  // the selection stayed
+  HideWindow(SecondWindow);
+}
+
+TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
+  StartTicks();
+  // The 10000 lines go to a file instead of the test's output.
+  std::fflush(stdout);
+  int saved = dup(1);
+  char path[] = "/tmp/fenster-counter-XXXXXX";
+  int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  dup2(file, 1);
+  RunXdotool(ClickArgs(XidOf(MainWindow), CounterButtonCentre));
+  bool done = RunUntil([] { return CounterShown == "10000"; }, 20000);
+  std::fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(CounterText, "10000");
+  EXPECT_EQ(LabelText(MainWindow, ClockLabel), "10000");
+
+  std::ifstream written(path);
+  std::vector<std::string> counted;
+  for (std::string line; std::getline(written, line);)
+    if (!LooksLikeTimeOfDay(line)) counted.push_back(line);
+  ASSERT_EQ(counted.size(), 10000u);
+  EXPECT_EQ(counted.front(), "1");
+  EXPECT_EQ(counted.back(), "10000");
+  close(file);
+  unlink(path);
+}
+
+// A GTK or GLib warning is a test failure, wherever it comes from.
+void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+  g_log_default_handler(domain, level, message, nullptr);
+  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  PrivateDisplay display;
+  if (!display.StartForThisProcess()) return 1;
+  DisplayName = display.Name();
+  X = XOpenDisplay(DisplayName.c_str());
+  for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
+    g_log_set_handler(domain,
+                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
+                                     G_LOG_FLAG_RECURSION),
+                      FailOnWarning, nullptr);
+  StartDemo();  // the menu listing goes to standard output as in the program
+  int result = RUN_ALL_TESTS();
+  XCloseDisplay(X);
+  display.Stop();
+  return result;
+}

@@ -1,0 +1,77 @@
+// The demo as it starts and ends: one window on screen, and a clean exit when
+// the window manager asks the main window to close.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "tests/e2e/demo_process.h"
+
+namespace {
+
+class Startup : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(demo.Start()) << demo.Err().Text(); }
+  void TearDown() override {
+    EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text();
+  }
+  DemoProcess demo;
+};
+
+TEST_F(Startup, ShowsOnlyTheMainWindowWithItsPlaceSizeAndIcon) {
+  std::vector<WindowInfo> shown;
+  for (const WindowInfo& w : TitledWindows(demo.X()))
+    if (w.viewable) shown.push_back(w);
+  ASSERT_EQ(shown.size(), 1u);
+  const WindowInfo& main = shown[0];
+  EXPECT_EQ(main.title, "Mein 1.Fenster");
+  EXPECT_EQ(main.x, 50);
+  EXPECT_EQ(main.y, 50);
+  EXPECT_EQ(main.width, 800);
+  EXPECT_EQ(main.height, 460);
+
+  std::vector<unsigned long> icon = IconProperty(demo.X(), main.id);
+  ASSERT_EQ(icon.size(), 2u + 28 * 30);
+  EXPECT_EQ(icon[0], 28u);
+  EXPECT_EQ(icon[1], 30u);
+  // Top left is transparent; row 0 has "%" (#0408C3) at column 6.
+  EXPECT_EQ(icon[2] >> 24, 0u);
+  EXPECT_EQ(icon[2 + 6], 0xFF0408C3u);
+}
+
+// The icon's red (#AE0609) is drawn on the two picture buttons only.
+TEST_F(Startup, PictureButtonsShowTheIcon) {
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  struct Case {
+    const char* button;
+    int x, y, width, height;
+    bool pictured;
+  };
+  const Case cases[] = {{"F_enster2", 16, 168, 150, 35, true},
+                        {"der Text", 200, 388, 150, 35, false},
+                        {"picture only", 380, 388, 35, 35, true}};
+  auto redPixels = [&](const Case& c) {
+    Picture shot = Grab(demo.X(), main, c.x, c.y, c.width, c.height);
+    return std::count(shot.rgb.begin(), shot.rgb.end(), 0xAE0609u);
+  };
+  // Drawing follows the mapping: wait until the last button is drawn.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (redPixels(cases[2]) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const Case& c : cases)
+    EXPECT_EQ(redPixels(c) > 50, c.pictured) << c.button << ": " << redPixels(c) << " red pixels";
+}
+
+TEST_F(Startup, CloseRequestEndsTheProgramWithStatusZero) {
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  ASSERT_NE(main, 0u);
+  SendCloseRequest(demo.X(), main);
+  int status = -1;
+  ASSERT_TRUE(demo.WaitForExit(5000, &status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
