@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -89,11 +90,11 @@ bool Overlap(const std::string& a, const std::string& b) {
   return false;
 }
 
-// The steps can run as one left-to-right pass when no step can see bytes that
-// it or an earlier step inserted (no replacement byte occurs in its own or a
-// later search text) and no two search texts can overlap in a text.  Every
-// match then lies in the original bytes, and a single scan finds exactly the
-// matches the sequential steps find.
+// Consecutive steps can run as one left-to-right scan when no step can see
+// bytes that it or an earlier one of them inserted (no replacement byte occurs
+// in its own or a later search text) and no two search texts can overlap.
+// Every match then lies in the bytes the scan started from, and the scan finds
+// exactly the matches the steps find one after the other.
 bool CanFuse(const std::vector<Step>& steps) {
   for (size_t i = 0; i < steps.size(); ++i)
     for (size_t j = 0; j < steps.size(); ++j) {
@@ -104,57 +105,107 @@ bool CanFuse(const std::vector<Step>& steps) {
   return true;
 }
 
-struct Conversion {
-  std::vector<Step> steps;
-  bool fused = false;
-  std::array<std::vector<const Step*>, 256> stepsStartingWith;  // by first search byte
-  std::array<bool, 256> startsSearch{};
+// A step as the scan uses it: both texts are at most three bytes.
+struct ShortStep {
+  uint8_t searchSize = 0, replacementSize = 0;
+  char search[3] = {}, replacement[3] = {};
 };
 
-const Conversion& ConversionFor(Encoding from, Encoding to) {
+// A run of consecutive steps done by one scan (or, for a single step that
+// cannot be fused, by ReplaceAll).
+struct Pass {
+  std::vector<Step> steps;
+  bool fused = false;
+  std::array<std::vector<ShortStep>, 256> stepsByFirstByte;
+  size_t growth = 1;  // the most output bytes per input byte
+};
+
+ShortStep Shorten(const Step& s) {
+  ShortStep t;
+  t.searchSize = uint8_t(s.search.size());
+  t.replacementSize = uint8_t(s.replacement.size());
+  std::memcpy(t.search, s.search.data(), t.searchSize);
+  std::memcpy(t.replacement, s.replacement.data(), t.replacementSize);
+  return t;
+}
+
+Pass MakePass(std::vector<Step> steps) {
+  Pass pass;
+  pass.fused = CanFuse(steps);
+  for (const Step& s : steps) {
+    pass.stepsByFirstByte[static_cast<unsigned char>(s.search[0])].push_back(Shorten(s));
+    pass.growth = std::max(pass.growth, s.replacement.size());
+  }
+  pass.steps = std::move(steps);
+  return pass;
+}
+
+// The steps grouped greedily into as few passes as keep the result exact.
+std::vector<Pass> PassesFor(const std::vector<Step>& steps) {
+  std::vector<Pass> passes;
+  std::vector<Step> run;
+  for (const Step& step : steps) {
+    run.push_back(step);
+    if (run.size() > 1 && !CanFuse(run)) {
+      run.pop_back();
+      passes.push_back(MakePass(run));
+      run = {step};
+    }
+  }
+  if (!run.empty()) passes.push_back(MakePass(run));
+  return passes;
+}
+
+const std::vector<Pass>& PassesFor(Encoding from, Encoding to) {
   static const auto table = [] {
-    std::array<std::array<Conversion, EncodingCount>, EncodingCount> t;
+    std::array<std::array<std::vector<Pass>, EncodingCount>, EncodingCount> t;
     for (int f = 0; f < EncodingCount; ++f)
-      for (int g = 0; g < EncodingCount; ++g) {
-        if (f == g) continue;
-        Conversion& c = t[f][g];
-        c.steps = StepsFor(Encoding(f), Encoding(g));
-        c.fused = CanFuse(c.steps);
-        for (const Step& s : c.steps) {
-          c.stepsStartingWith[static_cast<unsigned char>(s.search[0])].push_back(&s);
-          c.startsSearch[static_cast<unsigned char>(s.search[0])] = true;
-        }
-      }
+      for (int g = 0; g < EncodingCount; ++g)
+        if (f != g) t[f][g] = PassesFor(StepsFor(Encoding(f), Encoding(g)));
     return t;
   }();
   return table[from][to];
 }
 
-const Step* StepMatchingAt(const Conversion& c, const char* at, size_t left) {
-  for (const Step* s : c.stepsStartingWith[static_cast<unsigned char>(*at)])
-    if (left >= s->search.size() && std::memcmp(at, s->search.data(), s->search.size()) == 0)
-      return s;
+const ShortStep* StepMatchingAt(const std::vector<ShortStep>& candidates, const char* at,
+                                size_t left) {
+  for (const ShortStep& s : candidates) {
+    if (left < s.searchSize) continue;
+    int k = 1;
+    while (k < s.searchSize && at[k] == s.search[k]) ++k;
+    if (k == s.searchSize) return &s;
+  }
   return nullptr;
 }
 
-std::string RunFused(const std::string& text, const Conversion& c) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
+std::string RunFused(const std::string& text, const Pass& pass) {
+  std::string out(text.size() * pass.growth, '\0');
   const char* in = text.data();
   const char* end = in + text.size();
+  char* o = out.data();
   while (in < end) {
-    const char* run = in;
-    while (in < end && !c.startsSearch[static_cast<unsigned char>(*in)]) ++in;
-    out.append(run, in - run);
+    const char* run = in;  // bytes no search text starts with are copied as a block
+    while (in < end && pass.stepsByFirstByte[static_cast<unsigned char>(*in)].empty()) ++in;
+    std::memcpy(o, run, in - run);
+    o += in - run;
     if (in == end) break;
-    if (const Step* hit = StepMatchingAt(c, in, end - in)) {
-      out += hit->replacement;
-      in += hit->search.size();
-    } else {
-      out += *in++;
+    const ShortStep* hit =
+        StepMatchingAt(pass.stepsByFirstByte[static_cast<unsigned char>(*in)], in, end - in);
+    if (!hit) {
+      *o++ = *in++;
+      continue;
     }
+    for (int k = 0; k < hit->replacementSize; ++k) *o++ = hit->replacement[k];
+    in += hit->searchSize;
   }
+  out.resize(o - out.data());
   return out;
+}
+
+std::string RunPass(std::string text, const Pass& pass) {
+  if (pass.fused) return RunFused(text, pass);
+  for (const Step& s : pass.steps) text = ReplaceAll(std::move(text), s.search, s.replacement);
+  return text;
 }
 
 // ---- Full ISO-8859-15 <-> UTF-8 -------------------------------------------
@@ -265,9 +316,7 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 std::string ConvertText(std::string text, const std::string& from, const std::string& to) {
   Encoding source = EncodingNamed(from), target = EncodingNamed(to);
   if (source == Unknown || target == Unknown || source == target || text.empty()) return text;
-  const Conversion& c = ConversionFor(source, target);
-  if (c.fused) return RunFused(text, c);
-  for (const Step& s : c.steps) text = ReplaceAll(std::move(text), s.search, s.replacement);
+  for (const Pass& pass : PassesFor(source, target)) text = RunPass(std::move(text), pass);
   return text;
 }
 

@@ -2,9 +2,10 @@
 //
 // Texts of captions, text fields and text blocks cross to GTK with the full
 // ISO-8859-15 <-> UTF-8 conversion; a combo box's texts pass unconverted, in
-// GTK's own UTF-8 (only a value that is no UTF-8 is converted).  Option menus and check boxes take whole numbers and give
-// back decimal texts.  A GRIDLIST reads the row of the event being
-// dispatched.  Numbers never given out are left alone and read as "".
+// GTK's own UTF-8 (only a value that is no UTF-8 is converted).  Option
+// menus and check boxes take whole numbers and give back decimal texts.  A
+// GRIDLIST reads the row of the event being dispatched.  Numbers never given
+// out are left alone and read as "".
 #include "gui/core/internal.h"
 
 #include <algorithm>
