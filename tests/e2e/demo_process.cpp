@@ -293,8 +293,10 @@ std::vector<std::string> KeyArgs(const std::vector<std::string>& keys) {
   return args;
 }
 
+// xdotool reads the text to type through the C library's multibyte
+// functions, so it runs under a UTF-8 locale whatever the caller's is.
 pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args) {
-  std::vector<std::string> argv{"xdotool"};
+  std::vector<std::string> argv{"env", "LC_ALL=C.UTF-8", "xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   return Spawn(display, argv);
 }
