@@ -13,6 +13,8 @@
 bool IsOpenWindow(int window);                 // 1..WindowCount
 GtkWidget* RegisteredWidget(int window, int widget);  // null unless given out
 const std::string& KindOf(int window, int widget);    // empty unless given out
+// The widget when it was given out with that kind keyword, else null.
+GtkWidget* WidgetOfKind(int window, int widget, const char* kind);
 WidgetPropsRecord* PropsOf(int window, int widget);   // null above MaxPropsWidget
 
 // Writes one line "fenster-gui: <operation>: <reason>" to stderr.
@@ -24,6 +26,10 @@ void ReportRefusal(const char* operation, const std::string& reason);
 int ClaimWidgetId(int window, const char* operation);
 int ClaimMenuItem(int window, const char* operation);
 int ClaimOptionItem(int window, const char* operation);
+
+// Size request, then the place on the window's fixed container: the last
+// steps of a creating operation whose placed widget is the registered one.
+void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int height);
 
 // gtk_signal_connect_full with no user data and no destroy notification,
 // never after the default handler.

@@ -39,6 +39,10 @@ const std::string& KindOf(int window, int widget) {
   return WidgetKind[window][widget];
 }
 
+GtkWidget* WidgetOfKind(int window, int widget, const char* kind) {
+  return KindOf(window, widget) == kind ? RegisteredWidget(window, widget) : nullptr;
+}
+
 WidgetPropsRecord* PropsOf(int window, int widget) {
   if (!IsOpenWindow(window) || widget < 1 || widget > MaxPropsWidget) return nullptr;
   return &WidgetProps[window][widget];
@@ -75,6 +79,11 @@ int ClaimMenuItem(int window, const char* operation) {
 
 int ClaimOptionItem(int window, const char* operation) {
   return Claim(window, OptionItemCount, MaxOptionItems, "option-menu items", operation);
+}
+
+void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int height) {
+  gtk_widget_set_usize(widget, width, height);
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), widget, x, y);
 }
 
 void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool swapped,

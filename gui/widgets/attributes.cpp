@@ -1,6 +1,6 @@
 // Attributes of a widget after its creation: tooltips, the alignment of a
 // label's text, and handing a widget's WidgetProps record back to GTK.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 // Every call makes its own tooltips group.  An empty text (also one that
 // starts with NUL) passes a null tip text, which removes the widget's tooltip.
@@ -31,8 +31,8 @@ int SetLabelAlignment(int window, int widget, const std::string& horizontal,
                       const std::string& vertical) {
   float x = PositionValue(horizontal, "LINKS", "RECHTS");
   float y = PositionValue(vertical, "OBEN", "UNTEN");
-  GtkWidget* target = RegisteredWidget(window, widget);
-  if (target && KindOf(window, widget) == "LABEL") gtk_misc_set_alignment(GTK_MISC(target), x, y);
+  if (GtkWidget* label = WidgetOfKind(window, widget, "LABEL"))
+    gtk_misc_set_alignment(GTK_MISC(label), x, y);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // BORDERBOX: a frame drawn around a rectangle of the window, titled, or
 // untitled with a chosen shadow when its text is "$STYLE:" and a keyword.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // BUTTON: a push button showing its caption alone, or a picture (from a file
 // or from XPM lines) with the caption to its right.  Pressing it is a CLICK.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CHECKBOX: a check button with a caption; every change of its state is a
 // CLICK, and the dispatch keeps CheckState current.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 namespace {
 

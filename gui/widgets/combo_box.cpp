@@ -21,10 +21,7 @@ void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
 // field is no registered widget, so the combo goes first and nothing second.
 void OnComboEnter(GtkWidget*, gpointer combo) { OnClick(combo, nullptr); }
 
-GtkCombo* ComboOf(int window, int widget) {
-  if (KindOf(window, widget) != "COMBO") return nullptr;
-  return GTK_COMBO(RegisteredWidget(window, widget));
-}
+GtkCombo* ComboOf(int window, int widget) { return GTK_COMBO(WidgetOfKind(window, widget, "COMBO")); }
 
 }  // namespace
 
@@ -33,10 +30,9 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
   if (n == 0) return 0;
   GtkWidget* combo = gtk_combo_new();
   WidgetHandle[window][n] = combo;
-  gtk_widget_set_usize(combo, width, height);
   SetPopdownStrings(GTK_COMBO(combo), items);
   gtk_combo_set_use_arrows_always(GTK_COMBO(combo), 1);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), combo, x, y);
+  PlaceWidget(window, combo, x, y, width, height);
   ConnectSignal(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter), false, combo);
   WidgetKind[window][n] = "COMBO";
   return n;

@@ -23,8 +23,7 @@ std::vector<gchar*> Pointers(std::vector<std::string>& texts) {
 }
 
 GtkCList* GridListOf(int window, int widget) {
-  if (KindOf(window, widget) != "GRIDLIST") return nullptr;
-  return GTK_CLIST(RegisteredWidget(window, widget));
+  return GTK_CLIST(WidgetOfKind(window, widget, "GRIDLIST"));
 }
 
 }  // namespace

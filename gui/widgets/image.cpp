@@ -48,7 +48,7 @@ int AddImage(int window, int x, int y, int width, int height, const std::string&
 // resize exactly 1 adopts the new picture's size.
 int SetImage(int window, int widget, int resize, const std::string& file,
              const std::vector<std::string>& xpm) {
-  if (KindOf(window, widget) != "IMAGE") return 0;
-  LoadPicture(RegisteredWidget(window, widget), resize == 1, file, xpm);
+  if (GtkWidget* image = WidgetOfKind(window, widget, "IMAGE"))
+    LoadPicture(image, resize == 1, file, xpm);
   return 0;
 }

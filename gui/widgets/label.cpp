@@ -1,5 +1,5 @@
 // LABEL: fixed text, right-aligned at the top of its box; raises no events.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 // A label above WidgetId 100 keeps no attribute record.
 int AddLabel(int window, int x, int y, int width, int height, const std::string& text) {

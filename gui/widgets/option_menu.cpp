@@ -34,8 +34,7 @@ void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<st
 }
 
 GtkOptionMenu* OptionMenuOf(int window, int widget) {
-  if (KindOf(window, widget) != "OPTIONMENU") return nullptr;
-  return GTK_OPTION_MENU(RegisteredWidget(window, widget));
+  return GTK_OPTION_MENU(WidgetOfKind(window, widget, "OPTIONMENU"));
 }
 
 }  // namespace

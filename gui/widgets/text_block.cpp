@@ -1,7 +1,7 @@
 // TEXTBLOCK: a multi-line text view in a scroller inside a sunken frame.
 // The view is registered, its buffer kept in WidgetAux; the frame and the
 // scroller are not registered, so they are shown here, not by ShowWindow.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 int AddTextBlock(int window, int x, int y, int width, int height, const std::string& text) {
   std::string converted = Latin9ToUtf8(text);

@@ -1,5 +1,5 @@
 // TEXT: a single-line entry that reports Enter and its focus changes.
-#include "gui/widgets/widget_steps.h"
+#include "gui/core/internal.h"
 
 // A field above WidgetId 100 keeps no attribute record: it works like any
 // other, but ApplyWidgetProps has nothing to hand back to it.
