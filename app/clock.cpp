@@ -22,11 +22,11 @@ std::string TimeOfDay() {
   return text;
 }
 
-// Flushed at once, so that a reader of a pipe sees each line when it is shown.
+// The layer flushes standard output after every tick, so a reader of a pipe
+// sees each line within a tick.
 void WriteLine(const std::string& line) {
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
-  std::fflush(stdout);
 }
 
 }  // namespace
