@@ -59,3 +59,6 @@ std::string TextForGtk(const std::string& text);
 // leading blanks, then &H/&O/&B (either case) and digits of base 16/8/2, or
 // an optional sign and decimal digits; no digits gives 0.  32-bit result.
 int ReadWholeNumber(const std::string& text);
+
+// Does text[at] begin an &H, &O or &B number?
+bool HasRadixPrefix(const std::string& text, size_t at);

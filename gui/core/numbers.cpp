@@ -25,6 +25,10 @@ int RadixOfPrefix(char letter) {
 
 }  // namespace
 
+bool HasRadixPrefix(const std::string& text, size_t at) {
+  return at + 1 < text.size() && text[at] == '&' && RadixOfPrefix(text[at + 1]) != 0;
+}
+
 // &H/&O/&B numbers keep their low 32 bits, so &HFFFFFFFF reads as -1;
 // decimal numbers beyond the 32-bit range saturate.  A prefixed number ends
 // at the first character that is no digit of its base.
@@ -32,13 +36,12 @@ int ReadWholeNumber(const std::string& text) {
   size_t i = text.find_first_not_of(" \t");
   if (i == std::string::npos) return 0;
 
-  if (text[i] == '&' && i + 1 < text.size()) {
-    if (int radix = RadixOfPrefix(text[i + 1])) {
-      uint32_t value = 0;
-      for (i += 2; i < text.size() && DigitValue(text[i]) < radix; ++i)
-        value = value * radix + DigitValue(text[i]);
-      return static_cast<int32_t>(value);
-    }
+  if (HasRadixPrefix(text, i)) {
+    int radix = RadixOfPrefix(text[i + 1]);
+    uint32_t value = 0;
+    for (i += 2; i < text.size() && DigitValue(text[i]) < radix; ++i)
+      value = value * radix + DigitValue(text[i]);
+    return static_cast<int32_t>(value);
   }
 
   bool negative = text[i] == '-';

@@ -7,18 +7,6 @@
 // without depending on it.
 #include "gui/core/internal.h"
 
-namespace {
-
-bool HasRadixPrefix(const std::string& text, size_t at) {
-  if (at + 1 >= text.size() || text[at] != '&') return false;
-  switch (text[at + 1]) {
-    case 'H': case 'h': case 'O': case 'o': case 'B': case 'b': return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
 // At most 15 significant digits, no trailing zeros, exponent form for very
 // large or small magnitudes: 2.5, 3, -1, 1e+20.
 std::string NumberToText(double value) {
