@@ -42,7 +42,8 @@ bool StreamStartsWith(const std::string& pending, size_t p, const std::string& t
   size_t fromPending = std::min(search.size(), pending.size() - p);
   if (pending.compare(p, fromPending, search, 0, fromPending) != 0) return false;
   size_t fromText = search.size() - fromPending;
-  return text.size() - r >= fromText && text.compare(r, fromText, search, fromPending, fromText) == 0;
+  return text.size() - r >= fromText &&
+         text.compare(r, fromText, search, fromPending, fromText) == 0;
 }
 
 // ---- ConvertText's table ---------------------------------------------------
@@ -284,11 +285,13 @@ bool DecodeUtf8(const unsigned char* s, size_t n, size_t& i, unsigned& cp) {
 // When the replacement contains the search text, rescanning would never end;
 // then each occurrence in the original text is replaced once and the scan
 // resumes behind the inserted bytes.
-std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement) {
+std::string ReplaceAll(std::string text, const std::string& search,
+                       const std::string& replacement) {
   if (search.empty()) return text;
   size_t r = text.find(search);
   if (r == std::string::npos) return text;
-  if (!InsertedBytesCanMatch(search, replacement)) return ReplaceWithoutRescan(text, search, replacement);
+  if (!InsertedBytesCanMatch(search, replacement))
+    return ReplaceWithoutRescan(text, search, replacement);
 
   std::string out(text, 0, r);
   std::string pending;
@@ -324,7 +327,8 @@ std::string Latin9ToUtf8(const std::string& text) {
   size_t n = std::strlen(text.c_str());
   std::string out;
   out.reserve(n + n / 4);
-  for (size_t i = 0; i < n; ++i) AppendUtf8(out, Latin9CodePoint(static_cast<unsigned char>(text[i])));
+  for (size_t i = 0; i < n; ++i)
+    AppendUtf8(out, Latin9CodePoint(static_cast<unsigned char>(text[i])));
   return out;
 }
 

@@ -21,7 +21,9 @@ void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
 // field is no registered widget, so the combo goes first and nothing second.
 void OnComboEnter(GtkWidget*, gpointer combo) { OnClick(combo, nullptr); }
 
-GtkCombo* ComboOf(int window, int widget) { return GTK_COMBO(WidgetOfKind(window, widget, "COMBO")); }
+GtkCombo* ComboOf(int window, int widget) {
+  return GTK_COMBO(WidgetOfKind(window, widget, "COMBO"));
+}
 
 }  // namespace
 
