@@ -19,10 +19,8 @@ int BoxWidgets::window;
 
 void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int height) {
   ASSERT_EQ(gtk_widget_get_parent(placed), WindowFixed[window]);
-  int atX = -1, atY = -1, w = 0, h = 0;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), placed, "x", &atX, "y", &atY,
-                          nullptr);
-  gtk_widget_get_size_request(placed, &w, &h);
+  auto [atX, atY] = PositionOnFixed(window, placed);
+  auto [w, h] = SizeRequestOf(placed);
   EXPECT_EQ(atX, x);
   EXPECT_EQ(atY, y);
   EXPECT_EQ(w, width);

@@ -23,14 +23,6 @@ std::vector<std::string> SmallXpm() {
   return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
 }
 
-std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
-  std::vector<GtkWidget*> found;
-  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
-  for (GList* l = list; l; l = l->next) found.push_back(GTK_WIDGET(l->data));
-  g_list_free(list);
-  return found;
-}
-
 // The picture and caption of a picture button, after checking the row that
 // holds them: border 2, each packed from the start, not expanding, not
 // filling, 3 pixels of padding, everything inside already shown.
@@ -80,9 +72,8 @@ TEST_F(Buttons, CaptionOnlyButton) {
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button)), "der Text");
   EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
   EXPECT_TRUE(GTK_IS_LABEL(gtk_bin_get_child(GTK_BIN(button))));
-  int x = -1, y = -1, w = 0, h = 0;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), button, "x", &x, "y", &y, nullptr);
-  gtk_widget_get_size_request(button, &w, &h);
+  auto [x, y] = PositionOnFixed(window, button);
+  auto [w, h] = SizeRequestOf(button);
   EXPECT_EQ(gtk_widget_get_parent(button), WindowFixed[window]);
   EXPECT_EQ(x, 200);
   EXPECT_EQ(y, 388);

@@ -2,6 +2,8 @@
 #define GTK_ENABLE_BROKEN  // the old tree widgets' declarations
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <gdk/gdkkeysyms.h>
 #include <glib/gstdio.h>
 #include <unistd.h>
@@ -19,13 +21,9 @@ class Widgets : public testing::Test {
     if (!window) window = OpenWindow(-1, -1, 500, 400, "Allerlei");
   }
   static void Position(GtkWidget* child, int& x, int& y) {
-    gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), child, "x", &x, "y", &y, nullptr);
+    std::tie(x, y) = PositionOnFixed(window, child);
   }
-  static std::pair<int, int> SizeRequest(GtkWidget* widget) {
-    int width = 0, height = 0;
-    gtk_widget_get_size_request(widget, &width, &height);
-    return {width, height};
-  }
+  static std::pair<int, int> SizeRequest(GtkWidget* widget) { return SizeRequestOf(widget); }
   static int window;
 };
 int Widgets::window;

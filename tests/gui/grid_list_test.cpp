@@ -33,12 +33,10 @@ TEST_F(GridList, IsAListInAPlacedScrolledWindow) {
   GtkWidget* scroller = gtk_widget_get_parent(list);
   ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scroller));
   EXPECT_EQ(gtk_widget_get_parent(scroller), WindowFixed[window]);
-  int x = 0, y = 0;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), scroller, "x", &x, "y", &y, nullptr);
+  auto [x, y] = PositionOnFixed(window, scroller);
   EXPECT_EQ(x, 20);
   EXPECT_EQ(y, 30);
-  int width = 0, height = 0;
-  gtk_widget_get_size_request(list, &width, &height);
+  auto [width, height] = SizeRequestOf(list);
   EXPECT_EQ(width, 250);
   EXPECT_EQ(height, 120);
   GtkPolicyType horizontal, vertical;

@@ -69,13 +69,7 @@ class MenuBar : public testing::Test {
   static std::string Label(GtkWidget* item) {
     return gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(item))));
   }
-  static std::vector<GtkWidget*> Children(GtkWidget* container) {
-    std::vector<GtkWidget*> children;
-    GList* list = gtk_container_get_children(GTK_CONTAINER(container));
-    for (GList* l = list; l; l = l->next) children.push_back(GTK_WIDGET(l->data));
-    g_list_free(list);
-    return children;
-  }
+  static std::vector<GtkWidget*> Children(GtkWidget* container) { return ChildrenOf(container); }
   static GtkWidget* BarOf(int widget) { return Children(WidgetHandle[window][widget]).at(0); }
   static bool Connected(GtkWidget* item) {
     return g_signal_has_handler_pending(item, g_signal_lookup("activate", GTK_TYPE_MENU_ITEM), 0,
@@ -103,9 +97,8 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
   GtkWidget* box = WidgetHandle[window][n];
   ASSERT_TRUE(GTK_IS_VBOX(box));
   EXPECT_EQ(gtk_widget_get_parent(box), WindowFixed[window]);
-  int x = 0, y = 0, width = 0, height = 0;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), box, "x", &x, "y", &y, nullptr);
-  gtk_widget_get_size_request(box, &width, &height);
+  auto [x, y] = PositionOnFixed(window, box);
+  auto [width, height] = SizeRequestOf(box);
   EXPECT_EQ(x, 80);
   EXPECT_EQ(y, 80);
   EXPECT_EQ(width, 480);

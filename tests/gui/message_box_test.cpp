@@ -22,11 +22,7 @@ struct SeenDialog {
 GtkWidget* OpenMessageDialog() { return ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG); }
 
 std::vector<GtkWidget*> ButtonsOf(GtkWidget* dialog) {
-  std::vector<GtkWidget*> buttons;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(dialog)->action_area));
-  for (GList* c = children; c; c = c->next) buttons.push_back(GTK_WIDGET(c->data));
-  g_list_free(children);
-  return buttons;
+  return ChildrenOf(GTK_DIALOG(dialog)->action_area);
 }
 
 SeenDialog Inspect(GtkWidget* dialog) {

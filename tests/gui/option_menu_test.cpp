@@ -23,13 +23,8 @@ class OptionMenu : public testing::Test {
     return gtk_label_get_text(GTK_LABEL(label));
   }
   static std::vector<GtkWidget*> Items(int widget) {
-    std::vector<GtkWidget*> items;
     GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][widget]));
-    if (!menu) return items;
-    GList* list = gtk_container_get_children(GTK_CONTAINER(menu));
-    for (GList* l = list; l; l = l->next) items.push_back(GTK_WIDGET(l->data));
-    g_list_free(list);
-    return items;
+    return menu ? ChildrenOf(menu) : std::vector<GtkWidget*>{};
   }
   static void Choose(int row) {
     gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row]));
@@ -47,15 +42,13 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   GtkWidget* box = gtk_widget_get_parent(optionMenu);
   ASSERT_TRUE(GTK_IS_VBOX(box));
   EXPECT_EQ(gtk_widget_get_parent(box), WindowFixed[window]);
-  int x = 0, y = 0, width = 0, height = 0;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), box, "x", &x, "y", &y, nullptr);
+  auto [x, y] = PositionOnFixed(window, box);
   EXPECT_EQ(x, 30);
   EXPECT_EQ(y, 40);
-  gtk_widget_get_size_request(optionMenu, &width, &height);
+  auto [width, height] = SizeRequestOf(optionMenu);
   EXPECT_EQ(width, 120);
   EXPECT_EQ(height, 28);
-  gtk_widget_get_size_request(box, &width, &height);
-  EXPECT_EQ(width, -1);
+  EXPECT_EQ(SizeRequestOf(box).first, -1);
   gboolean expand = FALSE, fill = FALSE;
   gtk_container_child_get(GTK_CONTAINER(box), optionMenu, "expand", &expand, "fill", &fill,
                           nullptr);
@@ -168,9 +161,7 @@ TEST_F(OptionMenu, ItemsBeyondTwoHundredAreRefused) {
   std::string error = testing::internal::GetCapturedStderr();
   EXPECT_EQ(OptionItemCount[full], MaxOptionItems);
   GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[full][n]));
-  GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
-  EXPECT_EQ(g_list_length(children), 50u);
-  g_list_free(children);
+  EXPECT_EQ(ChildrenOf(menu).size(), 50u);
   EXPECT_EQ(OptionItemHandle[full + 1][0], nullptr);  // the row just past the table
   EXPECT_EQ(OptionItemOwner[full + 1][0], 0);
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);

@@ -23,16 +23,13 @@ int TextWidgets::window, TextWidgets::focusWindow;
 
 void ExpectPlaced(int window, GtkWidget* placed, int x, int y) {
   ASSERT_EQ(gtk_widget_get_parent(placed), WindowFixed[window]);
-  int atX = -1, atY = -1;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), placed, "x", &atX, "y", &atY,
-                          nullptr);
+  auto [atX, atY] = PositionOnFixed(window, placed);
   EXPECT_EQ(atX, x);
   EXPECT_EQ(atY, y);
 }
 
 void ExpectSizeRequest(GtkWidget* widget, int width, int height) {
-  int w = 0, h = 0;
-  gtk_widget_get_size_request(widget, &w, &h);
+  auto [w, h] = SizeRequestOf(widget);
   EXPECT_EQ(w, width);
   EXPECT_EQ(h, height);
 }

@@ -36,12 +36,7 @@ const Creator kCreators[] = {
     {"AddTextBlock", [](int w) { return AddTextBlock(w, 0, 0, 50, 20, "Block"); }},
 };
 
-int ChildCount(int window) {
-  GList* children = gtk_container_get_children(GTK_CONTAINER(WindowFixed[window]));
-  int count = g_list_length(children);
-  g_list_free(children);
-  return count;
-}
+int ChildCount(int window) { return int(ChildrenOf(WindowFixed[window]).size()); }
 
 void ExpectRefused(const Creator& creator, int window, const std::string& reason) {
   int before = IsOpenWindow(window) ? ChildCount(window) : 0;

@@ -78,6 +78,26 @@ int AddRawButton(int window) {
   return n;
 }
 
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
+  std::vector<GtkWidget*> children;
+  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
+  for (GList* l = list; l; l = l->next) children.push_back(GTK_WIDGET(l->data));
+  g_list_free(list);
+  return children;
+}
+
+std::pair<int, int> PositionOnFixed(int window, GtkWidget* child) {
+  int x = -1, y = -1;
+  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), child, "x", &x, "y", &y, nullptr);
+  return {x, y};
+}
+
+std::pair<int, int> SizeRequestOf(GtkWidget* widget) {
+  int width = 0, height = 0;
+  gtk_widget_get_size_request(widget, &width, &height);
+  return {width, height};
+}
+
 std::vector<RecordedEvent> EventsNamed(const std::string& name) {
   std::vector<RecordedEvent> found;
   for (const RecordedEvent& e : RecordedEvents)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A copy of every event variable at the moment EventProcedure was called.
@@ -53,6 +54,13 @@ GtkWidget* ShownToplevelOfType(GType type);
 // A plain GTK button registered in the window by hand and wired like a layer
 // button ("clicked" to OnClick), for tests of the dispatch.
 int AddRawButton(int window);
+
+// A container's children, first to last.
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* container);
+
+// Where a widget sits on its window's fixed container, and its size request.
+std::pair<int, int> PositionOnFixed(int window, GtkWidget* child);
+std::pair<int, int> SizeRequestOf(GtkWidget* widget);
 
 // The events recorded with the given name.
 std::vector<RecordedEvent> EventsNamed(const std::string& name);
