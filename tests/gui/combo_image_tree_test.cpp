@@ -2,13 +2,12 @@
 #define GTK_ENABLE_BROKEN  // the old tree widgets' declarations
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <gdk/gdkkeysyms.h>
 #include <glib/gstdio.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <tuple>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
