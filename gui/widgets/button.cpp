@@ -71,3 +71,10 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
   WidgetKind[window][n] = "BUTTON";
   return n;
 }
+
+// ---- For the kind table
+
+void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
+  std::string converted;
+  gtk_button_set_label(GTK_BUTTON(button), ValueForGtk(value, converted));
+}

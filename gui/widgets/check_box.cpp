@@ -33,3 +33,25 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   }
   return n;
 }
+
+// ---- For the kind table
+
+// "1" ticked, "0" not.
+std::string CheckBoxValue(int, int, GtkWidget* box) {
+  return NumberToText(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) ? 1 : 0);
+}
+
+// Any whole number but 0 ticks the box.  A change of state raises its CLICK
+// before this returns; the WidgetProps record is left to that dispatch.
+void SetCheckBoxValue(int, int, GtkWidget* box, const std::string& value) {
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ReadWholeNumber(value) != 0);
+}
+
+void RefreshCheckBox(GtkWidget* box, WidgetPropsRecord* props, gpointer) {
+  if (box && props)
+    props->CheckState = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) ? 1 : 0;
+}
+
+void ApplyCheckBoxProps(GtkWidget* box, const WidgetPropsRecord& props) {
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), props.CheckState);
+}

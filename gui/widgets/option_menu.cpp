@@ -77,3 +77,15 @@ int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& i
   gtk_option_menu_set_menu(optionMenu, menu);
   return 0;
 }
+
+// ---- For the kind table
+
+// The chosen item's place in the list, from 0; "-1" with no list.
+std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {
+  return NumberToText(gtk_option_menu_get_history(GTK_OPTION_MENU(optionMenu)));
+}
+
+// The value is read as a whole number, the place of the item to show.
+void SetOptionMenuValue(int, int, GtkWidget* optionMenu, const std::string& value) {
+  gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), ReadWholeNumber(value));
+}
