@@ -5,10 +5,10 @@
 namespace {
 
 // Ticked when the state text starts with "1" or reads as the number 1 or -1.
-int InitialCheckState(const std::string& state) {
-  if (!state.empty() && state[0] == '1') return 1;
+bool TickedAtStart(const std::string& state) {
+  if (!state.empty() && state[0] == '1') return true;
   int number = ReadWholeNumber(state);
-  return number == 1 || number == -1 ? 1 : 0;
+  return number == 1 || number == -1;
 }
 
 }  // namespace
@@ -17,19 +17,19 @@ int InitialCheckState(const std::string& state) {
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text) {
   std::string converted = TextForGtk(text);
-  int initial = InitialCheckState(state);
+  bool ticked = TickedAtStart(state);
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;
   GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
   WidgetHandle[window][n] = box;
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), initial);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ticked);
   PlaceWidget(window, box, x, y, width, height);
   // Connected only now, so the initial state raises no event.
   ConnectSignal(box, "toggled", G_CALLBACK(OnClick));
   WidgetKind[window][n] = "CHECKBOX";
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
-    props->CheckState = initial;
+    props->CheckState = ticked ? 1 : 0;
   }
   return n;
 }

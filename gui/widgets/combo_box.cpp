@@ -34,7 +34,7 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
   GtkWidget* combo = gtk_combo_new();
   WidgetHandle[window][n] = combo;
   SetPopdownStrings(GTK_COMBO(combo), items);
-  gtk_combo_set_use_arrows_always(GTK_COMBO(combo), 1);
+  gtk_combo_set_use_arrows_always(GTK_COMBO(combo), TRUE);
   PlaceWidget(window, combo, x, y, width, height);
   ConnectSignal(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter), false, combo);
   WidgetKind[window][n] = "COMBO";

@@ -44,13 +44,13 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
                   const std::vector<std::string>& items) {
   int n = ClaimWidgetId(window, "AddOptionMenu");
   if (n == 0) return 0;
-  GtkWidget* box = gtk_vbox_new(0, 0);
+  GtkWidget* box = gtk_vbox_new(FALSE, 0);
   GtkWidget* optionMenu = gtk_option_menu_new();
   WidgetHandle[window][n] = optionMenu;
   GtkWidget* menu = gtk_menu_new();
   AddOptionItems(window, n, menu, items, "AddOptionMenu");
   gtk_option_menu_set_menu(GTK_OPTION_MENU(optionMenu), menu);
-  gtk_box_pack_start(GTK_BOX(box), optionMenu, -1, -1, 0);
+  gtk_box_pack_start(GTK_BOX(box), optionMenu, TRUE, TRUE, 0);
   gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
   gtk_widget_set_usize(optionMenu, width, height);
   gtk_widget_show(menu);

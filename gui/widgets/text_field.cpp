@@ -12,7 +12,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   WidgetHandle[window][n] = entry;
   std::string converted = TextForGtk(text);
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
-  gtk_entry_set_editable(GTK_ENTRY(entry), 1);
+  gtk_entry_set_editable(GTK_ENTRY(entry), TRUE);
   PlaceWidget(window, entry, x, y, width, height);
   ConnectSignal(entry, "activate", G_CALLBACK(OnKeyEnter));
   ConnectSignal(entry, "focus_in_event", G_CALLBACK(OnGotFocus));
