@@ -47,7 +47,7 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
   return n;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 void SetBorderBoxValue(int, int, GtkWidget* frame, const std::string& value) {
   std::string converted;

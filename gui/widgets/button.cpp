@@ -72,7 +72,7 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
   return n;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
   std::string converted;

@@ -34,7 +34,7 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   return n;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 // "1" ticked, "0" not.
 std::string CheckBoxValue(int, int, GtkWidget* box) {

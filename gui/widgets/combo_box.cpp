@@ -59,7 +59,7 @@ int ClearComboBox(int window, int widget) {
   return 0;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 namespace {
 

@@ -67,7 +67,7 @@ int ClearGridList(int window, int widget) {
   return 0;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 // The row of the event being dispatched, as the dispatch's refresh
 // (RefreshEventValue) wrote it; "" outside a dispatch.

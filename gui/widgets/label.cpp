@@ -42,7 +42,7 @@ int SetLabelAlignment(int window, int widget, const std::string& horizontal,
   return 0;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 void SetLabelValue(int, int, GtkWidget* label, const std::string& value) {
   std::string converted;

@@ -78,7 +78,7 @@ int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& i
   return 0;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 // The chosen item's place in the list, from 0; "-1" with no list.
 std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {

@@ -29,7 +29,7 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   return n;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 namespace {
 

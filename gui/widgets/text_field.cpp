@@ -25,7 +25,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   return n;
 }
 
-// ---- For the kind table
+// ---- For the kind table -----------------------------------------------------
 
 // The text in ISO-8859-15; "" when it holds a character that ISO-8859-15 lacks.
 std::string TextFieldValue(int, int, GtkWidget* entry) {
