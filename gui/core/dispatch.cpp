@@ -1,6 +1,7 @@
 // Event dispatch: six signal handlers, one per event name, all ending in
-// DispatchEvent, which describes the signal in the event variables and calls
-// the application's EventProcedure.
+// DispatchEvent, which describes the signal in the event variables, lets the
+// widget's kind refresh the registry's copy of its state (the kind table,
+// gui/core/kinds.h) and calls the application's EventProcedure.
 //
 // What the event variables hold while EventProcedure runs (w = WindowId,
 // i = WidgetId, k = menu-bar entry number):
@@ -10,18 +11,20 @@
 //   window focus in / out         focus_in/out_event      GOTFOCUS/  w      0          0    ""
 //                                                         LOSTFOCUS
 //   window mnemonics change       keys-changed            KEY        w      0          0    ""
-//   Enter in a TEXT               activate                KEYENTER   w      i          0    ""
-//   TEXT focus in / out           focus_in/out_event      GOTFOCUS/  w      i          0    ""
+//   Enter in a text field         activate                KEYENTER   w      i          0    ""
+//   text field focus in / out     focus_in/out_event      GOTFOCUS/  w      i          0    ""
 //                                                         LOSTFOCUS
-//   BUTTON pressed                clicked                 CLICK      w      i          0    ""
-//   CHECKBOX toggled              toggled                 CLICK      w      i          0    ""
-//   GRIDLIST row selected         select_row              CLICK      w      i          0    row
+//   button pressed                clicked                 CLICK      w      i          0    ""
+//   check box toggled             toggled                 CLICK      w      i          0    ""
+//   grid-list row selected        select_row              CLICK      w      i          0    row
+//   Enter in a combo box          activate (its field)    CLICK      w      i          0    "0"
 //   menu-bar item chosen          activate (swapped)      CLICK      w      0          k    ""
 //   option-menu item chosen       activate (swapped)      CLICK      w      owner      0    ""
 //   anything not registered       any                     its name   0      0          0    ""
 //
 // Outside a dispatch every variable is empty or 0.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 #include <cstdint>
 
@@ -70,19 +73,13 @@ void FindSource(gpointer first, gpointer second) {
 }
 
 // Keeps the registry's copy of a widget's state current before the
-// application sees the event.
+// application sees the event; the widget's kind knows what to keep.
 void RefreshWidgetState(gpointer second) {
   if (EventWindow <= 0 || EventWidget <= 0) return;
-  const std::string& kind = KindOf(EventWindow, EventWidget);
-  GtkWidget* widget = RegisteredWidget(EventWindow, EventWidget);
-  WidgetPropsRecord* props = PropsOf(EventWindow, EventWidget);
-  if (kind == "GRIDLIST" || kind == "COMBO") {
-    EventValue = std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(second)));
-  } else if (kind == "CHECKBOX" && props && widget) {
-    props->CheckState = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget)) ? 1 : 0;
-  } else if (kind == "TEXT" && props && widget) {
-    props->Text = gtk_entry_get_text(GTK_ENTRY(widget));
-  }
+  const KindBehaviour* kind = BehaviourOf(EventWindow, EventWidget);
+  if (kind && kind->refresh)
+    kind->refresh(RegisteredWidget(EventWindow, EventWidget), PropsOf(EventWindow, EventWidget),
+                  second);
 }
 
 gint Raise(const char* name, gpointer first, gpointer second) {
@@ -92,6 +89,10 @@ gint Raise(const char* name, gpointer first, gpointer second) {
 }
 
 }  // namespace
+
+void RefreshEventValue(GtkWidget*, WidgetPropsRecord*, gpointer second) {
+  EventValue = std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(second)));
+}
 
 int DispatchEvent(gpointer first, gpointer second) {
   ClearEvent();

@@ -36,6 +36,13 @@ void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int hei
 void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool swapped = false,
                    gpointer data = nullptr);
 
+// ---- Event dispatch ---------------------------------------------------------
+
+// The refresh of kinds whose events carry a value: EventValue becomes the
+// signal's second value as an unsigned decimal (a grid list's selected row;
+// "0" where the signal had none).
+void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer second);
+
 // ---- Pictures ---------------------------------------------------------------
 
 // Decodes XPM lines after checking that the header is well formed and that
@@ -54,6 +61,12 @@ std::string Utf8ToLatin9(const std::string& text);
 // text at the first bad byte and Pango would warn, so then the whole
 // character set is converted.
 std::string TextForGtk(const std::string& text);
+
+// A value for GTK, as SetWidgetValue hands it to captions and texts: the
+// whole character set converted to UTF-8, in converted, whose text is
+// returned.  ASCII (the empty text too) is the same in both encodings and is
+// returned as it is, without a copy.
+const char* ValueForGtk(const std::string& value, std::string& converted);
 
 // Whole-number reading of check-box states and numeric widget values:
 // leading blanks, then &H/&O/&B (either case) and digits of base 16/8/2, or

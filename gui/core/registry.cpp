@@ -88,8 +88,8 @@ void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int hei
 
 void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool swapped,
                    gpointer data) {
-  gtk_signal_connect_full(GTK_OBJECT(object), signal, handler, nullptr, data, nullptr,
-                          swapped ? 1 : 0, 0);
+  gtk_signal_connect_full(GTK_OBJECT(object), signal, handler, nullptr, data, nullptr, swapped,
+                          FALSE);
 }
 
 // ---- Windows ----------------------------------------------------------------
@@ -163,7 +163,7 @@ int SetWindowIcon(int window, const std::string& file, const std::vector<std::st
 }
 
 int SetWindowModal(int window) {
-  if (GtkWindow* w = OpenWindowHandle(window)) gtk_window_set_modal(w, -1);
+  if (GtkWindow* w = OpenWindowHandle(window)) gtk_window_set_modal(w, TRUE);
   return 0;
 }
 

@@ -46,3 +46,10 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
   WidgetKind[window][n] = "BORDERBOX";
   return n;
 }
+
+// ---- For the kind table -----------------------------------------------------
+
+void SetBorderBoxValue(int, int, GtkWidget* frame, const std::string& value) {
+  std::string converted;
+  gtk_frame_set_label(GTK_FRAME(frame), ValueForGtk(value, converted));
+}

@@ -25,15 +25,15 @@ GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
 
 // A row of the picture and the caption, both shown, for the button to hold.
 GtkWidget* PictureRow(GtkWidget* picture, const std::string& caption) {
-  GtkWidget* box = gtk_hbox_new(0, 0);
+  GtkWidget* box = gtk_hbox_new(FALSE, 0);
   gtk_container_set_border_width(GTK_CONTAINER(box), 2);
   GtkWidget* label = gtk_label_new(caption.c_str());
-  gtk_box_pack_start(GTK_BOX(box), picture, 0, 0, 3);
-  gtk_box_pack_start(GTK_BOX(box), label, 0, 0, 3);
+  gtk_box_pack_start(GTK_BOX(box), picture, FALSE, FALSE, 3);
+  gtk_box_pack_start(GTK_BOX(box), label, FALSE, FALSE, 3);
   gtk_widget_show(picture);
   gtk_widget_show(label);
   gtk_widget_show(box);
-  gtk_label_set_use_underline(GTK_LABEL(label), -1);
+  gtk_label_set_use_underline(GTK_LABEL(label), TRUE);
   return box;
 }
 
@@ -41,7 +41,7 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
                      const std::vector<std::string>& xpmLines) {
   if (mode == ButtonMode::CaptionOnly) {
     GtkWidget* button = gtk_button_new_with_label(caption.c_str());
-    gtk_button_set_use_underline(GTK_BUTTON(button), -1);
+    gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
     return button;
   }
   GtkWidget* picture = mode == ButtonMode::PictureFromFile
@@ -49,7 +49,7 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
                            : PictureFromXpm(xpmLines);
   GtkWidget* row = PictureRow(picture, caption);
   GtkWidget* button = gtk_button_new();
-  gtk_button_set_use_underline(GTK_BUTTON(button), -1);
+  gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
   gtk_container_add(GTK_CONTAINER(button), row);
   return button;
 }
@@ -70,4 +70,11 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
   ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
   WidgetKind[window][n] = "BUTTON";
   return n;
+}
+
+// ---- For the kind table -----------------------------------------------------
+
+void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
+  std::string converted;
+  gtk_button_set_label(GTK_BUTTON(button), ValueForGtk(value, converted));
 }

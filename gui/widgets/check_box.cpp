@@ -5,10 +5,10 @@
 namespace {
 
 // Ticked when the state text starts with "1" or reads as the number 1 or -1.
-int InitialCheckState(const std::string& state) {
-  if (!state.empty() && state[0] == '1') return 1;
+bool TickedAtStart(const std::string& state) {
+  if (!state.empty() && state[0] == '1') return true;
   int number = ReadWholeNumber(state);
-  return number == 1 || number == -1 ? 1 : 0;
+  return number == 1 || number == -1;
 }
 
 }  // namespace
@@ -17,19 +17,41 @@ int InitialCheckState(const std::string& state) {
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text) {
   std::string converted = TextForGtk(text);
-  int initial = InitialCheckState(state);
+  bool ticked = TickedAtStart(state);
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;
   GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
   WidgetHandle[window][n] = box;
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), initial);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ticked);
   PlaceWidget(window, box, x, y, width, height);
   // Connected only now, so the initial state raises no event.
   ConnectSignal(box, "toggled", G_CALLBACK(OnClick));
   WidgetKind[window][n] = "CHECKBOX";
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
-    props->CheckState = initial;
+    props->CheckState = ticked ? 1 : 0;
   }
   return n;
+}
+
+// ---- For the kind table -----------------------------------------------------
+
+// "1" ticked, "0" not.
+std::string CheckBoxValue(int, int, GtkWidget* box) {
+  return NumberToText(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) ? 1 : 0);
+}
+
+// Any whole number but 0 ticks the box.  A change of state raises its CLICK
+// before this returns; the WidgetProps record is left to that dispatch.
+void SetCheckBoxValue(int, int, GtkWidget* box, const std::string& value) {
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ReadWholeNumber(value) != 0);
+}
+
+void RefreshCheckBox(GtkWidget* box, WidgetPropsRecord* props, gpointer) {
+  if (box && props)
+    props->CheckState = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) ? 1 : 0;
+}
+
+void ApplyCheckBoxProps(GtkWidget* box, const WidgetPropsRecord& props) {
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), props.CheckState);
 }

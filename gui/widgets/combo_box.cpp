@@ -1,6 +1,7 @@
 // Combo boxes: GTK's combo, a text field with a drop-down list of texts.
 // The item lists are converted to UTF-8 in place, and the field's text is
-// exchanged unconverted, so both stay in GTK's own form.
+// exchanged unconverted, so both stay in GTK's own form.  Enter in the field
+// is a CLICK of the combo box.
 #include "gui/core/internal.h"
 
 namespace {
@@ -33,7 +34,7 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
   GtkWidget* combo = gtk_combo_new();
   WidgetHandle[window][n] = combo;
   SetPopdownStrings(GTK_COMBO(combo), items);
-  gtk_combo_set_use_arrows_always(GTK_COMBO(combo), 1);
+  gtk_combo_set_use_arrows_always(GTK_COMBO(combo), TRUE);
   PlaceWidget(window, combo, x, y, width, height);
   ConnectSignal(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter), false, combo);
   WidgetKind[window][n] = "COMBO";
@@ -56,4 +57,22 @@ int ClearComboBox(int window, int widget) {
   gtk_list_clear_items(GTK_LIST(combo->list), 0, -1);
   gtk_entry_set_text(GTK_ENTRY(combo->entry), "");
   return 0;
+}
+
+// ---- For the kind table -----------------------------------------------------
+
+namespace {
+
+GtkEntry* EntryOf(GtkWidget* combo) { return GTK_ENTRY(GTK_COMBO(combo)->entry); }
+
+}  // namespace
+
+// The field's text as GTK holds it, in UTF-8.
+std::string ComboValue(int, int, GtkWidget* combo) { return gtk_entry_get_text(EntryOf(combo)); }
+
+// A value that is no UTF-8 (a lone E4 for ä) would make GTK read past its
+// end; it can only be ISO-8859-15 and is converted as such.
+void SetComboValue(int, int, GtkWidget* combo, const std::string& value) {
+  bool utf8 = g_utf8_validate(value.c_str(), -1, nullptr);
+  gtk_entry_set_text(EntryOf(combo), utf8 ? value.c_str() : Latin9ToUtf8(value).c_str());
 }

@@ -66,3 +66,9 @@ int ClearGridList(int window, int widget) {
   if (GtkCList* list = GridListOf(window, widget)) gtk_clist_clear(list);
   return 0;
 }
+
+// ---- For the kind table -----------------------------------------------------
+
+// The row of the event being dispatched, as the dispatch's refresh
+// (RefreshEventValue) wrote it; "" outside a dispatch.
+std::string GridListValue(int, int, GtkWidget*) { return EventValue; }

@@ -1,4 +1,5 @@
-// LABEL: fixed text, right-aligned at the top of its box; raises no events.
+// LABEL: fixed text, right-aligned at the top of its box until
+// SetLabelAlignment moves it; raises no events.
 #include "gui/core/internal.h"
 
 // A label above WidgetId 100 keeps no attribute record.
@@ -16,4 +17,39 @@ int AddLabel(int window, int x, int y, int width, int height, const std::string&
     props->XAlign = 1.0;
   }
   return n;
+}
+
+namespace {
+
+// 0.0, 0.5 or 1.0 for the three position words of one direction; any other
+// text, compared whole, is 0.0.
+float PositionValue(const std::string& word, const char* start, const char* end) {
+  if (word == start) return 0.0f;
+  if (word == "MITTE") return 0.5f;
+  if (word == end) return 1.0f;
+  return 0.0f;
+}
+
+}  // namespace
+
+// Only a LABEL moves; XAlign keeps the value of its creation.
+int SetLabelAlignment(int window, int widget, const std::string& horizontal,
+                      const std::string& vertical) {
+  float x = PositionValue(horizontal, "LINKS", "RECHTS");
+  float y = PositionValue(vertical, "OBEN", "UNTEN");
+  if (GtkWidget* label = WidgetOfKind(window, widget, "LABEL"))
+    gtk_misc_set_alignment(GTK_MISC(label), x, y);
+  return 0;
+}
+
+// ---- For the kind table -----------------------------------------------------
+
+void SetLabelValue(int, int, GtkWidget* label, const std::string& value) {
+  std::string converted;
+  gtk_label_set_text(GTK_LABEL(label), ValueForGtk(value, converted));
+}
+
+// The vertical alignment goes back to the top.
+void ApplyLabelProps(GtkWidget* label, const WidgetPropsRecord& props) {
+  gtk_misc_set_alignment(GTK_MISC(label), float(props.XAlign), 0.0f);
 }

@@ -132,12 +132,12 @@ int AddMenuBar(int window, int x, int y, int width, int height,
   std::fwrite(listing.data(), 1, listing.size(), stdout);
   std::fflush(stdout);
 
-  GtkWidget* box = gtk_vbox_new(0, 0);
+  GtkWidget* box = gtk_vbox_new(FALSE, 0);
   WidgetHandle[window][id] = box;
   gtk_widget_set_usize(box, width, height);
   gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
   GtkWidget* bar = gtk_menu_bar_new();
-  gtk_box_pack_start(GTK_BOX(box), bar, 0, 0, 2);
+  gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 2);
   gtk_widget_show(bar);
 
   OpenHeader open;

@@ -44,13 +44,13 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
                   const std::vector<std::string>& items) {
   int n = ClaimWidgetId(window, "AddOptionMenu");
   if (n == 0) return 0;
-  GtkWidget* box = gtk_vbox_new(0, 0);
+  GtkWidget* box = gtk_vbox_new(FALSE, 0);
   GtkWidget* optionMenu = gtk_option_menu_new();
   WidgetHandle[window][n] = optionMenu;
   GtkWidget* menu = gtk_menu_new();
   AddOptionItems(window, n, menu, items, "AddOptionMenu");
   gtk_option_menu_set_menu(GTK_OPTION_MENU(optionMenu), menu);
-  gtk_box_pack_start(GTK_BOX(box), optionMenu, -1, -1, 0);
+  gtk_box_pack_start(GTK_BOX(box), optionMenu, TRUE, TRUE, 0);
   gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
   gtk_widget_set_usize(optionMenu, width, height);
   gtk_widget_show(menu);
@@ -76,4 +76,16 @@ int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& i
   AddOptionItems(window, widget, menu, items, "SetOptionMenuItems");
   gtk_option_menu_set_menu(optionMenu, menu);
   return 0;
+}
+
+// ---- For the kind table -----------------------------------------------------
+
+// The chosen item's place in the list, from 0; "-1" with no list.
+std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {
+  return NumberToText(gtk_option_menu_get_history(GTK_OPTION_MENU(optionMenu)));
+}
+
+// The value is read as a whole number, the place of the item to show.
+void SetOptionMenuValue(int, int, GtkWidget* optionMenu, const std::string& value) {
+  gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), ReadWholeNumber(value));
 }

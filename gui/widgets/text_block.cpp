@@ -28,3 +28,37 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   WidgetKind[window][n] = "TEXTBLOCK";
   return n;
 }
+
+// ---- For the kind table -----------------------------------------------------
+
+namespace {
+
+GtkTextBuffer* BufferOf(int window, int widget) {
+  gpointer aux = WidgetAux[window][widget];
+  return GTK_IS_TEXT_BUFFER(aux) ? GTK_TEXT_BUFFER(aux) : nullptr;
+}
+
+std::string BufferContents(GtkTextBuffer* buffer) {
+  GtkTextIter start, end;
+  gtk_text_buffer_get_start_iter(buffer, &start);
+  gtk_text_buffer_get_end_iter(buffer, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  std::string contents = text;
+  g_free(text);
+  return contents;
+}
+
+}  // namespace
+
+// The whole text in ISO-8859-15; "" when it holds a character that
+// ISO-8859-15 lacks.
+std::string TextBlockValue(int window, int widget, GtkWidget*) {
+  GtkTextBuffer* buffer = BufferOf(window, widget);
+  return buffer ? Utf8ToLatin9(BufferContents(buffer)) : "";
+}
+
+void SetTextBlockValue(int window, int widget, GtkWidget*, const std::string& value) {
+  std::string converted;
+  if (GtkTextBuffer* buffer = BufferOf(window, widget))
+    gtk_text_buffer_set_text(buffer, ValueForGtk(value, converted), -1);
+}

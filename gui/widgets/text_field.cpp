@@ -1,4 +1,5 @@
-// TEXT: a single-line entry that reports Enter and its focus changes.
+// TEXT: a single-line entry that reports Enter and its focus changes; the
+// dispatch keeps its Text current.
 #include "gui/core/internal.h"
 
 // A field above WidgetId 100 keeps no attribute record: it works like any
@@ -11,7 +12,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   WidgetHandle[window][n] = entry;
   std::string converted = TextForGtk(text);
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
-  gtk_entry_set_editable(GTK_ENTRY(entry), 1);
+  gtk_entry_set_editable(GTK_ENTRY(entry), TRUE);
   PlaceWidget(window, entry, x, y, width, height);
   ConnectSignal(entry, "activate", G_CALLBACK(OnKeyEnter));
   ConnectSignal(entry, "focus_in_event", G_CALLBACK(OnGotFocus));
@@ -22,4 +23,25 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
     props->Editable = 1;
   }
   return n;
+}
+
+// ---- For the kind table -----------------------------------------------------
+
+// The text in ISO-8859-15; "" when it holds a character that ISO-8859-15 lacks.
+std::string TextFieldValue(int, int, GtkWidget* entry) {
+  return Utf8ToLatin9(gtk_entry_get_text(GTK_ENTRY(entry)));
+}
+
+void SetTextFieldValue(int, int, GtkWidget* entry, const std::string& value) {
+  std::string converted;
+  gtk_entry_set_text(GTK_ENTRY(entry), ValueForGtk(value, converted));
+}
+
+// Text keeps GTK's UTF-8, as the field holds it.
+void RefreshTextField(GtkWidget* entry, WidgetPropsRecord* props, gpointer) {
+  if (entry && props) props->Text = gtk_entry_get_text(GTK_ENTRY(entry));
+}
+
+void ApplyTextFieldProps(GtkWidget* entry, const WidgetPropsRecord& props) {
+  gtk_entry_set_editable(GTK_ENTRY(entry), props.Editable);
 }

@@ -1,11 +1,19 @@
 // A fixed sample tree on GTK's old tree widgets: five items, each with a
 // subtree of the same five labels, with a trace of every tree and item made.
-// The traces end in a backslash and an n, not in a line break.
+//
+// The sample is the tree example of the old GTK tutorial: its placeholder
+// labels "Foo" to "Maurice" and its three g_print traces, which give the
+// address of every tree and item so that a reader of the output can tell
+// which widget is which.  The formats hold the tutorial's "\n" as two
+// characters, a backslash and an n, so the 31 traces of one call form a
+// single line without a break.  Callers may read these traces on standard
+// output, so they stay exactly as they are.
 #define GTK_ENABLE_BROKEN  // the old tree widgets' declarations
 #include "gui/core/internal.h"
 
 namespace {
 
+// Placeholder names, the same on both levels and in this order.
 const char* const TreeLabels[] = {"Foo", "Bar", "Baz", "Quux", "Maurice"};
 
 // Gives item a subtree of the five labels; selecting in it raises CLICK for

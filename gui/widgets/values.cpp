@@ -1,0 +1,25 @@
+// Reading and writing a widget's value as text.  The widget's kind does it,
+// in its own source, through its row of the kind table (gui/widgets/kinds.cpp).
+//
+// Texts of captions, text fields and text blocks cross to GTK with the full
+// ISO-8859-15 <-> UTF-8 conversion; a combo box's texts pass unconverted, in
+// GTK's own UTF-8.  Option menus and check boxes take whole numbers and give
+// back decimal texts.  A grid list reads the row of the event being
+// dispatched.  Numbers never given out and kinds without a value are left
+// alone and read as "".
+#include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+
+std::string GetWidgetValue(int window, int widget) {
+  GtkWidget* handle = RegisteredWidget(window, widget);
+  const KindBehaviour* kind = BehaviourOf(window, widget);
+  if (!handle || !kind || !kind->getValue) return "";
+  return kind->getValue(window, widget, handle);
+}
+
+int SetWidgetValue(int window, int widget, const std::string& value) {
+  GtkWidget* handle = RegisteredWidget(window, widget);
+  const KindBehaviour* kind = BehaviourOf(window, widget);
+  if (handle && kind && kind->setValue) kind->setValue(window, widget, handle, value);
+  return 0;
+}
