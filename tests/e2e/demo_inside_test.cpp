@@ -20,7 +20,7 @@
 #include "app/demo.h"
 #include "gui/gui.h"
 #include "tests/e2e/demo_process.h"
-#include "tests/support/xvfb.h"
+#include "tools/display/private_display.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "gui/core/internal.h"
-#include "tests/support/xvfb.h"
+#include "tools/display/private_display.h"
 
 std::vector<RecordedEvent> RecordedEvents;
 std::function<void()> OnEventHook;
