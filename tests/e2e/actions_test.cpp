@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/support/test_program.h"
 
 namespace {
 

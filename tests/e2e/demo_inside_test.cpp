@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -20,25 +19,16 @@
 #include "app/demo.h"
 #include "gui/gui.h"
 #include "tests/e2e/demo_process.h"
-#include "tools/display/private_display.h"
+#include "tests/support/gtk_driving.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
-std::string DisplayName;
 Display* X;
-
-bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return done();
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-  }
-  return true;
-}
 
 // Runs xdotool while GTK keeps handling what it sends.
 void RunXdotool(const std::vector<std::string>& args) {
-  pid_t pid = StartXdotool(DisplayName, args);
+  pid_t pid = StartXdotool(TestDisplayName(), args);
   ASSERT_GT(pid, 0);
   bool ok = false;
   if (!RunUntil([&] { return XdotoolEnded(pid, &ok); }, 10000)) {
@@ -141,7 +131,7 @@ gboolean RunNextStep(gpointer) {
     RunningStep = -1;
   }
   if (PendingSteps.empty()) return FALSE;
-  RunningStep = StartXdotool(DisplayName, PendingSteps.front());
+  RunningStep = StartXdotool(TestDisplayName(), PendingSteps.front());
   PendingSteps.erase(PendingSteps.begin());
   return TRUE;
 }
@@ -383,28 +373,11 @@ TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
   unlink(path);
 }
 
-// A GTK or GLib warning is a test failure, wherever it comes from.
-void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
-  g_log_default_handler(domain, level, message, nullptr);
-  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  PrivateDisplay display;
-  if (!display.StartForThisProcess()) return 1;
-  DisplayName = display.Name();
-  X = XOpenDisplay(DisplayName.c_str());
-  for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
-    g_log_set_handler(domain,
-                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                     G_LOG_FLAG_RECURSION),
-                      FailOnWarning, nullptr);
-  StartDemo();  // the menu listing goes to standard output as in the program
-  int result = RUN_ALL_TESTS();
-  XCloseDisplay(X);
-  display.Stop();
-  return result;
+  return RunTestProgram(argc, argv, true, [] {
+    X = XOpenDisplay(TestDisplayName().c_str());
+    StartDemo();  // the menu listing goes to standard output as in the program
+  });
 }

@@ -82,9 +82,3 @@ int SecondsApart(const std::string& a, const std::string& b) {
   int apart = std::abs(seconds(a) - seconds(b));
   return std::min(apart, 24 * 3600 - apart);
 }
-
-bool HasGtkWarning(const std::string& text) {
-  static const std::regex warning(
-      "(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|GdkPixbuf|Pango)-(WARNING|CRITICAL)");
-  return std::regex_search(text, warning);
-}

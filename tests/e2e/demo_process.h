@@ -69,5 +69,3 @@ std::string TimeOfDayNow();
 bool LooksLikeTimeOfDay(const std::string& line);
 // Seconds between two times of day hh:mm:ss, across midnight the short way.
 int SecondsApart(const std::string& a, const std::string& b);
-// True when the text carries a GTK or GLib warning.
-bool HasGtkWarning(const std::string& text);
