@@ -1,6 +1,33 @@
 #include "tests/support/gui_harness.h"
 
+#include <map>
+
 #include "gui/core/internal.h"
+
+int SharedWindow(const std::string& title, int width, int height) {
+  static std::map<std::string, int> opened;
+  int& window = opened[title];
+  if (!window) window = OpenWindow(-1, -1, width, height, title);
+  return window;
+}
+
+bool ShowOnScreen(int window) {
+  ShowWindow(window);
+  bool shown = RunUntil([window] { return GTK_WIDGET_MAPPED(WindowHandle[window]); });
+  DrainEvents();
+  return shown;
+}
+
+void HideAndSettle(int window) {
+  HideWindow(window);
+  DrainEvents();
+}
+
+void StartTickOnce() {
+  static bool started = false;
+  if (!started) gtk_timeout_add(100, OnTick, nullptr);
+  started = true;
+}
 
 int AddRawButton(int window) {
   int n = ClaimWidgetId(window, "test");
@@ -22,4 +49,27 @@ std::pair<int, int> SizeRequestOf(GtkWidget* widget) {
   int width = 0, height = 0;
   gtk_widget_get_size_request(widget, &width, &height);
   return {width, height};
+}
+
+void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int height) {
+  ASSERT_EQ(gtk_widget_get_parent(placed), WindowFixed[window]);
+  EXPECT_EQ(PositionOnFixed(window, placed), std::make_pair(x, y));
+  EXPECT_EQ(SizeRequestOf(placed), std::make_pair(width, height));
+}
+
+std::string TextOf(GtkTextBuffer* buffer) {
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  std::string result = text;
+  g_free(text);
+  return result;
+}
+
+std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window) {
+  const int closed = WindowCount + 1;
+  return {{window, 0},     {window, -1},         {window, WidgetCount[window] + 1},
+          {window, MaxWidgets + 1}, {window, 1000000}, {0, 1},
+          {-1, 1},         {closed, 1},          {MaxWindows + 1, 1},
+          {1000000, 1000000}};
 }

@@ -1,10 +1,11 @@
 // In-process GUI tests: the layer on real GTK, on the program's private Xvfb
-// display.  Besides the recording of events and the driving of GTK, helpers
-// that reach into the registry.
+// display.  Besides the recording of events, the driving of GTK and the
+// snapshot of the layer's state, helpers that reach into the registry.
 //
-// Every test program shares one registry for its whole run (windows are never
-// destroyed), so a program has at most 50 windows: share them through
-// fixtures rather than opening one per test case.
+// A test program shares one registry for its whole run, repeated runs of
+// its tests included (windows are never destroyed), so a program has at most
+// 50 windows: tests share them through SharedWindow rather than opening one
+// per test, and never count on numbers that an earlier test could have used.
 #pragma once
 
 #include <string>
@@ -13,7 +14,21 @@
 
 #include "gui/gui.h"
 #include "tests/support/gtk_driving.h"
+#include "tests/support/layer_snapshot.h"
 #include "tests/support/recording.h"
+
+// The window of that title, opened at the first call for the rest of the run.
+int SharedWindow(const std::string& title, int width = 600, int height = 400);
+
+// Shows the window with ShowWindow and waits (bounded) until it is on screen
+// and GTK has handled what followed; false if it never appeared.
+bool ShowOnScreen(int window);
+// Hides the window with HideWindow and lets GTK handle what follows (its
+// focus change), so that it reaches no later test.
+void HideAndSettle(int window);
+
+// The 100 ms tick, installed as RunMainLoop installs it, once for the run.
+void StartTickOnce();
 
 // A plain GTK button registered in the window by hand and wired like a layer
 // button ("clicked" to OnClick), for tests of the dispatch.
@@ -22,3 +37,14 @@ int AddRawButton(int window);
 // Where a widget sits on its window's fixed container, and its size request.
 std::pair<int, int> PositionOnFixed(int window, GtkWidget* child);
 std::pair<int, int> SizeRequestOf(GtkWidget* widget);
+// Checks that the widget is on the window's fixed container at (x, y) with
+// the size request width x height.
+void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int height);
+
+// The whole text of a text buffer.
+std::string TextOf(GtkTextBuffer* buffer);
+
+// Window and widget numbers that were never given out, beside the given open
+// window: widget 0 and below, one past its last widget, past the table, and
+// windows that are not open.
+std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window);
