@@ -7,7 +7,8 @@
 int SharedWindow(const std::string& title, int width, int height) {
   static std::map<std::string, int> opened;
   int& window = opened[title];
-  if (!window) window = OpenWindow(-1, -1, width, height, title);
+  if (!window || WidgetCount[window] >= MaxPropsWidget / 2)
+    window = OpenWindow(-1, -1, width, height, title);
   return window;
 }
 

@@ -17,7 +17,9 @@
 #include "tests/support/layer_snapshot.h"
 #include "tests/support/recording.h"
 
-// The window of that title, opened at the first call for the rest of the run.
+// A window of that title, opened at the first call and shared from then on;
+// once it holds half of MaxPropsWidget widgets a new one takes its place, so
+// that a test's widgets, however often the tests repeat, still get records.
 int SharedWindow(const std::string& title, int width = 600, int height = 400);
 
 // Shows the window with ShowWindow and waits (bounded) until it is on screen
