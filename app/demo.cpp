@@ -2,6 +2,7 @@
 // "Mein 2.Fenster"; one event procedure sends each event to the rules of its
 // window.  Closing the main window ends the program.
 #include "app/demo.h"
+#include "app/layout.h"
 
 #include "gui/gui.h"
 
@@ -60,7 +61,8 @@ std::vector<std::string> MakeIconLines() {
 
 void StartDemo() {
   IconLines = MakeIconLines();
-  MainWindow = OpenWindow(50, 50, 800, 460, "Mein 1.Fenster");
+  const Box& main = Layout::MainWindow;
+  MainWindow = OpenWindow(main.x, main.y, main.width, main.height, "Mein 1.Fenster");
   SetWindowIcon(MainWindow, "", IconLines);
   BuildMainWindow();
   BuildSecondWindow();  // stays hidden until "F_enster2"

@@ -11,7 +11,9 @@
 
 extern std::vector<std::string> IconLines;  // the 28 x 30 icon, also on two buttons
 
-// Builds the windows (steps 1 to 6 of the start-up); RunMainLoop() follows.
+// Makes the icon's XPM lines, opens Mein 1.Fenster with that icon and its
+// widgets, builds the hidden Mein 2.Fenster and shows the main window: all of
+// the start-up but RunMainLoop(), which main() calls next.
 void StartDemo();
 
 // ---- Mein 1.Fenster (main_window.cpp) -----------------------------------------

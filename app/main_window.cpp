@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/demo.h"
+#include "app/layout.h"
 #include "gui/gui.h"
 
 int MainWindow;
@@ -36,18 +37,31 @@ std::vector<std::string> MenuEntries() {
 }  // namespace
 
 void BuildMainWindow() {
-  AddBorderBox(MainWindow, 0, 0, 485, 35, "$STYLE:DOWN");
-  AddBorderBox(MainWindow, 50, 380, 485, 50, "mein Text");
-  AddLabel(MainWindow, 12, 136, 178, 30, "etwas Text");
-  ClockLabel = AddLabel(MainWindow, 10, 5, 80, 20, "Zeit");
-  MainMenu = AddMenuBar(MainWindow, 80, 80, 480, 30, MenuEntries());
-  MainOptionMenu = AddOptionMenu(MainWindow, 435, 52, 180, 30, {"text1", "text2", "text3"});
-  WindowButton = AddButton(MainWindow, 16, 168, 150, 35, "F_enster2", "", IconLines);
+  const Box &strip = Layout::SunkenStrip, &frame = Layout::TextFrame;
+  const Box &text = Layout::TextLabel, &clock = Layout::ClockLabel;
+  const Box &menu = Layout::MenuBar, &options = Layout::OptionMenu;
+  const Box &window = Layout::WindowButton, &textButton = Layout::TextButton;
+  const Box &counter = Layout::CounterButton;
+  const Box &block = Layout::TextBlock, &field = Layout::TextField;
+
+  AddBorderBox(MainWindow, strip.x, strip.y, strip.width, strip.height, "$STYLE:DOWN");
+  AddBorderBox(MainWindow, frame.x, frame.y, frame.width, frame.height, "mein Text");
+  AddLabel(MainWindow, text.x, text.y, text.width, text.height, "etwas Text");
+  ClockLabel = AddLabel(MainWindow, clock.x, clock.y, clock.width, clock.height, "Zeit");
+  MainMenu = AddMenuBar(MainWindow, menu.x, menu.y, menu.width, menu.height, MenuEntries());
+  MainOptionMenu = AddOptionMenu(MainWindow, options.x, options.y, options.width, options.height,
+                                 {"text1", "text2", "text3"});
+  WindowButton = AddButton(MainWindow, window.x, window.y, window.width, window.height,
+                           "F_enster2", "", IconLines);
   SetTooltip(MainWindow, WindowButton, "Dr\xFC" "ck mich!");
-  TextButton = AddButton(MainWindow, 200, 388, 150, 35, "der Text", "", NoPicture);
-  CounterButton = AddButton(MainWindow, 380, 388, 35, 35, "", "", IconLines);
-  MainTextBlock = AddTextBlock(MainWindow, 200, 232, 592, 104, "ggjhgjhg\nblahblah");
-  MainTextField = AddTextField(MainWindow, 200, 200, 594, 25, 80, "gfgfghfhgfhg");
+  TextButton = AddButton(MainWindow, textButton.x, textButton.y, textButton.width,
+                         textButton.height, "der Text", "", NoPicture);
+  CounterButton = AddButton(MainWindow, counter.x, counter.y, counter.width, counter.height, "",
+                            "", IconLines);
+  MainTextBlock = AddTextBlock(MainWindow, block.x, block.y, block.width, block.height,
+                               "ggjhgjhg\nblahblah");
+  MainTextField = AddTextField(MainWindow, field.x, field.y, field.width, field.height, 80,
+                               "gfgfghfhgfhg");
 }
 
 // The rules run in this order and each is tested even when one before it

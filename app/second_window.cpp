@@ -1,16 +1,18 @@
 // Mein 2.Fenster: a grid list of names and places.  Selecting a row shows its
 // number; closing the window only hides it, rows and selection stay.
 #include "app/demo.h"
+#include "app/layout.h"
 #include "gui/gui.h"
 
 int SecondWindow;
 int NameList;
 
 void BuildSecondWindow() {
-  SecondWindow = OpenWindow(80, 80, 600, 260, "Mein 2.Fenster");
+  const Box &window = Layout::SecondWindow, &list = Layout::NameList;
+  SecondWindow = OpenWindow(window.x, window.y, window.width, window.height, "Mein 2.Fenster");
   // The trailing spaces widen the titles; the empty third title makes the
   // list two columns wide.
-  NameList = AddGridList(SecondWindow, 10, 196, 584, 136, "",
+  NameList = AddGridList(SecondWindow, list.x, list.y, list.width, list.height, "",
                          {"Name          ", "Ort          ", ""});
   AddGridRow(SecondWindow, NameList, {"M\xFC" "ller", "Hupfhausen", ""});
   AddGridRow(SecondWindow, NameList, {"Meier", "Entenhausen", ""});

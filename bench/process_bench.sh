@@ -11,7 +11,12 @@ set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 demo=build/fenster-demo
-[ -x "$demo" ] || { echo "no $demo: build first (sh scripts/setup.sh)" >&2; exit 1; }
+layout=build/tools/fenster-layout
+for program in "$demo" "$layout"; do
+  [ -x "$program" ] || { echo "no $program: build first (sh scripts/setup.sh)" >&2; exit 1; }
+done
+# Where the app puts its widgets: COUNTER_BUTTON_CENTRE_X and the like.
+eval "$("$layout")"
 
 work=$(mktemp -d)
 xvfb=""
@@ -55,7 +60,8 @@ while [ "$i" -le "$runs" ]; do
   peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   window=$(xdotool search --name '^Mein 1\.Fenster$' | head -n 1)
   t2=$(now_ms)
-  xdotool mousemove --window "$window" 397 405 click 1
+  xdotool mousemove --window "$window" "$COUNTER_BUTTON_CENTRE_X" "$COUNTER_BUTTON_CENTRE_Y" \
+    click 1
   wait_for has_last_count
   t3=$(now_ms)
   kill "$pid"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gui/gui.h"
-#include "tests/support/xvfb.h"
+#include "tools/display/private_display.h"
 
 void EventProcedure() {}
 void TickProcedure() {}

@@ -5,5 +5,5 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
 mkdir -p docs
-build/tests/e2e/fenster-screenshot docs/main-window.png
+build/tools/fenster-screenshot docs/main-window.png
 echo "docs/main-window.png"

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -140,10 +141,11 @@ TEST_F(Actions, SecondWindowShowsSelectionsAndOnlyHidesWhenClosed) {
   Window second = WaitForWindow(demo.X(), "Mein 2.Fenster", 3000);
   ASSERT_NE(second, 0u);
   WindowInfo info = Describe(demo.X(), second);
-  EXPECT_EQ(info.x, 80);
-  EXPECT_EQ(info.y, 80);
-  EXPECT_EQ(info.width, 600);
-  EXPECT_GE(info.height, GridTop + 136);  // tall enough for the whole list
+  EXPECT_EQ(info.x, Layout::SecondWindow.x);
+  EXPECT_EQ(info.y, Layout::SecondWindow.y);
+  EXPECT_EQ(info.width, Layout::SecondWindow.width);
+  // Tall enough for the whole list.
+  EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);
 
   for (int row : {0, 1}) {
     ASSERT_TRUE(ClickAt(D(), second, GridRowCentre(row)));

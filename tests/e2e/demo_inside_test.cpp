@@ -4,15 +4,15 @@
 // boxes, the file dialog's result in the text field, the grid list's row
 // numbers and the counter in the clock label.
 //
-// The program's own EventProcedure and TickProcedure run; the tick is
-// installed as RunMainLoop installs it, and the tests iterate the loop.
+// The program's own EventProcedure and TickProcedure run; a test that needs
+// the tick installs it as RunMainLoop does and removes it when it ends, and
+// the tests iterate the loop.
 #include <gtest/gtest.h>
 #include <gdk/gdkx.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -20,25 +20,16 @@
 #include "app/demo.h"
 #include "gui/gui.h"
 #include "tests/e2e/demo_process.h"
-#include "tests/support/xvfb.h"
+#include "tests/support/gtk_driving.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
-std::string DisplayName;
 Display* X;
-
-bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return done();
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-  }
-  return true;
-}
 
 // Runs xdotool while GTK keeps handling what it sends.
 void RunXdotool(const std::vector<std::string>& args) {
-  pid_t pid = StartXdotool(DisplayName, args);
+  pid_t pid = StartXdotool(TestDisplayName(), args);
   ASSERT_GT(pid, 0);
   bool ok = false;
   if (!RunUntil([&] { return XdotoolEnded(pid, &ok); }, 10000)) {
@@ -81,7 +72,7 @@ GtkWidget* FirstMappedDialog() {
 // which must close it.
 SeenDialog Seen;
 std::function<void(GtkWidget*)> Answer;
-guint WatchSource = 0;
+guint WatchSource = 0, ForgottenSource = 0;
 
 gboolean WatchForDialog(gpointer) {
   GtkWidget* dialog = FirstMappedDialog();
@@ -107,6 +98,7 @@ gboolean WatchForDialog(gpointer) {
 // A dialog that the answer failed to close would keep the event procedure,
 // and the test with it, in the dialog's loop for ever.
 gboolean CloseForgottenDialog(gpointer) {
+  ForgottenSource = 0;
   if (GtkWidget* dialog = FirstMappedDialog()) {
     ADD_FAILURE() << "dialog still open: " << gtk_window_get_title(GTK_WINDOW(dialog));
     if (GTK_IS_FILE_SELECTION(dialog))
@@ -117,12 +109,18 @@ gboolean CloseForgottenDialog(gpointer) {
   return FALSE;
 }
 
-void ArmDialogWatch(std::function<void(GtkWidget*)> answer) {
+void DisarmDialogWatch() {
   if (WatchSource) g_source_remove(WatchSource);
+  if (ForgottenSource) g_source_remove(ForgottenSource);
+  WatchSource = ForgottenSource = 0;
+}
+
+void ArmDialogWatch(std::function<void(GtkWidget*)> answer) {
+  DisarmDialogWatch();
   Seen = SeenDialog();
   Answer = std::move(answer);
   WatchSource = g_timeout_add(20, WatchForDialog, nullptr);
-  g_timeout_add(8000, CloseForgottenDialog, nullptr);
+  ForgottenSource = g_timeout_add(8000, CloseForgottenDialog, nullptr);
 }
 
 void AnswerOk(GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
@@ -141,7 +139,7 @@ gboolean RunNextStep(gpointer) {
     RunningStep = -1;
   }
   if (PendingSteps.empty()) return FALSE;
-  RunningStep = StartXdotool(DisplayName, PendingSteps.front());
+  RunningStep = StartXdotool(TestDisplayName(), PendingSteps.front());
   PendingSteps.erase(PendingSteps.begin());
   return TRUE;
 }
@@ -182,6 +180,7 @@ SeenDialog ClickIntoDialog(Window window, Point at, std::function<void(GtkWidget
   RunXdotool(ClickArgs(window, at));
   EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
   ReapPendingKeys();
+  DisarmDialogWatch();
   return Seen;
 }
 
@@ -193,14 +192,8 @@ SeenDialog MenuIntoDialog(const std::vector<std::string>& keys,
   RunXdotool(KeyArgs(keys));
   EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
   ReapPendingKeys();
+  DisarmDialogWatch();
   return Seen;
-}
-
-bool TicksRunning = false;
-void StartTicks() {
-  if (TicksRunning) return;
-  gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
-  TicksRunning = true;
 }
 
 class Demo : public testing::Test {
@@ -208,9 +201,21 @@ class Demo : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[MainWindow]); }));
   }
+  void TearDown() override {
+    if (tick_) g_source_remove(tick_);
+  }
+  // The 100 ms tick, as RunMainLoop installs it, until the test ends.
+  void StartTicks() {
+    if (!tick_) tick_ = gtk_timeout_add(100, OnTick, nullptr);
+  }
+
+ private:
+  guint tick_ = 0;
 };
 
-TEST_F(Demo, BuildsItsWidgetsInOrderAndShowsZeitUntilTheFirstTick) {
+// What StartDemo leaves before the main loop's first tick, seen in a run of
+// its own where no test has changed the demo or run a tick yet.
+void ExpectTheStartUpState() {
   const std::vector<std::string> kinds{"BORDERBOX", "BORDERBOX", "LABEL",      "LABEL",
                                        "MENU",      "OPTIONMENU", "BUTTON",    "BUTTON",
                                        "BUTTON",    "TEXTBLOCK",  "TEXT"};
@@ -235,10 +240,15 @@ TEST_F(Demo, BuildsItsWidgetsInOrderAndShowsZeitUntilTheFirstTick) {
   EXPECT_EQ(gtk_tooltips_data_get(WidgetHandle[MainWindow][TextButton]), nullptr);
 
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), "Zeit");
-  StartTicks();
+  guint tick = gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
   ASSERT_TRUE(RunUntil([] { return LabelText(MainWindow, ClockLabel) != "Zeit"; }, 1000));
+  g_source_remove(tick);
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), LastTime.substr(0, 5));
   EXPECT_LE(SecondsApart(LastTime, TimeOfDayNow()), 1) << LastTime;
+}
+
+TEST_F(Demo, BuildsItsWidgetsInOrderAndShowsZeitUntilTheFirstTick) {
+  InFreshRun(ExpectTheStartUpState);
 }
 
 TEST_F(Demo, TextButtonShowsTheFieldsTextInAWarningBox) {
@@ -354,6 +364,15 @@ TEST_F(Demo, GridRowsReportTheirNumbersAndClosingOnlyHides) {
   HideWindow(SecondWindow);
 }
 
+// Standard output's lines so far, past the buffer.
+std::vector<std::string> LinesOf(const char* path) {
+  std::fflush(stdout);
+  std::ifstream written(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(written, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
   StartTicks();
   // The 10000 lines go to a file instead of the test's output.
@@ -364,17 +383,22 @@ TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
   ASSERT_GE(file, 0);
   dup2(file, 1);
   RunXdotool(ClickArgs(XidOf(MainWindow), CounterButtonCentre));
-  bool done = RunUntil([] { return CounterShown == "10000"; }, 20000);
+  bool done = RunUntil(
+      [&] {
+        std::vector<std::string> lines = LinesOf(path);
+        return !lines.empty() && lines.back() == "10000";
+      },
+      20000);
   std::fflush(stdout);
   dup2(saved, 1);
   close(saved);
   ASSERT_TRUE(done);
   EXPECT_EQ(CounterText, "10000");
+  EXPECT_EQ(CounterShown, "10000");
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), "10000");
 
-  std::ifstream written(path);
   std::vector<std::string> counted;
-  for (std::string line; std::getline(written, line);)
+  for (const std::string& line : LinesOf(path))
     if (!LooksLikeTimeOfDay(line)) counted.push_back(line);
   ASSERT_EQ(counted.size(), 10000u);
   EXPECT_EQ(counted.front(), "1");
@@ -383,28 +407,11 @@ TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
   unlink(path);
 }
 
-// A GTK or GLib warning is a test failure, wherever it comes from.
-void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
-  g_log_default_handler(domain, level, message, nullptr);
-  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  PrivateDisplay display;
-  if (!display.StartForThisProcess()) return 1;
-  DisplayName = display.Name();
-  X = XOpenDisplay(DisplayName.c_str());
-  for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
-    g_log_set_handler(domain,
-                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                     G_LOG_FLAG_RECURSION),
-                      FailOnWarning, nullptr);
-  StartDemo();  // the menu listing goes to standard output as in the program
-  int result = RUN_ALL_TESTS();
-  XCloseDisplay(X);
-  display.Stop();
-  return result;
+  return RunTestProgram(argc, argv, true, [] {
+    X = XOpenDisplay(TestDisplayName().c_str());
+    StartDemo();  // the menu listing goes to standard output as in the program
+  });
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST_F(Startup, ShowsOnlyTheMainWindowWithItsPlaceSizeAndIcon) {
   ASSERT_EQ(shown.size(), 1u);
   const WindowInfo& main = shown[0];
   EXPECT_EQ(main.title, "Mein 1.Fenster");
-  EXPECT_EQ(main.x, 50);
-  EXPECT_EQ(main.y, 50);
-  EXPECT_EQ(main.width, 800);
-  EXPECT_EQ(main.height, 460);
+  EXPECT_EQ(main.x, Layout::MainWindow.x);
+  EXPECT_EQ(main.y, Layout::MainWindow.y);
+  EXPECT_EQ(main.width, Layout::MainWindow.width);
+  EXPECT_EQ(main.height, Layout::MainWindow.height);
 
   std::vector<unsigned long> icon = IconProperty(demo.X(), main.id);
   ASSERT_EQ(icon.size(), 2u + 28 * 30);
@@ -46,14 +47,14 @@ TEST_F(Startup, PictureButtonsShowTheIcon) {
   Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
   struct Case {
     const char* button;
-    int x, y, width, height;
+    Box box;
     bool pictured;
   };
-  const Case cases[] = {{"F_enster2", 16, 168, 150, 35, true},
-                        {"der Text", 200, 388, 150, 35, false},
-                        {"picture only", 380, 388, 35, 35, true}};
+  const Case cases[] = {{"F_enster2", Layout::WindowButton, true},
+                        {"der Text", Layout::TextButton, false},
+                        {"picture only", Layout::CounterButton, true}};
   auto redPixels = [&](const Case& c) {
-    Picture shot = Grab(demo.X(), main, c.x, c.y, c.width, c.height);
+    Picture shot = Grab(demo.X(), main, c.box.x, c.box.y, c.box.width, c.box.height);
     return std::count(shot.rgb.begin(), shot.rgb.end(), 0xAE0609u);
   };
   // Drawing follows the mapping: wait until the last button is drawn.

@@ -1,71 +1,33 @@
 #include "tests/support/gui_harness.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
+#include <map>
 
 #include "gui/core/internal.h"
-#include "tests/support/xvfb.h"
 
-std::vector<RecordedEvent> RecordedEvents;
-std::function<void()> OnEventHook;
-int TickCount;
-std::function<void()> OnTickHook;
-
-void EventProcedure() {
-  RecordedEvents.push_back(
-      {EventName, EventWindow, EventWidget, EventMenuItem, EventValue, EventActive});
-  if (OnEventHook) OnEventHook();
+int SharedWindow(const std::string& title, int width, int height) {
+  static std::map<std::string, int> opened;
+  int& window = opened[title];
+  if (!window || WidgetCount[window] >= MaxPropsWidget / 2)
+    window = OpenWindow(-1, -1, width, height, title);
+  return window;
 }
 
-void TickProcedure() {
-  ++TickCount;
-  if (OnTickHook) OnTickHook();
+bool ShowOnScreen(int window) {
+  ShowWindow(window);
+  bool shown = RunUntil([window] { return GTK_WIDGET_MAPPED(WindowHandle[window]); });
+  DrainEvents();
+  return shown;
 }
 
-bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return done();
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-  }
-  return true;
+void HideAndSettle(int window) {
+  HideWindow(window);
+  DrainEvents();
 }
 
-void DrainEvents() {
-  while (gtk_events_pending()) gtk_main_iteration();
-}
-
-void RunLater(int delayMs, std::function<void()> action) {
-  auto* heap = new std::function<void()>(std::move(action));
-  g_timeout_add(
-      delayMs,
-      [](gpointer data) -> gboolean {
-        auto* f = static_cast<std::function<void()>*>(data);
-        (*f)();
-        delete f;
-        return FALSE;
-      },
-      heap);
-}
-
-void SendDeleteEvent(GtkWidget* toplevel) {
-  GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
-  gtk_main_do_event(event);
-  gdk_event_free(event);
-}
-
-GtkWidget* ShownToplevelOfType(GType type) {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w; w = w->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
-      found = GTK_WIDGET(w->data);
-  g_list_free(windows);
-  return found;
+void StartTickOnce() {
+  static bool started = false;
+  if (!started) gtk_timeout_add(100, OnTick, nullptr);
+  started = true;
 }
 
 int AddRawButton(int window) {
@@ -76,14 +38,6 @@ int AddRawButton(int window) {
   ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
   WidgetKind[window][n] = "BUTTON";
   return n;
-}
-
-std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
-  std::vector<GtkWidget*> children;
-  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
-  for (GList* l = list; l; l = l->next) children.push_back(GTK_WIDGET(l->data));
-  g_list_free(list);
-  return children;
 }
 
 std::pair<int, int> PositionOnFixed(int window, GtkWidget* child) {
@@ -98,43 +52,25 @@ std::pair<int, int> SizeRequestOf(GtkWidget* widget) {
   return {width, height};
 }
 
-std::vector<RecordedEvent> EventsNamed(const std::string& name) {
-  std::vector<RecordedEvent> found;
-  for (const RecordedEvent& e : RecordedEvents)
-    if (e.name == name) found.push_back(e);
-  return found;
+void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int height) {
+  ASSERT_EQ(gtk_widget_get_parent(placed), WindowFixed[window]);
+  EXPECT_EQ(PositionOnFixed(window, placed), std::make_pair(x, y));
+  EXPECT_EQ(SizeRequestOf(placed), std::make_pair(width, height));
 }
 
-namespace {
-
-// A GTK or GLib warning is a test failure, wherever it comes from.
-void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
-  g_log_default_handler(domain, level, message, nullptr);
-  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
-}
-
-// Fresh recording state for every test case.
-class ResetRecording : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override {
-    RecordedEvents.clear();
-    OnEventHook = nullptr;
-    OnTickHook = nullptr;
-  }
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  PrivateDisplay display;
-  if (!display.StartForThisProcess()) return 1;
-  for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf", "Pango", "GLib-GIO"})
-    g_log_set_handler(domain,
-                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                     G_LOG_FLAG_RECURSION),
-                      FailOnWarning, nullptr);
-  testing::UnitTest::GetInstance()->listeners().Append(new ResetRecording);
-  int result = RUN_ALL_TESTS();
-  display.Stop();
+std::string TextOf(GtkTextBuffer* buffer) {
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  std::string result = text;
+  g_free(text);
   return result;
+}
+
+std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window) {
+  const int closed = WindowCount + 1;
+  return {{window, 0},     {window, -1},         {window, WidgetCount[window] + 1},
+          {window, MaxWidgets + 1}, {window, 1000000}, {0, 1},
+          {-1, 1},         {closed, 1},          {MaxWindows + 1, 1},
+          {1000000, 1000000}};
 }

@@ -1,66 +1,52 @@
-// In-process GUI tests: real GTK on a private Xvfb display.  The harness
-// provides main(), the application callbacks and helpers to run GTK's loop.
+// In-process GUI tests: the layer on real GTK, on the program's private Xvfb
+// display.  Besides the recording of events, the driving of GTK and the
+// snapshot of the layer's state, helpers that reach into the registry.
 //
-// Every test program shares one registry for its whole run (windows are never
-// destroyed), so a program has at most 50 windows: share them through
-// fixtures rather than opening one per test case.
+// A test program shares one registry for its whole run, repeated runs of
+// its tests included (windows are never destroyed), so a program has at most
+// 50 windows: tests share them through SharedWindow rather than opening one
+// per test, and never count on numbers that an earlier test could have used.
 #pragma once
 
-#include "gui/gui.h"
-
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-// A copy of every event variable at the moment EventProcedure was called.
-struct RecordedEvent {
-  std::string name;
-  int window = 0;
-  int widget = 0;
-  int menuItem = 0;
-  std::string value;
-  int active = 0;
-};
+#include "gui/gui.h"
+#include "tests/support/gtk_driving.h"
+#include "tests/support/layer_snapshot.h"
+#include "tests/support/recording.h"
 
-extern std::vector<RecordedEvent> RecordedEvents;
+// A window of that title, opened at the first call and shared from then on;
+// once it holds half of MaxPropsWidget widgets a new one takes its place, so
+// that a test's widgets, however often the tests repeat, still get records.
+int SharedWindow(const std::string& title, int width = 600, int height = 400);
 
-// Runs inside EventProcedure after the event was recorded (e.g. to open a
-// dialog from an event, as an application would); reset before every test.
-extern std::function<void()> OnEventHook;
+// Shows the window with ShowWindow and waits (bounded) until it is on screen
+// and GTK has handled what followed; false if it never appeared.
+bool ShowOnScreen(int window);
+// Hides the window with HideWindow and lets GTK handle what follows (its
+// focus change), so that it reaches no later test.
+void HideAndSettle(int window);
 
-// Counts TickProcedure calls; OnTickHook runs inside each.
-extern int TickCount;
-extern std::function<void()> OnTickHook;
-
-// Iterates GTK's main loop until done() holds or timeoutMs passes; returns
-// done()'s last value.
-bool RunUntil(const std::function<bool()>& done, int timeoutMs = 3000);
-
-// Processes every pending GTK event.
-void DrainEvents();
-
-// Runs action once from GTK's main loop after delayMs, e.g. to answer a modal
-// dialog that the test's call is blocked in.
-void RunLater(int delayMs, std::function<void()> action);
-
-// The window manager's close request: a delete event on a shown toplevel.
-void SendDeleteEvent(GtkWidget* toplevel);
-
-// The last shown toplevel of the given type (a dialog the layer opened), or
-// null.
-GtkWidget* ShownToplevelOfType(GType type);
+// The 100 ms tick, installed as RunMainLoop installs it, once for the run.
+void StartTickOnce();
 
 // A plain GTK button registered in the window by hand and wired like a layer
 // button ("clicked" to OnClick), for tests of the dispatch.
 int AddRawButton(int window);
 
-// A container's children, first to last.
-std::vector<GtkWidget*> ChildrenOf(GtkWidget* container);
-
 // Where a widget sits on its window's fixed container, and its size request.
 std::pair<int, int> PositionOnFixed(int window, GtkWidget* child);
 std::pair<int, int> SizeRequestOf(GtkWidget* widget);
+// Checks that the widget is on the window's fixed container at (x, y) with
+// the size request width x height.
+void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int height);
 
-// The events recorded with the given name.
-std::vector<RecordedEvent> EventsNamed(const std::string& name);
+// The whole text of a text buffer.
+std::string TextOf(GtkTextBuffer* buffer);
+
+// Window and widget numbers that were never given out, beside the given open
+// window: widget 0 and below, one past its last widget, past the table, and
+// windows that are not open.
+std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window);

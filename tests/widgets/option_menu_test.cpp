@@ -1,6 +1,6 @@
 // Option menus on real GTK: items numbered per window over all option menus
-// and replacements, each reporting its own option menu, and the 200-item
-// limit.
+// and replacements, each reporting its own option menu, the value that is
+// the chosen index, and the 200-item limit.
 #include <gtest/gtest.h>
 
 #include "gui/core/internal.h"
@@ -10,9 +10,7 @@ namespace {
 
 class OptionMenu : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!window) window = OpenWindow(-1, -1, 400, 300, "Auswahl");
-  }
+  const int window = SharedWindow("Auswahl", 400, 300);
   // The chosen item lends its label to the option menu while it is chosen.
   static std::string Label(GtkWidget* item) {
     GtkWidget* label = gtk_bin_get_child(GTK_BIN(item));
@@ -22,16 +20,14 @@ class OptionMenu : public testing::Test {
     }
     return gtk_label_get_text(GTK_LABEL(label));
   }
-  static std::vector<GtkWidget*> Items(int widget) {
+  std::vector<GtkWidget*> Items(int widget) const {
     GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][widget]));
     return menu ? ChildrenOf(menu) : std::vector<GtkWidget*>{};
   }
-  static void Choose(int row) {
+  void Choose(int row) const {
     gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row]));
   }
-  static int window;
 };
-int OptionMenu::window;
 
 TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   int n = AddOptionMenu(window, 30, 40, 120, 28, {"Eins", "Zwei"});
@@ -41,14 +37,8 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   ASSERT_TRUE(GTK_IS_OPTION_MENU(optionMenu));
   GtkWidget* box = gtk_widget_get_parent(optionMenu);
   ASSERT_TRUE(GTK_IS_VBOX(box));
-  EXPECT_EQ(gtk_widget_get_parent(box), WindowFixed[window]);
-  auto [x, y] = PositionOnFixed(window, box);
-  EXPECT_EQ(x, 30);
-  EXPECT_EQ(y, 40);
-  auto [width, height] = SizeRequestOf(optionMenu);
-  EXPECT_EQ(width, 120);
-  EXPECT_EQ(height, 28);
-  EXPECT_EQ(SizeRequestOf(box).first, -1);
+  ExpectPlaced(window, box, 30, 40, -1, -1);
+  EXPECT_EQ(SizeRequestOf(optionMenu), std::make_pair(120, 28));
   gboolean expand = FALSE, fill = FALSE;
   gtk_container_child_get(GTK_CONTAINER(box), optionMenu, "expand", &expand, "fill", &fill,
                           nullptr);
@@ -61,12 +51,9 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   EXPECT_EQ(Label(items[0]), "Eins");
   EXPECT_EQ(Label(items[1]), "Zwei");
   EXPECT_TRUE(GTK_WIDGET_VISIBLE(items[1]));
-  ShowWindow(window);
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
-  DrainEvents();
+  ASSERT_TRUE(ShowOnScreen(window));
   EXPECT_TRUE(GTK_WIDGET_MAPPED(optionMenu));
-  HideWindow(window);
-  DrainEvents();
+  HideAndSettle(window);
 }
 
 TEST_F(OptionMenu, ItemsOfTwoMenusShareOneSequenceAndReportTheirOwner) {
@@ -139,15 +126,36 @@ TEST_F(OptionMenu, AnEmptyListAddsNoRows) {
   EXPECT_EQ(OptionItemCount[window], count);
 }
 
-TEST_F(OptionMenu, BadNumbersAndOtherKindsAreLeftAlone) {
-  int menu = AddMenuBar(window, 0, 0, 10, 10, {});
-  int count = OptionItemCount[window];
-  for (int widget : {-1, 0, menu, 200, 201}) {
-    EXPECT_EQ(SetOptionMenuItems(window, widget, {"x"}), 0);
-    EXPECT_EQ(ClearOptionMenu(window, widget), 0);
+TEST_F(OptionMenu, ValueIsTheChosenIndex) {
+  int options = AddOptionMenu(window, 0, 0, 150, 25, {"eins", "zwei", "drei"});
+  GtkOptionMenu* menu = GTK_OPTION_MENU(WidgetHandle[window][options]);
+  const struct {
+    std::string value;
+    int index;
+  } cases[] = {{"2", 2}, {"&H1", 1}, {"0", 0}, {" 1", 1}, {"abc", 0}};
+  for (const auto& c : cases) {
+    SetWidgetValue(window, options, c.value);
+    EXPECT_EQ(gtk_option_menu_get_history(menu), c.index) << "'" << c.value << "'";
+    EXPECT_EQ(GetWidgetValue(window, options), std::to_string(c.index)) << "'" << c.value << "'";
   }
-  EXPECT_EQ(SetOptionMenuItems(0, 1, {"x"}), 0);
-  EXPECT_EQ(OptionItemCount[window], count);
+  // An index the menu does not have changes nothing, and GTK stays quiet.
+  for (const char* beyond : {"3", "-1", "&HFFFFFFFF", "99999999999"}) {
+    SetWidgetValue(window, options, beyond);
+    EXPECT_EQ(gtk_option_menu_get_history(menu), 0) << beyond;
+  }
+}
+
+TEST_F(OptionMenu, BadNumbersAndOtherKindsAreLeftAlone) {
+  AddOptionMenu(window, 0, 0, 100, 25, {"bleibt"});
+  int menu = AddMenuBar(window, 0, 0, 10, 10, {});
+  LayerSnapshot before;
+  for (int widget : {-1, 0, menu, WidgetCount[window] + 1, MaxWidgets + 1}) {
+    SetOptionMenuItems(window, widget, {"x"});
+    ClearOptionMenu(window, widget);
+  }
+  SetOptionMenuItems(0, 1, {"x"});
+  SetOptionMenuItems(WindowCount + 1, 1, {"x"});
+  EXPECT_TRUE(before.Unchanged());
 }
 
 TEST_F(OptionMenu, ItemsBeyondTwoHundredAreRefused) {

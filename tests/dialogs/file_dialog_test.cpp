@@ -38,9 +38,7 @@ void AnswerWhenOpen(std::function<void(GtkFileSelection*)> act, int delayMs = 50
 class FileDialog : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (window) return;
-    window = OpenWindow(-1, -1, 300, 200, "Hauptfenster");
-    gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
+    StartTickOnce();
     char name[] = "/tmp/fenster-files-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     root = name;
@@ -58,10 +56,9 @@ class FileDialog : public testing::Test {
     DrainEvents();
     EXPECT_EQ(OpenFileDialog(), nullptr) << "a dialog was left open";
   }
-  static int window;
+  const int window = SharedWindow("Hauptfenster", 300, 200);
   static std::string root;
 };
-int FileDialog::window;
 std::string FileDialog::root;
 
 TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
@@ -170,7 +167,7 @@ TEST_F(FileDialog, OwnEventsNameNothingAndClearTheOuterEvent) {
         gtk_button_clicked(GTK_BUTTON(c.ok ? dialog->ok_button : dialog->cancel_button));
       });
       result = ChooseFile(EventWindow, root + "/zu", "Datei lesen", "*.txt");
-      afterDialog = {EventName, EventWindow, EventWidget, EventMenuItem, EventValue, EventActive};
+      afterDialog = CurrentEvent();
     };
     gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][outer]));
     EXPECT_EQ(result, c.result);

@@ -1,5 +1,5 @@
-// Number texts under the POSIX locale and under a German locale, whose
-// decimal separator is a comma.
+// Whole-number reading, and number texts under the POSIX locale and under a
+// German locale, whose decimal separator is a comma.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -7,9 +7,23 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gui/gui.h"
+#include "gui/core/internal.h"
 
 namespace {
+
+TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
+  struct Case {
+    std::string text;
+    int value;
+  } cases[] = {{"1", 1},        {"-1", -1},         {"+1", 1},      {" 7", 7},     {"10", 10},
+               {"1x", 1},       {"&H1", 1},         {"&hff", 255},  {"&O17", 15},  {"&b101", 5},
+               {"&HFFFFFFFF", -1}, {"0", 0},        {"ja", 0},      {"", 0},       {"  ", 0},
+               {"-", 0},        {"&", 0},           {"&X1", 0},     {"99999999999", 2147483647},
+               {"-99999999999", -2147483647 - 1}};
+  for (const Case& c : cases) EXPECT_EQ(ReadWholeNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// ---- Number texts -------------------------------------------------------------
 
 // Switches LC_NUMERIC to de_DE.UTF-8, generating that locale first when the
 // system lacks it; false when it cannot be had.  The check runs in a shell

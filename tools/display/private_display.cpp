@@ -1,4 +1,4 @@
-#include "tests/support/xvfb.h"
+#include "tools/display/private_display.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -63,28 +63,24 @@ TEST(MenuListing, PrintZonesOfFourteenColumns) {
 
 class MenuBar : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!window) window = OpenWindow(-1, -1, 500, 300, "Men\xFC");
-  }
+  const int window = SharedWindow("Men\xFC", 500, 300);
   static std::string Label(GtkWidget* item) {
     return gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(item))));
   }
   static std::vector<GtkWidget*> Children(GtkWidget* container) { return ChildrenOf(container); }
-  static GtkWidget* BarOf(int widget) { return Children(WidgetHandle[window][widget]).at(0); }
+  GtkWidget* BarOf(int widget) const { return Children(WidgetHandle[window][widget]).at(0); }
   static bool Connected(GtkWidget* item) {
     return g_signal_has_handler_pending(item, g_signal_lookup("activate", GTK_TYPE_MENU_ITEM), 0,
                                         FALSE);
   }
   // Creates a bar and returns its WidgetId with what it wrote to stdout.
-  static int AddBar(const std::vector<std::string>& entries, std::string& listing) {
+  int AddBar(const std::vector<std::string>& entries, std::string& listing) const {
     testing::internal::CaptureStdout();
     int n = AddMenuBar(window, 80, 80, 480, 30, entries);
     listing = testing::internal::GetCapturedStdout();
     return n;
   }
-  static int window;
 };
-int MenuBar::window;
 
 TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
   int before = MenuItemCount[window];
@@ -96,13 +92,7 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
 
   GtkWidget* box = WidgetHandle[window][n];
   ASSERT_TRUE(GTK_IS_VBOX(box));
-  EXPECT_EQ(gtk_widget_get_parent(box), WindowFixed[window]);
-  auto [x, y] = PositionOnFixed(window, box);
-  auto [width, height] = SizeRequestOf(box);
-  EXPECT_EQ(x, 80);
-  EXPECT_EQ(y, 80);
-  EXPECT_EQ(width, 480);
-  EXPECT_EQ(height, 30);
+  ExpectPlaced(window, box, 80, 80, 480, 30);
   GtkWidget* bar = BarOf(n);
   ASSERT_TRUE(GTK_IS_MENU_BAR(bar));
   EXPECT_TRUE(GTK_WIDGET_VISIBLE(bar));
@@ -129,12 +119,9 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
     EXPECT_TRUE(Connected(MenuItemHandle[window][before + k])) << k;
     EXPECT_TRUE(GTK_WIDGET_VISIBLE(MenuItemHandle[window][before + k])) << k;
   }
-  ShowWindow(window);
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
-  DrainEvents();
+  ASSERT_TRUE(ShowOnScreen(window));
   EXPECT_TRUE(GTK_WIDGET_MAPPED(headers[1]));
-  HideWindow(window);
-  DrainEvents();
+  HideAndSettle(window);
 }
 
 TEST_F(MenuBar, ActivatingAnItemReportsItsEntryNumber) {
@@ -285,13 +272,16 @@ TEST_F(MenuBar, TheListingWrapsAtTheWidthOfATerminal) {
 }
 
 TEST_F(MenuBar, AWindowThatIsNotOpenGetsNothing) {
+  const int closed = WindowCount + 1;
+  LayerSnapshot before;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(AddMenuBar(49, 0, 0, 10, 10, MainEntries), 0);
+  EXPECT_EQ(AddMenuBar(closed, 0, 0, 10, 10, MainEntries), 0);
   std::string error = testing::internal::GetCapturedStderr();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
-  EXPECT_EQ(MenuItemCount[49], 0);
+  EXPECT_EQ(MenuItemCount[closed], 0);
+  EXPECT_TRUE(before.Unchanged());
 }
 
 }  // namespace

@@ -194,18 +194,4 @@ TEST(FullConversion, StopsAtTheFirstNul) {
   EXPECT_EQ(Utf8ToLatin9(text), "ab");
 }
 
-// ---- Whole-number reading --------------------------------------------------
-
-TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
-  struct Case {
-    std::string text;
-    int value;
-  } cases[] = {{"1", 1},        {"-1", -1},         {"+1", 1},      {" 7", 7},     {"10", 10},
-               {"1x", 1},       {"&H1", 1},         {"&hff", 255},  {"&O17", 15},  {"&b101", 5},
-               {"&HFFFFFFFF", -1}, {"0", 0},        {"ja", 0},      {"", 0},       {"  ", 0},
-               {"-", 0},        {"&", 0},           {"&X1", 0},     {"99999999999", 2147483647},
-               {"-99999999999", -2147483647 - 1}};
-  for (const Case& c : cases) EXPECT_EQ(ReadWholeNumber(c.text), c.value) << '"' << c.text << '"';
-}
-
 }  // namespace

@@ -1,4 +1,5 @@
-// Buttons on real GTK: the three content modes, mnemonics and clicks.
+// Buttons on real GTK: the three content modes, the row that holds picture
+// and caption, mnemonics and clicks.
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
@@ -11,54 +12,45 @@ namespace {
 
 class Buttons : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (window) return;
-    window = OpenWindow(-1, -1, 800, 460, "Kn\xF6pfe");
-  }
-  static int window;
+  const int window = SharedWindow("Kn\xF6pfe", 800, 460);
 };
-int Buttons::window;
 
 std::vector<std::string> SmallXpm() {
   return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
 }
 
-// The picture and caption of a picture button, after checking the row that
-// holds them: border 2, each packed from the start, not expanding, not
-// filling, 3 pixels of padding, everything inside already shown.
+// A PNG file of 5 x 7 pixels in the temporary directory, for its lifetime.
+class PngFile {
+ public:
+  PngFile() : path_(g_build_filename(g_get_tmp_dir(), "fenster-button-test.png", nullptr)) {
+    GdkPixbuf* made = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 5, 7);
+    gdk_pixbuf_fill(made, 0x336699ff);
+    gdk_pixbuf_save(made, path_, "png", nullptr, nullptr);
+    g_object_unref(made);
+  }
+  ~PngFile() {
+    g_remove(path_);
+    g_free(path_);
+  }
+  const char* Path() const { return path_; }
+
+ private:
+  gchar* path_;
+};
+
+// The picture and the caption of a picture button, null where the button
+// does not hold a row of an image and a label.
 struct PictureContent {
   GtkImage* picture = nullptr;
   GtkLabel* caption = nullptr;
 };
 
 PictureContent PictureContentOf(GtkWidget* button) {
-  PictureContent content;
   GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
-  EXPECT_TRUE(GTK_IS_HBOX(row));
-  if (!GTK_IS_HBOX(row)) return content;
-  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(row)), 2u);
-  EXPECT_FALSE(gtk_box_get_homogeneous(GTK_BOX(row)));
-  EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(row)), 0);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(row));
+  if (!GTK_IS_HBOX(row)) return {};
   std::vector<GtkWidget*> children = ChildrenOf(row);
-  EXPECT_EQ(children.size(), 2u);
-  if (children.size() != 2) return content;
-  for (GtkWidget* child : children) {
-    gboolean expand = TRUE, fill = TRUE;
-    guint padding = 0;
-    GtkPackType pack = GTK_PACK_END;
-    gtk_box_query_child_packing(GTK_BOX(row), child, &expand, &fill, &padding, &pack);
-    EXPECT_FALSE(expand);
-    EXPECT_FALSE(fill);
-    EXPECT_EQ(padding, 3u);
-    EXPECT_EQ(pack, GTK_PACK_START);
-    EXPECT_TRUE(GTK_WIDGET_VISIBLE(child));
-  }
-  EXPECT_TRUE(GTK_IS_IMAGE(children[0]));
-  EXPECT_TRUE(GTK_IS_LABEL(children[1]));
-  if (GTK_IS_IMAGE(children[0])) content.picture = GTK_IMAGE(children[0]);
-  if (GTK_IS_LABEL(children[1])) content.caption = GTK_LABEL(children[1]);
-  return content;
+  if (children.size() != 2 || !GTK_IS_IMAGE(children[0]) || !GTK_IS_LABEL(children[1])) return {};
+  return {GTK_IMAGE(children[0]), GTK_LABEL(children[1])};
 }
 
 TEST_F(Buttons, CaptionOnlyButton) {
@@ -72,13 +64,7 @@ TEST_F(Buttons, CaptionOnlyButton) {
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button)), "der Text");
   EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
   EXPECT_TRUE(GTK_IS_LABEL(gtk_bin_get_child(GTK_BIN(button))));
-  auto [x, y] = PositionOnFixed(window, button);
-  auto [w, h] = SizeRequestOf(button);
-  EXPECT_EQ(gtk_widget_get_parent(button), WindowFixed[window]);
-  EXPECT_EQ(x, 200);
-  EXPECT_EQ(y, 388);
-  EXPECT_EQ(w, 150);
-  EXPECT_EQ(h, 35);
+  ExpectPlaced(window, button, 200, 388, 150, 35);
   EXPECT_FALSE(GTK_WIDGET_VISIBLE(button));
 }
 
@@ -103,6 +89,48 @@ TEST_F(Buttons, CaptionOnlyModesAndTexts) {
     ASSERT_TRUE(GTK_IS_LABEL(caption)) << c.what;
     EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), c.shown) << c.what;
     EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(caption)), c.mnemonic) << c.what;
+  }
+}
+
+// However the picture comes (or fails to), it sits in one row with the
+// caption: border 2, no spacing, both packed from the start at their own
+// size with 3 pixels of padding, everything inside already shown.
+TEST_F(Buttons, PictureAndCaptionShareOneRow) {
+  PngFile file;
+  struct Case {
+    const char* what;
+    std::string text, file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"xpm lines", "F_enster2", "", SmallXpm()},
+      {"no caption", "", "", SmallXpm()},
+      {"malformed lines", "kaputt", "", {"", ""}},
+      {"a file", "Datei", file.Path(), SmallXpm()},
+      {"a missing file", "fehlt", "/nonexistent/bild.png", NoPicture},
+  };
+  for (const Case& c : cases) {
+    int n = AddButton(window, 0, 0, 80, 40, c.text, c.file, c.lines);
+    GtkWidget* row = gtk_bin_get_child(GTK_BIN(WidgetHandle[window][n]));
+    ASSERT_TRUE(GTK_IS_HBOX(row)) << c.what;
+    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(row)), 2u) << c.what;
+    EXPECT_FALSE(gtk_box_get_homogeneous(GTK_BOX(row))) << c.what;
+    EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(row)), 0) << c.what;
+    EXPECT_TRUE(GTK_WIDGET_VISIBLE(row)) << c.what;
+    std::vector<GtkWidget*> children = ChildrenOf(row);
+    ASSERT_EQ(children.size(), 2u) << c.what;
+    EXPECT_TRUE(GTK_IS_IMAGE(children[0])) << c.what;
+    EXPECT_TRUE(GTK_IS_LABEL(children[1])) << c.what;
+    for (GtkWidget* child : children) {
+      gboolean expand = TRUE, fill = TRUE;
+      guint padding = 0;
+      GtkPackType pack = GTK_PACK_END;
+      gtk_box_query_child_packing(GTK_BOX(row), child, &expand, &fill, &padding, &pack);
+      EXPECT_FALSE(expand) << c.what;
+      EXPECT_FALSE(fill) << c.what;
+      EXPECT_EQ(padding, 3u) << c.what;
+      EXPECT_EQ(pack, GTK_PACK_START) << c.what;
+      EXPECT_TRUE(GTK_WIDGET_VISIBLE(child)) << c.what;
+    }
   }
 }
 
@@ -146,15 +174,11 @@ TEST_F(Buttons, MalformedXpmLinesGiveAnEmptyPicture) {
 }
 
 TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
-  gchar* path = g_build_filename(g_get_tmp_dir(), "fenster-button-test.png", nullptr);
-  GdkPixbuf* made = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 5, 7);
-  gdk_pixbuf_fill(made, 0x336699ff);
-  ASSERT_TRUE(gdk_pixbuf_save(made, path, "png", nullptr, nullptr));
-  g_object_unref(made);
-
-  int n = AddButton(window, 0, 0, 80, 40, "Datei", path, SmallXpm());
-  g_remove(path);
-  g_free(path);
+  int n;
+  {
+    PngFile file;
+    n = AddButton(window, 0, 0, 80, 40, "Datei", file.Path(), SmallXpm());
+  }
   PictureContent content = PictureContentOf(WidgetHandle[window][n]);
   ASSERT_TRUE(content.picture && content.caption);
   ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_PIXBUF);
@@ -205,8 +229,7 @@ TEST_F(Buttons, MnemonicPressesTheButton) {
   std::vector<RecordedEvent> clicks = EventsNamed("CLICK");
   EXPECT_EQ(clicks[0].widget, plain);
   EXPECT_EQ(clicks[1].widget, picture);
-  HideWindow(w);
-  DrainEvents();
+  HideAndSettle(w);
 }
 
 }  // namespace

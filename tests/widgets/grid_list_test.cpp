@@ -1,5 +1,5 @@
-// Grid lists on real GTK: columns from titles, rows, and row selection
-// through the dispatch.
+// Grid lists on real GTK: columns from titles, rows, row selection through
+// the dispatch, and the value that is the selected row.
 #include <gtest/gtest.h>
 
 #include "gui/core/internal.h"
@@ -9,18 +9,14 @@ namespace {
 
 class GridList : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!window) window = OpenWindow(-1, -1, 400, 300, "Liste");
-  }
-  static GtkCList* List(int widget) { return GTK_CLIST(WidgetHandle[window][widget]); }
-  static std::string Cell(int widget, int row, int column) {
+  const int window = SharedWindow("Liste", 400, 300);
+  GtkCList* List(int widget) const { return GTK_CLIST(WidgetHandle[window][widget]); }
+  std::string Cell(int widget, int row, int column) const {
     gchar* text = nullptr;
     if (!gtk_clist_get_text(List(widget), row, column, &text)) return "<none>";
     return text;
   }
-  static int window;
 };
-int GridList::window;
 
 const std::string Name = "Name          ", Ort = "Ort          ";
 
@@ -32,13 +28,8 @@ TEST_F(GridList, IsAListInAPlacedScrolledWindow) {
   ASSERT_TRUE(GTK_IS_CLIST(list));
   GtkWidget* scroller = gtk_widget_get_parent(list);
   ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scroller));
-  EXPECT_EQ(gtk_widget_get_parent(scroller), WindowFixed[window]);
-  auto [x, y] = PositionOnFixed(window, scroller);
-  EXPECT_EQ(x, 20);
-  EXPECT_EQ(y, 30);
-  auto [width, height] = SizeRequestOf(list);
-  EXPECT_EQ(width, 250);
-  EXPECT_EQ(height, 120);
+  ExpectPlaced(window, scroller, 20, 30, -1, -1);
+  EXPECT_EQ(SizeRequestOf(list), std::make_pair(250, 120));
   GtkPolicyType horizontal, vertical;
   gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(scroller), &horizontal, &vertical);
   EXPECT_EQ(horizontal, GTK_POLICY_AUTOMATIC);
@@ -46,12 +37,9 @@ TEST_F(GridList, IsAListInAPlacedScrolledWindow) {
   EXPECT_TRUE(GTK_WIDGET_VISIBLE(scroller));
   EXPECT_FALSE(GTK_WIDGET_VISIBLE(list));
   AddGridRow(window, n, {"M\xFCller", "K\xF6ln", ""});
-  ShowWindow(window);
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
-  DrainEvents();
+  ASSERT_TRUE(ShowOnScreen(window));
   EXPECT_TRUE(GTK_WIDGET_MAPPED(list));
-  HideWindow(window);
-  DrainEvents();
+  HideAndSettle(window);
 }
 
 // n titles name n - 1 columns; fewer than two still give one column.
@@ -113,17 +101,49 @@ TEST_F(GridList, SelectingARowReportsItsNumber) {
   EXPECT_EQ(EventValue, "");
 }
 
+// The row comes from the event variables: it is there only while the grid
+// list's own selection is being dispatched.
+TEST_F(GridList, ValueIsTheRowOfItsSelectionEvent) {
+  int grid = AddGridList(window, 0, 0, 150, 80, "", {"Name", "Ort", ""});
+  AddGridRow(window, grid, {"Meier", "Berlin", ""});
+  AddGridRow(window, grid, {"Schulz", "Bonn", ""});
+  std::vector<std::string> seen;
+  OnEventHook = [&] {
+    if (EventWidget == grid) seen.push_back(GetWidgetValue(window, grid));
+  };
+  gtk_clist_select_row(List(grid), 0, 0);
+  gtk_clist_select_row(List(grid), 1, 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(GetWidgetValue(window, grid), "");
+
+  std::string fromTick = "unset";
+  OnTickHook = [&] { fromTick = GetWidgetValue(window, grid); };
+  guint tick = gtk_timeout_add(100, OnTick, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return fromTick != "unset"; }));
+  g_source_remove(tick);
+  EXPECT_EQ(fromTick, "");
+}
+
+// Rows and clearing for numbers never given out and for other kinds change
+// nothing; a grid list for a window that is not open is refused.
 TEST_F(GridList, BadNumbersAndOtherKindsAreLeftAlone) {
+  int list = AddGridList(window, 0, 0, 100, 50, "", {"A", ""});
+  AddGridRow(window, list, {"bleibt"});
   int menu = AddMenuBar(window, 0, 0, 10, 10, {});
-  for (int widget : {-1, 0, menu, 199, 201, 100000}) {
-    EXPECT_EQ(AddGridRow(window, widget, {"x"}), 0);
-    EXPECT_EQ(ClearGridList(window, widget), 0);
+  LayerSnapshot before;
+  for (int widget : {-1, 0, menu, WidgetCount[window] + 1, MaxWidgets + 1, 100000}) {
+    AddGridRow(window, widget, {"x"});
+    ClearGridList(window, widget);
   }
-  EXPECT_EQ(AddGridRow(77, 1, {"x"}), 0);
+  AddGridRow(WindowCount + 1, 1, {"x"});
+  AddGridRow(MaxWindows + 1, 1, {"x"});
+  EXPECT_TRUE(before.Unchanged());
+
   testing::internal::CaptureStderr();
-  EXPECT_EQ(AddGridList(77, 0, 0, 10, 10, "", {"a", ""}), 0);
+  EXPECT_EQ(AddGridList(MaxWindows + 1, 0, 0, 10, 10, "", {"a", ""}), 0);
   std::string error = testing::internal::GetCapturedStderr();
   EXPECT_NE(error.find("AddGridList"), std::string::npos);
+  EXPECT_TRUE(before.Unchanged());
 }
 
 }  // namespace

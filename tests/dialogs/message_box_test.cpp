@@ -59,18 +59,13 @@ void AnswerWhenOpen(SeenDialog& seen, int response, std::function<void()> extra 
 
 class MessageBox : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (window) return;
-    window = OpenWindow(-1, -1, 300, 200, "Hauptfenster");
-    gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
-  }
+  static void SetUpTestSuite() { StartTickOnce(); }  // the tick goes on while a box is open
   void TearDown() override {
     DrainEvents();
     EXPECT_EQ(OpenMessageDialog(), nullptr) << "a dialog was left open";
   }
-  static int window;
+  const int window = SharedWindow("Hauptfenster", 300, 200);
 };
-int MessageBox::window;
 
 TEST_F(MessageBox, EveryButtonGivesItsResult) {
   struct Press {
@@ -179,7 +174,7 @@ TEST_F(MessageBox, NestedEventClearsTheOuterEvent) {
     AnswerWhenOpen(seen, GTK_RESPONSE_OK,
                    [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][inner])); });
     result = ShowMessageBox(EventWindow, 0, 1, "T", "M");
-    afterBox = {EventName, EventWindow, EventWidget, EventMenuItem, EventValue, EventActive};
+    afterBox = CurrentEvent();
   };
   gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][outer]));
   EXPECT_EQ(result, 1);

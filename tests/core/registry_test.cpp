@@ -1,0 +1,254 @@
+// The registry on real GTK: GTK's start, window numbers, placement, titles
+// and icons, showing and hiding, the main loop's tick, and the edges of the
+// tables (the 51st window, the 201st widget, widgets without a record).
+#include <gtest/gtest.h>
+
+#include <glib/gstdio.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+int LinesIn(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+std::vector<std::string> SmallXpm() {
+  return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
+}
+
+// ---- A fresh run: nothing opened before ----------------------------------------
+
+TEST(StartUp, ScreenSizeBeforeAnyWindowStartsGtk) {
+  InFreshRun([] {
+    ASSERT_FALSE(GtkStarted);
+    int height = 0, width = 0;
+    GetScreenSize(height, width);
+    EXPECT_TRUE(GtkStarted);
+    EXPECT_EQ(height, 1024);  // the test program's Xvfb screen is 1280 x 1024
+    EXPECT_EQ(width, 1280);
+  });
+}
+
+TEST(StartUp, WindowsAreNumberedFromOneAndTitledInUtf8) {
+  InFreshRun([] {
+    int first = OpenWindow(-1, -1, 300, 200, "Erstes Fenster");
+    int second = OpenWindow(-1, -1, 300, 200, "Zweites Fenster");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    SetWindowTitle(first, "Gr\xFC\xDF" "e");
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(WindowHandle[first])), "Gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(WindowHandle[second])), "Zweites Fenster");
+    EXPECT_EQ(WidgetCount[first], 0);
+  });
+}
+
+TEST(StartUp, TheFiftyFirstWindowIsRefused) {
+  InFreshRun([] {
+    for (int n = 1; n <= MaxWindows; ++n) ASSERT_EQ(OpenWindow(-1, -1, 10, 10, ""), n);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OpenWindow(-1, -1, 10, 10, "zu viel"), 0);
+    std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(WindowCount, MaxWindows);
+    EXPECT_NE(error.find("OpenWindow"), std::string::npos);
+    EXPECT_EQ(LinesIn(error), 1);
+  });
+}
+
+// The first RunMainLoop of the run installs the only tick.
+TEST(StartUp, MainLoopTicksEveryHundredMilliseconds) {
+  InFreshRun([] {
+    OpenWindow(-1, -1, 10, 10, "");
+    TickCount = 0;
+    RunLater(550, [] { gtk_main_quit(); });
+    gint64 start = g_get_monotonic_time();
+    RunMainLoop();
+    double seconds = (g_get_monotonic_time() - start) / 1e6;
+    EXPECT_GE(TickCount, 4);
+    EXPECT_LE(TickCount, int(seconds * 10) + 1);
+  });
+}
+
+// ---- Windows ----------------------------------------------------------------------
+
+class Registry : public testing::Test {
+ protected:
+  const int first = SharedWindow("Erstes Fenster", 300, 200);
+  const int second = SharedWindow("Zweites Fenster", 300, 200);
+};
+
+TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
+  struct Case {
+    int x, y;
+    bool moved;
+  } cases[] = {{-1, -1, false}, {-1, 100, true}, {100, -1, true}, {50, 50, true}};
+  for (const Case& c : cases) {
+    int w = OpenWindow(c.x, c.y, 200, 100, "Platz");
+    ASSERT_TRUE(ShowOnScreen(w));
+    int x = 0, y = 0;
+    gdk_window_get_root_origin(WindowHandle[w]->window, &x, &y);
+    if (c.moved) {
+      EXPECT_EQ(x, c.x) << c.x << "," << c.y;
+      EXPECT_EQ(y, c.y) << c.x << "," << c.y;
+    }
+    int width = 0, height = 0;
+    gtk_window_get_default_size(GTK_WINDOW(WindowHandle[w]), &width, &height);
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 100);
+    HideWindow(w);
+  }
+}
+
+TEST_F(Registry, ShowWindowShowsRegisteredWidgetsThenTheWindow) {
+  int button = AddRawButton(second);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WidgetHandle[second][button]));
+  ShowWindow(second);
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[second][button]));
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WindowHandle[second]));
+  HideWindow(second);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WindowHandle[second]));
+  ShowWindow(second);
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[second][button]));
+  HideWindow(second);
+}
+
+// Window operations on windows that are not open, and a focus request for
+// widgets never given out, leave every window as it was: shown or hidden,
+// titled, with its icon and its focus.
+TEST_F(Registry, WindowOperationsIgnoreNumbersNeverGivenOut) {
+  int field = AddTextField(first, 0, 0, 50, 20, 10, "Fokus");
+  FocusWidget(first, field);
+  ASSERT_EQ(gtk_window_get_focus(GTK_WINDOW(WindowHandle[first])), WidgetHandle[first][field]);
+  LayerSnapshot before;
+  for (int bad : {-1, 0, WindowCount + 1, MaxWindows + 1, 1000}) {
+    ShowWindow(bad);
+    HideWindow(bad);
+    SetWindowTitle(bad, "x");
+    SetWindowIcon(bad, "", SmallXpm());
+    SetWindowModal(bad);
+    FocusWidget(bad, 1);
+  }
+  for (int bad : {-1, WidgetCount[first] + 1, MaxWidgets + 1, 1000}) FocusWidget(first, bad);
+  EXPECT_TRUE(before.Unchanged());
+}
+
+// ---- Icons ----------------------------------------------------------------------
+
+TEST_F(Registry, IconFromXpmLines) {
+  SetWindowIcon(second, "", SmallXpm());
+  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[second]));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(gdk_pixbuf_get_width(icon), 2);
+  EXPECT_EQ(gdk_pixbuf_get_height(icon), 3);
+}
+
+TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
+  int w = OpenWindow(-1, -1, 10, 10, "");
+  gchar* path = g_build_filename(g_get_tmp_dir(), "fenster-icon-test.png", nullptr);
+  GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 5, 7);
+  gdk_pixbuf_fill(picture, 0x336699ff);
+  ASSERT_TRUE(gdk_pixbuf_save(picture, path, "png", nullptr, nullptr));
+  g_object_unref(picture);
+
+  SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
+  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  SetWindowIcon(w, path, SmallXpm());
+  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(gdk_pixbuf_get_width(icon), 5);
+  g_remove(path);
+  g_free(path);
+}
+
+TEST_F(Registry, MalformedXpmLinesSetNoIcon) {
+  int w = OpenWindow(-1, -1, 10, 10, "");
+  SetWindowIcon(w, "", {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."});  // a row short
+  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+}
+
+// ---- The edges of the widget tables -------------------------------------------------
+
+// Every creating operation of these kinds, with its name as it reports it.
+struct Creator {
+  const char* name;
+  std::function<int(int window)> create;
+};
+const Creator kCreators[] = {
+    {"AddTextField", [](int w) { return AddTextField(w, 0, 0, 50, 20, 10, "Feld"); }},
+    {"AddLabel", [](int w) { return AddLabel(w, 0, 0, 50, 20, "Etikett"); }},
+    {"AddButton", [](int w) { return AddButton(w, 0, 0, 50, 20, "Knopf", "", NoPicture); }},
+    {"AddBorderBox", [](int w) { return AddBorderBox(w, 0, 0, 50, 20, "$STYLE:DOWN"); }},
+    {"AddCheckBox", [](int w) { return AddCheckBox(w, 0, 0, 50, 20, "1", "Haken"); }},
+    {"AddTextBlock", [](int w) { return AddTextBlock(w, 0, 0, 50, 20, "Block"); }},
+};
+
+// The request is refused with one line naming the operation and the reason,
+// and nothing in the registry or GTK changes.
+void ExpectRefused(const Creator& creator, int window, const std::string& reason) {
+  LayerSnapshot before;
+  testing::internal::CaptureStderr();
+  int n = creator.create(window);
+  std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(n, 0) << creator.name;
+  EXPECT_EQ(LinesIn(error), 1) << error;
+  EXPECT_NE(error.find(creator.name), std::string::npos) << error;
+  EXPECT_NE(error.find(reason), std::string::npos) << error;
+  EXPECT_TRUE(before.Unchanged()) << creator.name << " on window " << window;
+}
+
+TEST_F(Registry, AboveOneHundredWidgetsWorkWithoutARecord) {
+  int full = OpenWindow(-1, -1, 300, 200, "Voll");
+  while (WidgetCount[full] < MaxPropsWidget) ASSERT_GT(AddLabel(full, 0, 0, 10, 10, ""), 0);
+  int field = AddTextField(full, 0, 0, 50, 20, 10, "Feld");
+  int label = AddLabel(full, 0, 0, 50, 20, "Etikett");
+  int box = AddCheckBox(full, 0, 0, 50, 20, "1", "Haken");
+  ASSERT_EQ(field, MaxPropsWidget + 1);
+  EXPECT_EQ(PropsOf(full, field), nullptr);
+  EXPECT_EQ(WidgetKind[full][field], "TEXT");
+  EXPECT_EQ(WidgetKind[full][label], "LABEL");
+  EXPECT_EQ(WidgetKind[full][box], "CHECKBOX");
+  EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(WidgetHandle[full][field])), "Feld");
+  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
+
+  // Their events still arrive; there is just no record to refresh.
+  g_signal_emit_by_name(WidgetHandle[full][field], "activate");
+  gtk_button_clicked(GTK_BUTTON(WidgetHandle[full][box]));
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(RecordedEvents[0].name, "KEYENTER");
+  EXPECT_EQ(RecordedEvents[0].widget, field);
+  EXPECT_EQ(RecordedEvents[1].name, "CLICK");
+  EXPECT_EQ(RecordedEvents[1].widget, box);
+
+  // Nothing to hand back: GTK keeps what it holds (the centred label, the
+  // unticked box), and no event is raised.
+  SetLabelAlignment(full, label, "MITTE", "MITTE");
+  float x = 0, y = 0;
+  gtk_misc_get_alignment(GTK_MISC(WidgetHandle[full][label]), &x, &y);
+  EXPECT_EQ(x, 0.5f);
+  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
+  LayerSnapshot before;
+  for (int n : {field, label, box}) ApplyWidgetProps(full, n);
+  EXPECT_TRUE(before.Unchanged());
+}
+
+TEST_F(Registry, TheTwoHundredFirstWidgetIsRefused) {
+  int full = OpenWindow(-1, -1, 300, 200, "Voll");
+  while (WidgetCount[full] < MaxWidgets - 1) ASSERT_GT(AddLabel(full, 0, 0, 10, 10, ""), 0);
+  EXPECT_EQ(AddTextBlock(full, 0, 0, 50, 20, "letzter"), MaxWidgets);
+  for (const Creator& creator : kCreators) {
+    ExpectRefused(creator, full, "200 widgets");
+    EXPECT_EQ(WidgetCount[full], MaxWidgets);
+  }
+  DrainEvents();
+  EXPECT_TRUE(RecordedEvents.empty());
+}
+
+TEST_F(Registry, AWindowThatIsNotOpenIsRefused) {
+  for (int window : {0, -1, WindowCount + 1, MaxWindows + 1})
+    for (const Creator& creator : kCreators) ExpectRefused(creator, window, "not open");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// XPM lines checked before GdkPixbuf decodes them: a well-formed list gives
+// its picture, a list that announces more than it holds gives none.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+
+namespace {
+
+std::vector<std::string> SmallXpm() {
+  return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
+}
+
+// 0xRRGGBB of one pixel.
+unsigned PixelAt(GdkPixbuf* picture, int x, int y) {
+  const guchar* p = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture) +
+                    x * gdk_pixbuf_get_n_channels(picture);
+  return unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
+}
+
+TEST(Xpm, AWellFormedListGivesItsPicture) {
+  GdkPixbuf* picture = PixbufFromXpm(SmallXpm());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(gdk_pixbuf_get_width(picture), 2);
+  EXPECT_EQ(gdk_pixbuf_get_height(picture), 3);
+  EXPECT_EQ(PixelAt(picture, 1, 0), 0xFF0000u);
+  EXPECT_EQ(PixelAt(picture, 0, 1), 0x0000FFu);
+  EXPECT_EQ(PixelAt(picture, 1, 2), 0x0000FFu);
+  g_object_unref(picture);
+}
+
+TEST(Xpm, MalformedListsGiveNoPicture) {
+  const std::vector<std::vector<std::string>> lists = {
+      {},
+      {""},
+      {"garbage"},
+      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."},  // a row short
+      {"2 3 2 1", ". c #FF0000"},                              // colours short
+      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x", ".x"},  // row too narrow
+      {"2 3 2 2", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"}, // colour key too short
+      {"0 3 2 1", ". c #FF0000", "x c #0000FF"},
+      {"2 3 -2 1", "..", "x.", ".x"},
+      {"2 3 2 40", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"},
+  };
+  for (const auto& lines : lists) EXPECT_EQ(PixbufFromXpm(lines), nullptr) << lines.size();
+}
+
+}  // namespace

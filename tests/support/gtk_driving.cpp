@@ -1,0 +1,56 @@
+#include "tests/support/gtk_driving.h"
+
+#include <chrono>
+#include <utility>
+
+bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return done();
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
+void DrainEvents() {
+  gdk_flush();
+  while (gtk_events_pending()) gtk_main_iteration();
+}
+
+void RunLater(int delayMs, std::function<void()> action) {
+  auto* heap = new std::function<void()>(std::move(action));
+  g_timeout_add(
+      delayMs,
+      [](gpointer data) -> gboolean {
+        auto* f = static_cast<std::function<void()>*>(data);
+        (*f)();
+        delete f;
+        return FALSE;
+      },
+      heap);
+}
+
+void SendDeleteEvent(GtkWidget* toplevel) {
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+GtkWidget* ShownToplevelOfType(GType type) {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
+      found = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  return found;
+}
+
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
+  std::vector<GtkWidget*> children;
+  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
+  for (GList* l = list; l; l = l->next) children.push_back(GTK_WIDGET(l->data));
+  g_list_free(list);
+  return children;
+}

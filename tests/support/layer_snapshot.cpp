@@ -1,0 +1,170 @@
+#include "tests/support/layer_snapshot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+std::string Pointer(const void* p) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%p", p);
+  return text;
+}
+
+// A text on one line, with its line breaks spelled out.
+std::string Quoted(const char* text) {
+  if (!text) return "null";
+  std::string quoted = "'";
+  for (const char* c = text; *c; ++c) quoted += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+  return quoted + "'";
+}
+std::string Quoted(const std::string& text) { return Quoted(text.c_str()); }
+
+// What GTK holds for the widget, in the words of its own getters.
+std::string DescribeWidget(GtkWidget* w) {
+  std::ostringstream d;
+  d << G_OBJECT_TYPE_NAME(w) << " " << Pointer(w) << (GTK_WIDGET_VISIBLE(w) ? " shown" : " hidden")
+    << (GTK_WIDGET_SENSITIVE(w) ? "" : " insensitive");
+  auto [width, height] = SizeRequestOf(w);
+  d << " request " << width << "x" << height;
+  if (w->parent && GTK_IS_FIXED(w->parent)) {
+    int x = 0, y = 0;
+    gtk_container_child_get(GTK_CONTAINER(w->parent), w, "x", &x, "y", &y, nullptr);
+    d << " at " << x << "," << y;
+  }
+  if (GtkTooltipsData* tip = gtk_tooltips_data_get(w)) d << " tip " << Quoted(tip->tip_text);
+  if (GTK_IS_WINDOW(w)) {
+    GtkWindow* window = GTK_WINDOW(w);
+    int dw = 0, dh = 0;
+    gtk_window_get_default_size(window, &dw, &dh);
+    d << " title " << Quoted(gtk_window_get_title(window)) << " default " << dw << "x" << dh
+      << " icon " << Pointer(gtk_window_get_icon(window)) << " modal "
+      << gtk_window_get_modal(window) << " focus " << Pointer(gtk_window_get_focus(window));
+  }
+  if (GTK_IS_MISC(w)) {
+    float x = 0, y = 0;
+    gtk_misc_get_alignment(GTK_MISC(w), &x, &y);
+    d << " align " << x << "," << y;
+  }
+  if (GTK_IS_LABEL(w))
+    d << " text " << Quoted(gtk_label_get_text(GTK_LABEL(w))) << " mnemonic "
+      << gtk_label_get_mnemonic_keyval(GTK_LABEL(w));
+  if (GTK_IS_BUTTON(w)) {
+    float x = 0, y = 0;
+    gtk_button_get_alignment(GTK_BUTTON(w), &x, &y);
+    d << " label " << Quoted(gtk_button_get_label(GTK_BUTTON(w))) << " underline "
+      << gtk_button_get_use_underline(GTK_BUTTON(w)) << " align " << x << "," << y;
+  }
+  if (GTK_IS_TOGGLE_BUTTON(w)) d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
+  if (GTK_IS_ENTRY(w))
+    d << " text " << Quoted(gtk_entry_get_text(GTK_ENTRY(w))) << " editable "
+      << gtk_editable_get_editable(GTK_EDITABLE(w)) << " max "
+      << gtk_entry_get_max_length(GTK_ENTRY(w));
+  if (GTK_IS_FRAME(w))
+    d << " label " << Quoted(gtk_frame_get_label(GTK_FRAME(w))) << " shadow "
+      << gtk_frame_get_shadow_type(GTK_FRAME(w));
+  if (GTK_IS_TEXT_VIEW(w)) {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w));
+    d << " buffer " << Pointer(buffer) << " text " << Quoted(TextOf(buffer)) << " editable "
+      << gtk_text_view_get_editable(GTK_TEXT_VIEW(w));
+  }
+  if (GTK_IS_CLIST(w)) {
+    GtkCList* list = GTK_CLIST(w);
+    d << " rows " << list->rows << " columns " << list->columns << " cells";
+    for (int row = 0; row < list->rows; ++row)
+      for (int column = 0; column < list->columns; ++column) {
+        gchar* text = nullptr;
+        gtk_clist_get_text(list, row, column, &text);
+        d << " " << Quoted(text);
+      }
+    d << " selected";
+    for (GList* s = list->selection; s; s = s->next) d << " " << GPOINTER_TO_INT(s->data);
+  }
+  if (GTK_IS_IMAGE(w)) {
+    GtkImageType storage = gtk_image_get_storage_type(GTK_IMAGE(w));
+    d << " storage " << storage;
+    if (storage == GTK_IMAGE_PIXBUF) d << " pixbuf " << Pointer(gtk_image_get_pixbuf(GTK_IMAGE(w)));
+  }
+  if (GTK_IS_OPTION_MENU(w))
+    d << " history " << gtk_option_menu_get_history(GTK_OPTION_MENU(w)) << " menu "
+      << Pointer(gtk_option_menu_get_menu(GTK_OPTION_MENU(w)));
+  if (GTK_IS_SCROLLED_WINDOW(w)) {
+    GtkPolicyType horizontal, vertical;
+    gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(w), &horizontal, &vertical);
+    d << " policy " << horizontal << "," << vertical;
+  }
+  return d.str();
+}
+
+void AddChild(GtkWidget* child, gpointer children) {
+  static_cast<std::vector<GtkWidget*>*>(children)->push_back(child);
+}
+
+// The widget and everything below it, internal children included; menus
+// hang off their items and option menus, a combo's list off its popup.
+void DescribeTree(GtkWidget* w, int depth, std::vector<std::string>& lines) {
+  lines.push_back(std::string(2 * depth, ' ') + DescribeWidget(w));
+  std::vector<GtkWidget*> below;
+  if (GTK_IS_CONTAINER(w)) gtk_container_forall(GTK_CONTAINER(w), AddChild, &below);
+  if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)))
+    below.push_back(gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)));
+  if (GTK_IS_OPTION_MENU(w) && gtk_option_menu_get_menu(GTK_OPTION_MENU(w)))
+    below.push_back(gtk_option_menu_get_menu(GTK_OPTION_MENU(w)));
+  if (GTK_IS_COMBO(w)) below.push_back(GTK_COMBO(w)->list);
+  for (GtkWidget* child : below) DescribeTree(child, depth + 1, lines);
+}
+
+std::vector<std::string> DescribeLayer() {
+  std::vector<std::string> lines;
+  std::ostringstream head;
+  head << "windows " << WindowCount << ", GTK started " << bool(GtkStarted) << ", event "
+       << Quoted(EventName) << " " << EventWindow << "/" << EventWidget << " menu "
+       << EventMenuItem << " value " << Quoted(EventValue) << " active " << EventActive
+       << ", recorded events " << RecordedEvents.size();
+  lines.push_back(head.str());
+  for (int w = 1; w <= MaxWindows; ++w) {
+    if (w > WindowCount && !WidgetCount[w] && !MenuItemCount[w] && !OptionItemCount[w]) continue;
+    std::ostringstream row;
+    row << "window " << w << " " << Pointer(WindowHandle[w]) << " fixed "
+        << Pointer(WindowFixed[w]) << ": " << WidgetCount[w] << " widgets, " << MenuItemCount[w]
+        << " menu items, " << OptionItemCount[w] << " option items";
+    lines.push_back(row.str());
+    if (!IsOpenWindow(w)) continue;
+    for (int i = 1; i <= std::min(WidgetCount[w], MaxWidgets); ++i) {
+      std::ostringstream widget;
+      widget << " widget " << w << "/" << i << " " << WidgetKind[w][i] << " "
+             << Pointer(WidgetHandle[w][i]) << " aux " << Pointer(WidgetAux[w][i]);
+      if (const WidgetPropsRecord* props = PropsOf(w, i))
+        widget << " props " << Quoted(props->Text) << " " << props->Editable << " "
+               << props->XAlign << " " << props->CheckState;
+      lines.push_back(widget.str());
+    }
+    for (int k = 1; k <= std::min(MenuItemCount[w], MaxMenuItems); ++k)
+      lines.push_back(" menu item " + std::to_string(k) + " " + Pointer(MenuItemHandle[w][k]));
+    for (int k = 1; k <= std::min(OptionItemCount[w], MaxOptionItems); ++k)
+      lines.push_back(" option item " + std::to_string(k) + " " +
+                      Pointer(OptionItemHandle[w][k]) + " of " +
+                      std::to_string(OptionItemOwner[w][k]));
+    DescribeTree(WindowHandle[w], 1, lines);
+  }
+  return lines;
+}
+
+}  // namespace
+
+LayerSnapshot::LayerSnapshot() : lines_(DescribeLayer()) {}
+
+testing::AssertionResult LayerSnapshot::Unchanged() const {
+  std::vector<std::string> now = DescribeLayer();
+  if (now == lines_) return testing::AssertionSuccess();
+  auto [before, after] = std::mismatch(lines_.begin(), lines_.end(), now.begin(), now.end());
+  testing::AssertionResult changed = testing::AssertionFailure();
+  changed << "the layer's state changed; first difference:\n  before: "
+          << (before != lines_.end() ? *before : "(nothing)")
+          << "\n  after:  " << (after != now.end() ? *after : "(nothing)");
+  return changed;
+}

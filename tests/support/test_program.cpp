@@ -1,0 +1,85 @@
+#include "tests/support/test_program.h"
+
+#include <glib.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "tools/display/private_display.h"
+
+namespace {
+
+// The build passes the domains and the pattern of their messages from one
+// list, the one that ctest also reads the tests' output with.
+const char* const WarningDomains = FENSTER_WARNING_DOMAINS;  // "Gtk,Gdk,..."
+const char* const WarningPattern = FENSTER_WARNING_PATTERN;
+
+// Stopped by its destructor when the process ends, through exit() too.
+PrivateDisplay ThisDisplay;
+
+// The message still goes to standard error as GLib writes it, for ctest.
+void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+  g_log_default_handler(domain, level, message, nullptr);
+  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
+}
+
+void InstallWarningGuard() {
+  static std::vector<std::string> domains;  // g_log keeps the pointers
+  std::istringstream list(WarningDomains);
+  for (std::string domain; std::getline(list, domain, ',');) domains.push_back(domain);
+  for (const std::string& domain : domains)
+    g_log_set_handler(domain.c_str(),
+                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL |
+                                     G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                      FailOnWarning, nullptr);
+}
+
+// Ends a fresh run: the checks' failures, captured, go to standard error
+// (which the parent run shows) and decide the exit status.
+[[noreturn]] void RunAndExit(const std::function<void()>& checks) {
+  testing::TestPartResultArray results;
+  {
+    testing::ScopedFakeTestPartResultReporter capture(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+    checks();
+  }
+  bool failed = false;
+  for (int i = 0; i < results.size(); ++i) {
+    const testing::TestPartResult& result = results.GetTestPartResult(i);
+    if (!result.failed()) continue;
+    failed = true;
+    std::fprintf(stderr, "%s:%d: %s\n", result.file_name() ? result.file_name() : "",
+                 result.line_number(), result.message());
+  }
+  std::exit(failed ? 1 : 0);
+}
+
+}  // namespace
+
+int RunTestProgram(int argc, char** argv, bool privateDisplay,
+                   const std::function<void()>& beforeTests) {
+  testing::InitGoogleTest(&argc, argv);
+  InstallWarningGuard();
+  if (privateDisplay && !ThisDisplay.StartForThisProcess()) return 1;
+  if (beforeTests) beforeTests();
+  return RUN_ALL_TESTS();
+}
+
+const std::string& TestDisplayName() { return ThisDisplay.Name(); }
+
+bool HasGtkWarning(const std::string& text) {
+  static const std::regex warning(WarningPattern);
+  return std::regex_search(text, warning);
+}
+
+// A death test in GoogleTest's "threadsafe" style executes the program again
+// with a filter for this one test, and this time runs the statement.
+void InFreshRun(const std::function<void()>& checks) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RunAndExit(checks), testing::ExitedWithCode(0), "")
+      << "the checks above failed in a fresh run of the program";
+}

@@ -1,0 +1,66 @@
+// Border boxes on real GTK: an empty frame, its style commands and titles.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class BorderBox : public testing::Test {
+ protected:
+  const int window = SharedWindow("K\xE4sten", 600, 400);
+};
+
+TEST_F(BorderBox, IsAnEmptyFrameOnTheFixedContainer) {
+  int n = AddBorderBox(window, 0, 0, 485, 35, "$STYLE:DOWN");
+  ASSERT_GT(n, 0);
+  GtkWidget* frame = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_FRAME(frame));
+  EXPECT_EQ(WidgetKind[window][n], "BORDERBOX");
+  EXPECT_EQ(WidgetAux[window][n], nullptr);
+  EXPECT_EQ(WidgetProps[window][n].Text, "");
+  EXPECT_EQ(gtk_bin_get_child(GTK_BIN(frame)), nullptr);
+  ExpectPlaced(window, frame, 0, 0, 485, 35);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(frame));
+}
+
+// GTK's own default for a frame is GTK_SHADOW_ETCHED_IN.
+TEST_F(BorderBox, StyleCommandsAndTitles) {
+  const GtkShadowType byDefault = GTK_SHADOW_ETCHED_IN;
+  struct Case {
+    std::string text;
+    const char* title;  // null: untitled
+    GtkShadowType shadow;
+  } cases[] = {
+      {"$STYLE:DOWN", nullptr, GTK_SHADOW_IN},
+      {"$STYLE:TOP", nullptr, GTK_SHADOW_OUT},
+      {"$STYLE:+DOWN", nullptr, GTK_SHADOW_ETCHED_IN},
+      {"$STYLE:+TOP", nullptr, GTK_SHADOW_ETCHED_OUT},
+      {"$STYLE:down", nullptr, byDefault},
+      {"$STYLE:DOWN ", nullptr, byDefault},
+      {"$STYLE: DOWN", nullptr, byDefault},
+      {"$STYLE:DOWNTOP", nullptr, byDefault},
+      {"$STYLE:", nullptr, byDefault},
+      {"$style:DOWN", "$style:DOWN", byDefault},
+      {" $STYLE:DOWN", " $STYLE:DOWN", byDefault},
+      {"$STYLE", "$STYLE", byDefault},
+      {"TOP", "TOP", byDefault},
+      {"", "", byDefault},
+      {"mein Text", "mein Text", byDefault},
+      {"\xA4 und \xFC", "\xE2\x82\xAC und \xC3\xBC", byDefault},
+      // The whole character set: ConvertText would leave these bytes alone.
+      {"\xBD\xE9\xA6", "\xC5\x93\xC3\xA9\xC5\xA0", byDefault},
+  };
+  for (const Case& c : cases) {
+    int n = AddBorderBox(window, 10, 10, 100, 50, c.text);
+    GtkFrame* frame = GTK_FRAME(WidgetHandle[window][n]);
+    if (c.title) {
+      EXPECT_STREQ(gtk_frame_get_label(frame), c.title) << c.text;
+    } else {
+      EXPECT_EQ(gtk_frame_get_label_widget(frame), nullptr) << c.text;
+    }
+    EXPECT_EQ(gtk_frame_get_shadow_type(frame), c.shadow) << c.text;
+  }
+}
+
+}  // namespace

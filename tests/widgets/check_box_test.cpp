@@ -1,0 +1,120 @@
+// Check boxes on real GTK: the caption, initial states from state texts,
+// the events a box raises with its state already recorded, its value as a
+// whole number, and the state that ApplyWidgetProps hands back.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class CheckBox : public testing::Test {
+ protected:
+  const int window = SharedWindow("K\xE4sten", 600, 400);
+};
+
+TEST_F(CheckBox, IsRegisteredWithItsCaption) {
+  int n = AddCheckBox(window, 30, 60, 120, 25, "1", "Gr\xFC\xDF" "e");
+  ASSERT_GT(n, 0);
+  GtkWidget* box = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_CHECK_BUTTON(box));
+  EXPECT_EQ(WidgetKind[window][n], "CHECKBOX");
+  EXPECT_EQ(WidgetAux[window][n], nullptr);
+  EXPECT_EQ(WidgetProps[window][n].Text, "Gr\xC3\xBC\xC3\x9F" "e");
+  EXPECT_EQ(WidgetProps[window][n].CheckState, 1);
+  GtkWidget* caption = gtk_bin_get_child(GTK_BIN(box));
+  ASSERT_TRUE(GTK_IS_LABEL(caption));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Gr\xC3\xBC\xC3\x9F" "e");
+  ExpectPlaced(window, box, 30, 60, 120, 25);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(box));
+
+  int bare = AddCheckBox(window, 30, 90, 120, 25, "0", "");
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(WidgetHandle[window][bare])))),
+               "");
+  EXPECT_EQ(WidgetProps[window][bare].Text, "");
+}
+
+TEST_F(CheckBox, InitialStateFromTheStateText) {
+  struct Case {
+    std::string state;
+    int ticked;
+  } cases[] = {
+      {"1", 1},   {"-1", 1},  {"+1", 1}, {"10", 1},  {"1x", 1},   {"&H1", 1}, {"&h1", 1},
+      {"&O1", 1}, {"&B1", 1}, {" 1", 1}, {" -1", 1}, {"01", 1},   {"&HFFFFFFFF", 1},
+      {"0", 0},   {"2", 0},   {"-2", 0}, {"ja", 0},  {"", 0},     {"x1", 0},  {"&H2", 0},
+      {"-10", 0}, {"&", 0},   {" ", 0},
+  };
+  for (const Case& c : cases) {
+    int n = AddCheckBox(window, 0, 0, 50, 20, c.state, "x");
+    EXPECT_EQ(bool(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[window][n]))),
+              bool(c.ticked))
+        << '"' << c.state << '"';
+    EXPECT_EQ(WidgetProps[window][n].CheckState, c.ticked) << '"' << c.state << '"';
+  }
+  DrainEvents();
+  EXPECT_TRUE(RecordedEvents.empty());  // creating a ticked box raises nothing
+}
+
+TEST_F(CheckBox, ToggleIsAClickWithTheNewStateAlreadyStored) {
+  int n = AddCheckBox(window, 0, 0, 50, 20, "0", "an");
+  GtkWidget* box = WidgetHandle[window][n];
+  std::vector<int> stateDuringEvent;
+  OnEventHook = [&] { stateDuringEvent.push_back(WidgetProps[window][n].CheckState); };
+
+  gtk_button_clicked(GTK_BUTTON(box));
+  ASSERT_EQ(RecordedEvents.size(), 1u);
+  EXPECT_EQ(RecordedEvents[0].name, "CLICK");
+  EXPECT_EQ(RecordedEvents[0].window, window);
+  EXPECT_EQ(RecordedEvents[0].widget, n);
+  EXPECT_EQ(RecordedEvents[0].value, "");
+
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), TRUE);  // already ticked: nothing
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), FALSE);
+  DrainEvents();
+  EXPECT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(stateDuringEvent, (std::vector<int>{1, 0}));
+  EXPECT_EQ(WidgetProps[window][n].CheckState, 0);
+}
+
+TEST_F(CheckBox, ValueIsAWholeNumber) {
+  int check = AddCheckBox(window, 0, 150, 100, 25, "0", "Haken");
+  GtkToggleButton* box = GTK_TOGGLE_BUTTON(WidgetHandle[window][check]);
+  const struct {
+    std::string value;
+    bool ticked;
+  } cases[] = {{"1", true},  {"-1", true}, {" 7", true},  {"&H1", true},
+               {"0", false}, {"ja", false}, {"", false}, {"&H0", false}};
+  for (const auto& c : cases) {
+    gtk_toggle_button_set_active(box, !c.ticked);
+    RecordedEvents.clear();
+    SetWidgetValue(window, check, c.value);
+    EXPECT_EQ(bool(gtk_toggle_button_get_active(box)), c.ticked) << "'" << c.value << "'";
+    EXPECT_EQ(GetWidgetValue(window, check), c.ticked ? "1" : "0") << "'" << c.value << "'";
+    // The change was reported, and the registry followed it, before the call returned.
+    ASSERT_EQ(RecordedEvents.size(), 1u) << "'" << c.value << "'";
+    EXPECT_EQ(RecordedEvents[0].widget, check);
+    EXPECT_EQ(PropsOf(window, check)->CheckState, c.ticked ? 1 : 0);
+  }
+  RecordedEvents.clear();
+  SetWidgetValue(window, check, "0");
+  SetWidgetValue(window, check, "0");
+  EXPECT_EQ(EventsNamed("CLICK").size(), 0u) << "the state it already had raises nothing";
+}
+
+TEST_F(CheckBox, ApplyHandsTheRecordedStateBack) {
+  int n = AddCheckBox(window, 0, 0, 80, 20, "0", "Haken");
+  GtkToggleButton* box = GTK_TOGGLE_BUTTON(WidgetHandle[window][n]);
+  gtk_button_clicked(GTK_BUTTON(box));  // the user ticks it: the dispatch records 1
+  ASSERT_EQ(RecordedEvents.size(), 1u);
+  ApplyWidgetProps(window, n);
+  EXPECT_TRUE(gtk_toggle_button_get_active(box));
+  EXPECT_EQ(RecordedEvents.size(), 1u);  // nothing changed, nothing raised
+
+  WidgetProps[window][n].CheckState = 0;
+  ApplyWidgetProps(window, n);
+  EXPECT_FALSE(gtk_toggle_button_get_active(box));
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(RecordedEvents[1].widget, n);
+}
+
+}  // namespace

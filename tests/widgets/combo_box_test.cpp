@@ -1,0 +1,136 @@
+// Combo boxes on real GTK: items converted in place, replaced and cleared,
+// Enter in the field, and the value that passes in GTK's own UTF-8.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class ComboBox : public testing::Test {
+ protected:
+  const int window = SharedWindow("Allerlei", 500, 400);
+  GtkEntry* Entry(int widget) const {
+    return GTK_ENTRY(GTK_COMBO(WidgetHandle[window][widget])->entry);
+  }
+  std::string Field(int widget) const { return gtk_entry_get_text(Entry(widget)); }
+  std::vector<std::string> PopdownTexts(int widget) const {
+    std::vector<std::string> texts;
+    for (GtkWidget* item : ChildrenOf(GTK_COMBO(WidgetHandle[window][widget])->list))
+      texts.push_back(gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(item)))));
+    return texts;
+  }
+};
+
+TEST_F(ComboBox, ConvertsItsItemsInPlace) {
+  std::vector<std::string> items = {"\xC4pfel", "Birne", "sch\xE4l"};
+  int n = AddComboBox(window, 15, 25, 140, 26, items);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(WidgetKind[window][n], "COMBO");
+  GtkWidget* combo = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_COMBO(combo));
+  ExpectPlaced(window, combo, 15, 25, 140, 26);
+  EXPECT_TRUE(GTK_COMBO(combo)->use_arrows_always);
+  const std::vector<std::string> utf8 = {"\xC3\x84pfel", "Birne", "sch\xC3\xA4l"};
+  EXPECT_EQ(items, utf8);
+  EXPECT_EQ(PopdownTexts(n), utf8);
+  EXPECT_EQ(Field(n), utf8[0]);  // GTK's choice for a new list
+
+  // A list passed again is converted again.  Its bytes are now no
+  // ISO-8859-15 text GTK could show after the eight-character conversion
+  // (C3 followed by the euro sign), so the whole character set is converted:
+  // GTK always gets valid UTF-8.
+  SetComboItems(window, n, items);
+  EXPECT_EQ(items[2], "sch\xC3\x83\xE2\x82\xAC" "l");
+  EXPECT_EQ(PopdownTexts(n)[2], items[2]);
+}
+
+TEST_F(ComboBox, ItemsReplaceTheListAndLeaveTheField) {
+  std::vector<std::string> items = {"eins", "zwei"};
+  int n = AddComboBox(window, 0, 0, 100, 25, items);
+  gtk_entry_set_text(Entry(n), "getippt");
+  std::vector<std::string> more = {"drei", "vier", "f\xFCnf"};
+  SetComboItems(window, n, more);
+  EXPECT_EQ(PopdownTexts(n), (std::vector<std::string>{"drei", "vier", "f\xC3\xBCnf"}));
+  EXPECT_EQ(Field(n), "getippt");
+
+  ClearComboBox(window, n);
+  EXPECT_TRUE(PopdownTexts(n).empty());
+  EXPECT_EQ(Field(n), "");
+  std::vector<std::string> again = {"sechs"};
+  SetComboItems(window, n, again);
+  EXPECT_EQ(PopdownTexts(n), std::vector<std::string>{"sechs"});
+  EXPECT_EQ(Field(n), "");
+
+  std::vector<std::string> none;
+  int empty = AddComboBox(window, 0, 30, 100, 25, none);
+  EXPECT_TRUE(PopdownTexts(empty).empty());
+  EXPECT_EQ(Field(empty), "");
+}
+
+void PressEscape(GtkWidget* widget) {
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.window = GDK_WINDOW(g_object_ref(widget->window));
+  event->key.keyval = GDK_Escape;
+  event->key.time = GDK_CURRENT_TIME;
+  gtk_widget_event(widget, event);
+  gdk_event_free(event);
+  DrainEvents();
+}
+
+TEST_F(ComboBox, EnterInTheFieldNamesTheComboBox) {
+  std::vector<std::string> items = {"a", "b"};
+  int n = AddComboBox(window, 0, 0, 100, 25, items);
+  ShowWindow(window);
+  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  g_signal_emit_by_name(Entry(n), "activate");
+  DrainEvents();
+  // GTK's combo also drops its list down on Enter; Escape closes it again.
+  GtkWidget* popup = GTK_COMBO(WidgetHandle[window][n])->popwin;
+  if (GTK_WIDGET_VISIBLE(popup)) PressEscape(popup);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(popup));
+  EXPECT_EQ(gtk_grab_get_current(), nullptr);
+  HideWindow(window);
+  auto clicks = EventsNamed("CLICK");
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].window, window);
+  EXPECT_EQ(clicks[0].widget, n);
+  EXPECT_EQ(clicks[0].menuItem, 0);
+  EXPECT_EQ(clicks[0].value, "0");
+}
+
+// A combo box exchanges its texts in GTK's own UTF-8, unconverted.
+TEST_F(ComboBox, ValuePassesUnconverted) {
+  std::vector<std::string> items = {"rot", "gr\xFCn"};
+  int combo = AddComboBox(window, 400, 0, 150, 25, items);
+  for (const char* value : {"Berlin", "gr\xC3\xBCn", ""}) {
+    SetWidgetValue(window, combo, value);
+    EXPECT_STREQ(gtk_entry_get_text(Entry(combo)), value);
+    EXPECT_EQ(GetWidgetValue(window, combo), value);
+  }
+  // A lone E4 is no UTF-8 (GTK would take it for the start of a three-byte
+  // character and read past the end): it can only mean ISO-8859-15's ä.
+  SetWidgetValue(window, combo, "gr\xFCn \xE4");
+  EXPECT_STREQ(gtk_entry_get_text(Entry(combo)), "gr\xC3\xBCn \xC3\xA4");
+}
+
+// Items for numbers never given out and for other kinds change nothing and
+// are not converted.
+TEST_F(ComboBox, OperationsLeaveOtherNumbersAlone) {
+  std::vector<std::string> kept = {"bleibt"};
+  AddComboBox(window, 0, 0, 100, 25, kept);
+  int image = AddImage(window, 0, 0, 5, 5, "", NoPicture);
+  std::vector<std::string> items = {"\xE4"};
+  LayerSnapshot before;
+  for (int widget : {-1, 0, image, WidgetCount[window] + 1, MaxWidgets + 1}) {
+    SetComboItems(window, widget, items);
+    ClearComboBox(window, widget);
+  }
+  SetComboItems(WindowCount + 1, 1, items);
+  EXPECT_TRUE(before.Unchanged());
+  EXPECT_EQ(items, std::vector<std::string>{"\xE4"});
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Images on real GTK: the size from the arguments or the picture, pictures
+// from XPM lines or files, and SetImage with and without adopting the size.
+#include <gtest/gtest.h>
+
+#include <glib/gstdio.h>
+#include <unistd.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class Image : public testing::Test {
+ protected:
+  const int window = SharedWindow("Bilder", 500, 400);
+};
+
+std::vector<std::string> Xpm(int width, int height) {
+  std::vector<std::string> lines = {std::to_string(width) + " " + std::to_string(height) + " 1 1",
+                                    ". c #336699"};
+  for (int r = 0; r < height; ++r) lines.push_back(std::string(width, '.'));
+  return lines;
+}
+
+// A PNG file of the given size in the temporary directory.
+class PictureFile {
+ public:
+  PictureFile(int width, int height) {
+    path_ = std::string(g_get_tmp_dir()) + "/fenster-image-" + std::to_string(getpid()) + "-" +
+            std::to_string(width) + "x" + std::to_string(height) + ".png";
+    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    gdk_pixbuf_fill(picture, 0x996633ff);
+    gdk_pixbuf_save(picture, path_.c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+  }
+  ~PictureFile() { g_remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A two-frame animated GIF of 1 x 1 pixels: no single still picture.
+class AnimationFile {
+ public:
+  AnimationFile()
+      : path_(std::string(g_get_tmp_dir()) + "/fenster-anim-" + std::to_string(getpid()) +
+              ".gif") {
+    static const unsigned char bytes[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C,
+        0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00,
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+        0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    g_file_set_contents(path_.c_str(), reinterpret_cast<const char*>(bytes), sizeof bytes, nullptr);
+  }
+  ~AnimationFile() { g_remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::pair<int, int> PictureSize(GtkWidget* image) {
+  if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return {0, 0};
+  GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
+  return {gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture)};
+}
+
+TEST_F(Image, SizesFromArgumentsOrPicture) {
+  PictureFile file(7, 5);
+  AnimationFile animation;
+  const std::string missing = "/nonexistent/bild.png";
+  struct Case {
+    const char* what;
+    int width, height;
+    std::string file;
+    std::vector<std::string> xpm;
+    std::pair<int, int> request, picture;
+    GtkImageType storage;
+  } cases[] = {
+      {"xpm, automatic width", -1, 50, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, automatic height", 60, -1, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, fixed smaller size", 2, 2, "", Xpm(4, 3), {2, 2}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
+      {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
+      {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
+      {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0},
+       GTK_IMAGE_ANIMATION},
+      {"bad xpm, automatic", -1, -1, "", {"4 3 1 1", ". c #000"}, {-1, -1}, {0, 0},
+       GTK_IMAGE_EMPTY},
+      {"no picture, fixed", 9, 9, "", NoPicture, {9, 9}, {0, 0}, GTK_IMAGE_EMPTY},
+  };
+  for (const Case& c : cases) {
+    int n = AddImage(window, 11, 12, c.width, c.height, c.file, c.xpm);
+    ASSERT_GT(n, 0) << c.what;
+    EXPECT_EQ(WidgetKind[window][n], "IMAGE") << c.what;
+    GtkWidget* image = WidgetHandle[window][n];
+    ASSERT_TRUE(GTK_IS_IMAGE(image)) << c.what;
+    EXPECT_EQ(PositionOnFixed(window, image), std::make_pair(11, 12)) << c.what;
+    EXPECT_EQ(SizeRequestOf(image), c.request) << c.what;
+    EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(image)), c.storage) << c.what;
+    EXPECT_EQ(PictureSize(image), c.picture) << c.what;
+  }
+}
+
+TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
+  PictureFile file(8, 6);
+  AnimationFile animation;
+  struct Case {
+    int resize;
+    std::string file;
+    std::vector<std::string> xpm;
+    std::pair<int, int> request, picture;
+  } cases[] = {
+      {-1, "", Xpm(5, 4), {20, 10}, {5, 4}},
+      {0, file.Path(), {}, {20, 10}, {8, 6}},
+      {2, "", Xpm(5, 4), {20, 10}, {5, 4}},
+      {1, "", Xpm(5, 4), {5, 4}, {5, 4}},
+      {1, file.Path(), {}, {8, 6}, {8, 6}},
+      {1, "/nonexistent/bild.png", {}, {20, 10}, {0, 0}},
+      {1, animation.Path(), {}, {20, 10}, {0, 0}},
+      {1, "", {"5 4 1 1"}, {20, 10}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    int n = AddImage(window, 0, 0, 20, 10, "", Xpm(3, 3));
+    SetImage(window, n, c.resize, c.file, c.xpm);
+    GtkWidget* image = WidgetHandle[window][n];
+    EXPECT_EQ(SizeRequestOf(image), c.request) << c.resize << " " << c.file;
+    EXPECT_EQ(PictureSize(image), c.picture) << c.resize << " " << c.file;
+  }
+}
+
+// Pictures for numbers never given out and for other kinds change nothing.
+TEST_F(Image, SetImageLeavesOtherNumbersAlone) {
+  AddImage(window, 0, 0, 20, 10, "", Xpm(3, 3));
+  int label = AddLabel(window, 0, 0, 20, 10, "kein Bild");
+  LayerSnapshot before;
+  for (int widget : {-1, 0, label, WidgetCount[window] + 1, MaxWidgets + 1, 100000})
+    SetImage(window, widget, 1, "", Xpm(2, 2));
+  SetImage(WindowCount + 1, 1, 1, "", Xpm(2, 2));
+  EXPECT_TRUE(before.Unchanged());
+}
+
+}  // namespace

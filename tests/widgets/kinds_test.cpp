@@ -1,0 +1,36 @@
+// Every kind of widget at once on a window on screen: shown and drawn
+// without a warning.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+TEST(Kinds, AllKindsShowOnAMappedWindow) {
+  const int window = SharedWindow("Allerlei", 500, 400);
+  const std::vector<std::string> xpm = {"10 2 1 1", ". c #336699", "..........", ".........."};
+  std::vector<std::string> items = {"eins", "zwei"};
+  AddTextField(window, 0, 0, 100, 25, 10, "Feld");
+  AddLabel(window, 0, 30, 100, 20, "Etikett");
+  AddButton(window, 0, 60, 100, 30, "Knopf", "", xpm);
+  AddBorderBox(window, 0, 100, 100, 40, "Rahmen");
+  AddCheckBox(window, 0, 150, 100, 25, "1", "Haken");
+  AddTextBlock(window, 120, 0, 150, 60, "Block");
+  int grid = AddGridList(window, 120, 70, 150, 60, "", {"Name", "Ort", ""});
+  AddGridRow(window, grid, {"Meier", "Berlin", ""});
+  testing::internal::CaptureStdout();  // the menu listing and the tree's traces
+  AddMenuBar(window, 120, 140, 150, 25, {"Datei", " Neu"});
+  AddTreeDemo(window, 300, 150);
+  testing::internal::GetCapturedStdout();
+  AddComboBox(window, 0, 300, 100, 25, items);
+  AddImage(window, 120, 300, -1, -1, "", xpm);
+  AddImage(window, 140, 300, -1, -1, "/nonexistent/bild.png", {});
+  AddOptionMenu(window, 300, 0, 100, 25, {"rot", "gr\xFCn"});
+  ASSERT_TRUE(ShowOnScreen(window));
+  for (int i = 1; i <= WidgetCount[window]; ++i)
+    EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[window][i])) << i << " " << WidgetKind[window][i];
+  HideAndSettle(window);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Text blocks on real GTK: a text view in a scroller in a sunken frame, the
+// whole character set converted, scroll bars only when needed, and its
+// value with line breaks.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class TextBlock : public testing::Test {
+ protected:
+  const int window = SharedWindow("Texte", 800, 460);
+  static std::string TextIn(int window, int block) {
+    return TextOf(GTK_TEXT_BUFFER(WidgetAux[window][block]));
+  }
+};
+
+TEST_F(TextBlock, IsAViewInAScrollerInASunkenFrame) {
+  int n = AddTextBlock(window, 200, 232, 592, 104, "ggjhgjhg\nblahblah");
+  ASSERT_GT(n, 0);
+  GtkWidget* view = WidgetHandle[window][n];
+  ASSERT_TRUE(GTK_IS_TEXT_VIEW(view));
+  EXPECT_EQ(WidgetKind[window][n], "TEXTBLOCK");
+  EXPECT_EQ(WidgetAux[window][n], gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)));
+  GtkTextBuffer* buffer = GTK_TEXT_BUFFER(WidgetAux[window][n]);
+  EXPECT_EQ(TextOf(buffer), "ggjhgjhg\nblahblah");
+  EXPECT_EQ(gtk_text_buffer_get_line_count(buffer), 2);
+  EXPECT_TRUE(gtk_text_view_get_editable(GTK_TEXT_VIEW(view)));
+
+  GtkWidget* scroller = gtk_widget_get_parent(view);
+  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scroller));
+  GtkPolicyType horizontal, vertical;
+  gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(scroller), &horizontal, &vertical);
+  EXPECT_EQ(horizontal, GTK_POLICY_AUTOMATIC);
+  EXPECT_EQ(vertical, GTK_POLICY_AUTOMATIC);
+  GtkWidget* frame = gtk_widget_get_parent(scroller);
+  ASSERT_TRUE(GTK_IS_FRAME(frame));
+  EXPECT_EQ(gtk_frame_get_shadow_type(GTK_FRAME(frame)), GTK_SHADOW_IN);
+  EXPECT_EQ(gtk_frame_get_label_widget(GTK_FRAME(frame)), nullptr);
+  ExpectPlaced(window, frame, 200, 232, -1, -1);
+  EXPECT_EQ(SizeRequestOf(view), std::make_pair(592, 104));
+  // Shown here: ShowWindow shows only the registered view.
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(frame));
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(scroller));
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(view));
+
+  int empty = AddTextBlock(window, 0, 0, 50, 50, "");
+  EXPECT_EQ(TextIn(window, empty), "");
+}
+
+TEST_F(TextBlock, ConvertsTheWholeCharacterSet) {
+  std::string all;
+  for (int byte = 1; byte < 256; ++byte) all += char(byte);
+  gchar* expected = g_convert(all.c_str(), -1, "UTF-8", "ISO-8859-15", nullptr, nullptr, nullptr);
+  ASSERT_NE(expected, nullptr);
+  int n = AddTextBlock(window, 0, 0, 50, 50, all);
+  EXPECT_EQ(TextIn(window, n), expected);
+  g_free(expected);
+  int euro = AddTextBlock(window, 0, 0, 50, 50, "\xA4");
+  EXPECT_EQ(TextIn(window, euro), "\xE2\x82\xAC");
+}
+
+TEST_F(TextBlock, ShowsScrollBarsOnlyWhenTheTextDoesNotFit) {
+  int w = OpenWindow(-1, -1, 400, 300, "Rollen");
+  std::string tall;
+  for (int i = 0; i < 40; ++i) tall += "Zeile\n";
+  int fits = AddTextBlock(w, 0, 0, 150, 80, "kurz");
+  int longer = AddTextBlock(w, 0, 100, 150, 80, tall);
+  int wider = AddTextBlock(w, 200, 0, 150, 80, std::string(200, 'w'));
+  int label = AddLabel(w, 200, 200, 80, 20, "versteckt");
+  ShowWindow(w);
+  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WindowHandle[w]); }));
+  auto bars = [&](int block) {
+    GtkScrolledWindow* s = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(WidgetHandle[w][block]));
+    return std::make_pair(bool(GTK_WIDGET_VISIBLE(gtk_scrolled_window_get_hscrollbar(s))),
+                          bool(GTK_WIDGET_VISIBLE(gtk_scrolled_window_get_vscrollbar(s))));
+  };
+  EXPECT_TRUE(RunUntil([&] { return bars(longer).second && bars(wider).first; }));
+  DrainEvents();
+  EXPECT_EQ(bars(fits), std::make_pair(false, false));
+  EXPECT_EQ(bars(longer), std::make_pair(false, true));
+  EXPECT_EQ(bars(wider), std::make_pair(true, false));
+
+  // Added to a window on screen: the block appears at once, a label does not.
+  int lateBlock = AddTextBlock(w, 200, 100, 100, 50, "sofort");
+  int lateLabel = AddLabel(w, 200, 230, 80, 20, "sp\xE4ter");
+  EXPECT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WidgetHandle[w][lateBlock]); }));
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WidgetHandle[w][lateLabel]));
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[w][label]));
+  ShowWindow(w);
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[w][lateLabel]));
+  HideAndSettle(w);
+}
+
+TEST_F(TextBlock, ValueKeepsItsLineBreaks) {
+  int block = AddTextBlock(window, 200, 0, 150, 80, "");
+  SetWidgetValue(window, block, "Zeile 1\nZeile 2\n\n\xDF");
+  EXPECT_EQ(TextIn(window, block), "Zeile 1\nZeile 2\n\n\xC3\x9F");
+  EXPECT_EQ(GetWidgetValue(window, block), "Zeile 1\nZeile 2\n\n\xDF");
+}
+
+}  // namespace
