@@ -36,6 +36,10 @@ void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int hei
 void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool swapped = false,
                    gpointer data = nullptr);
 
+// Flushes standard output when something is buffered: after every tick and
+// every dispatched event.
+void FlushOutput();
+
 // ---- Pictures ---------------------------------------------------------------
 
 // Decodes XPM lines after checking that the header is well formed and that

@@ -2,6 +2,8 @@
 // operations and the main loop with its 100 ms tick.
 #include "gui/core/internal.h"
 
+#include <stdio_ext.h>
+
 #include <cstdio>
 
 GtkWidget* WindowHandle[MaxWindows + 1];
@@ -200,15 +202,33 @@ int GetScreenSize(int& height, int& width) {
 
 // ---- Main loop --------------------------------------------------------------
 
+// Only when bytes wait: most ticks and events write nothing.
+void FlushOutput() {
+  if (__fpending(stdout) > 0) std::fflush(stdout);
+}
+
 // Standard output is flushed after every tick, so a pipe sees the clock's
 // lines at once.
 gint OnTick(gpointer) {
   TickProcedure();
-  std::fflush(stdout);
+  FlushOutput();
   return -1;
 }
 
+namespace {
+
+gboolean FirstTick(gpointer) {
+  OnTick(nullptr);
+  return FALSE;  // once
+}
+
+}  // namespace
+
+// The first tick is an idle of the timeout's priority: it runs in the loop's
+// first iteration, before the first frame is drawn, so the clock shows from
+// the start; the 100 ms tick follows.
 int RunMainLoop() {
+  g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, nullptr, nullptr);
   gtk_timeout_add(100, OnTick, nullptr);
   gtk_main();
   return 0;
