@@ -89,7 +89,8 @@ int SetWidgetValue(int window, int widget, const std::string& value) {
     if (GtkTextBuffer* buffer = TextBufferOf(window, widget))
       gtk_text_buffer_set_text(buffer, ForGtk(value, converted), -1);
   } else if (kind == "LABEL"sv) {
-    gtk_label_set_text(GTK_LABEL(handle), ForGtk(value, converted));
+    // The kind proves the type: no checked cast on the clock's and counter's path.
+    gtk_label_set_text(reinterpret_cast<GtkLabel*>(handle), ForGtk(value, converted));
   } else if (kind == "COMBO"sv) {
     gtk_entry_set_text(ComboEntryOf(handle), ComboText(value, converted));
   } else if (kind == "OPTIONMENU"sv) {
