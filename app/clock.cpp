@@ -11,19 +11,31 @@ std::string LastTime;
 std::string CounterText;
 std::string CounterShown;
 
+std::time_t (*ClockTime)() = [] { return std::time(nullptr); };
+
 namespace {
 
-std::string TimeOfDay() {
-  std::time_t now = std::time(nullptr);
-  const std::tm* local = std::localtime(&now);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local->tm_hour, local->tm_min,
-                local->tm_sec);
+// A counter run asks for the time 10000 times within milliseconds, so it is
+// formatted only when the second has changed; localtime_r, unlike localtime,
+// does not look at /etc/localtime again on every call.
+const std::string& TimeOfDay() {
+  static std::time_t formatted;
+  static std::string text;
+  std::time_t now = ClockTime();
+  if (text.empty() || now != formatted) {
+    std::tm local;
+    localtime_r(&now, &local);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
+                  local.tm_sec);
+    text = digits;
+    formatted = now;
+  }
   return text;
 }
 
-// The layer flushes standard output after every tick, so a reader of a pipe
-// sees each line within a tick.
+// The layer flushes standard output after every tick and every event, so a
+// reader of a pipe has each line when the tick or event that wrote it ends.
 void WriteLine(const std::string& line) {
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
@@ -32,8 +44,8 @@ void WriteLine(const std::string& line) {
 }  // namespace
 
 void TickProcedure() {
-  std::string now = TimeOfDay();
-  if (now.substr(0, 5) != LastTime.substr(0, 5)) {
+  const std::string& now = TimeOfDay();
+  if (now.compare(0, 5, LastTime, 0, 5) != 0) {
     WriteLine(now);
     SetWidgetValue(MainWindow, ClockLabel, now.substr(0, 5));
     LastTime = now;

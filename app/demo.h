@@ -4,6 +4,7 @@
 // umlauts in the sources are written as escapes ("\xFC" is the ü).
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ void SecondWindowRules();  // EventWindow is SecondWindow
 extern std::string LastTime;      // hh:mm:ss when the clock was last written
 extern std::string CounterText;   // the counter value to show
 extern std::string CounterShown;  // the counter value last shown
+
+// The clock's time source, std::time unless a test sets its own.
+extern std::time_t (*ClockTime)();
 
 // Counts from 1 to 10000 through the clock label and standard output.
 void RunCounter();

@@ -1,75 +1,74 @@
 #!/bin/sh
-# Whole-process figures of build/fenster-demo on a private Xvfb, over several
-# runs (default 5):
-#   start    - from starting the process to its first time line on stdout
-#   peak     - peak resident memory after start-up (VmHWM of /proc/PID/status)
-#   counter  - from the click on the picture-only button (xdotool started)
-#              to the line 10000 on stdout
-# Times have the resolution of the polling (a few ms).  Not a test.
-# Usage: sh bench/process_bench.sh [RUNS]
+# The demo against the same two windows written straight on GTK 2
+# (bench/reference/), run alternately A B A B on one private Xvfb.  Each run
+# is timed by bench-process_probe, which watches the X connection and the
+# program's stdout pipe and sends the click through XTest:
+#   map      exec -> main window mapped
+#   first    exec -> first time line on stdout
+#   counter  release of a click on the counter button -> line 10000 on stdout
+#   peak     peak resident memory over the run (VmHWM)
+# Prints each figure's median per program and the ratio demo/reference.
+# One round before the counted ones warms the caches and is not counted.
+# Not a test.  Usage: sh bench/process_bench.sh [RUNS]   (default 9)
 set -eu
 cd "$(dirname "$0")/.."
-runs=${1:-5}
+runs=${1:-9}
+
 demo=build/fenster-demo
+reference=build/bench/bench-reference
+probe=build/bench/bench-process_probe
 layout=build/tools/fenster-layout
-for program in "$demo" "$layout"; do
+for program in "$demo" "$reference" "$probe" "$layout"; do
   [ -x "$program" ] || { echo "no $program: build first (sh scripts/setup.sh)" >&2; exit 1; }
 done
+
 # Where the app puts its widgets: COUNTER_BUTTON_CENTRE_X and the like.
 eval "$("$layout")"
 
 work=$(mktemp -d)
 xvfb=""
-pid=""
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb=$!
+tries=0
+until [ -s "$work/display" ]; do
+  tries=$((tries + 1))
+  [ "$tries" -le 200 ] || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY NO_AT_BRIDGE=1
 
-# Polls (every 2 ms, at most 20 s) until the command succeeds.
-wait_for() {
-  deadline=$(( $(now_ms) + 20000 ))
-  until "$@"; do
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "timed out: $*" >&2; exit 1; }
-    sleep 0.002
-  done
+one_run() {  # name program
+  "$probe" "Mein 1.Fenster" "$COUNTER_BUTTON_CENTRE_X" "$COUNTER_BUTTON_CENTRE_Y" "$2" >>"$work/$1"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-wait_for test -s "$work/display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-
-has_time_line() { grep -q '^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$' "$work/out"; }
-has_last_count() { grep -qx 10000 "$work/out"; }
-
-printf '%-5s %10s %10s %12s\n' run "start ms" "peak KiB" "counter ms"
+one_run warmup "$demo"
+one_run warmup "$reference"
 i=1
 while [ "$i" -le "$runs" ]; do
-  : >"$work/out"
-  t0=$(now_ms)
-  "$demo" >"$work/out" 2>"$work/err" &
-  pid=$!
-  wait_for has_time_line
-  t1=$(now_ms)
-  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
-  window=$(xdotool search --name '^Mein 1\.Fenster$' | head -n 1)
-  t2=$(now_ms)
-  xdotool mousemove --window "$window" "$COUNTER_BUTTON_CENTRE_X" "$COUNTER_BUTTON_CENTRE_Y" \
-    click 1
-  wait_for has_last_count
-  t3=$(now_ms)
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=""
-  printf '%-5s %10s %10s %12s\n' "$i" $((t1 - t0)) "$peak" $((t3 - t2)) | tee -a "$work/figures"
+  one_run demo "$demo"
+  one_run reference "$reference"
   i=$((i + 1))
 done
 
-awk '{ s += $2; p += $3; c += $4; n++ }
-     END { printf "%-5s %10.0f %10.0f %12.0f\n", "mean", s / n, p / n, c / n }' "$work/figures"
+median() {  # file column
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo "medians of $runs runs each, alternating, on one Xvfb"
+printf '%-42s %9s %9s %9s\n' figure demo reference demo/ref
+column=1
+for figure in "exec -> main window mapped (ms)" "exec -> first time line (ms)" \
+              "click -> line 10000 of a counter run (ms)" "peak RSS (KiB)"; do
+  a=$(median "$work/demo" "$column")
+  b=$(median "$work/reference" "$column")
+  printf '%-42s %9s %9s %9.2f\n' "$figure" "$a" "$b" "$(echo "$a $b" | awk '{ print $1 / $2 }')"
+  column=$((column + 1))
+done

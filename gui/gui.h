@@ -11,7 +11,11 @@
 //
 // The application provides EventProcedure() and TickProcedure(); the layer
 // calls the first for every GTK signal it connected (read the Event*
-// variables to learn what happened) and the second every 100 ms.
+// variables to learn what happened) and the second once as soon as
+// RunMainLoop's loop starts, before the first frame is drawn, then every
+// 100 ms.  Standard output is flushed, when anything is buffered, after every
+// tick and whenever EventProcedure returns, so a reader of a pipe has each
+// line by the end of the tick or event that wrote it.
 #pragma once
 
 #include <gtk/gtk.h>

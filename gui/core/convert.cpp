@@ -112,14 +112,19 @@ struct ShortStep {
   uint8_t searchSize = 0, replacementSize = 0;
   char search[3] = {}, replacement[3] = {};
 };
+constexpr size_t kMaxGrowth = sizeof ShortStep::replacement;  // output bytes per input byte
 
 // A run of consecutive steps done by one scan (or, for a single step that
-// cannot be fused, by ReplaceAll).
+// cannot be fused, by ReplaceAll).  The steps whose search text begins with
+// the byte b are byFirstByte[first[b]] to byFirstByte[first[b] + count[b] - 1].
+// When every search text is one byte, byByte says what each byte becomes
+// (itself where no step searches it), so the scan needs no comparison.
 struct Pass {
   std::vector<Step> steps;
   bool fused = false;
-  std::array<std::vector<ShortStep>, 256> stepsByFirstByte;
-  size_t growth = 1;  // the most output bytes per input byte
+  std::vector<ShortStep> byFirstByte;
+  std::array<uint8_t, 256> first{}, count{};
+  std::vector<ShortStep> byByte;  // empty unless every search text is one byte
 };
 
 ShortStep Shorten(const Step& s) {
@@ -131,12 +136,31 @@ ShortStep Shorten(const Step& s) {
   return t;
 }
 
+// A byte that no step searches for: it stays as it is.
+ShortStep Unchanged(char byte) {
+  ShortStep s;
+  s.searchSize = s.replacementSize = 1;
+  s.search[0] = s.replacement[0] = byte;
+  return s;
+}
+
+unsigned char FirstByte(const ShortStep& s) { return static_cast<unsigned char>(s.search[0]); }
+
 Pass MakePass(std::vector<Step> steps) {
   Pass pass;
   pass.fused = CanFuse(steps);
-  for (const Step& s : steps) {
-    pass.stepsByFirstByte[static_cast<unsigned char>(s.search[0])].push_back(Shorten(s));
-    pass.growth = std::max(pass.growth, s.replacement.size());
+  for (const Step& s : steps) pass.byFirstByte.push_back(Shorten(s));
+  std::stable_sort(
+      pass.byFirstByte.begin(), pass.byFirstByte.end(),
+      [](const ShortStep& a, const ShortStep& b) { return FirstByte(a) < FirstByte(b); });
+  for (size_t i = pass.byFirstByte.size(); i-- > 0;) {
+    unsigned char b = FirstByte(pass.byFirstByte[i]);
+    pass.first[b] = uint8_t(i);
+    ++pass.count[b];
+  }
+  if (std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.search.size() == 1; })) {
+    for (int b = 0; b < 256; ++b) pass.byByte.push_back(Unchanged(char(b)));
+    for (const ShortStep& s : pass.byFirstByte) pass.byByte[FirstByte(s)] = s;
   }
   pass.steps = std::move(steps);
   return pass;
@@ -169,38 +193,109 @@ const std::vector<Pass>& PassesFor(Encoding from, Encoding to) {
   return table[from][to];
 }
 
-const ShortStep* StepMatchingAt(const std::vector<ShortStep>& candidates, const char* at,
-                                size_t left) {
-  for (const ShortStep& s : candidates) {
-    if (left < s.searchSize) continue;
-    int k = 1;
-    while (k < s.searchSize && at[k] == s.search[k]) ++k;
-    if (k == s.searchSize) return &s;
+// The step whose search text starts at `at`, with `left` bytes from there to
+// the end of the text; in a fused pass at most one can match.
+const ShortStep* StepMatchingAt(const Pass& pass, const char* at, size_t left) {
+  unsigned char b = static_cast<unsigned char>(*at);
+  const ShortStep* s = pass.byFirstByte.data() + pass.first[b];
+  for (const ShortStep* end = s + pass.count[b]; s < end; ++s) {
+    if (left < s->searchSize) continue;
+    if (s->searchSize < 2 ||
+        (at[1] == s->search[1] && (s->searchSize < 3 || at[2] == s->search[2])))
+      return s;
   }
   return nullptr;
 }
 
-std::string RunFused(const std::string& text, const Pass& pass) {
-  std::string out(text.size() * pass.growth, '\0');
-  const char* in = text.data();
-  const char* end = in + text.size();
-  char* o = out.data();
-  while (in < end) {
-    const char* run = in;  // bytes no search text starts with are copied as a block
-    while (in < end && pass.stepsByFirstByte[static_cast<unsigned char>(*in)].empty()) ++in;
-    std::memcpy(o, run, in - run);
-    o += in - run;
-    if (in == end) break;
-    const ShortStep* hit =
-        StepMatchingAt(pass.stepsByFirstByte[static_cast<unsigned char>(*in)], in, end - in);
-    if (!hit) {
-      *o++ = *in++;
+// Eight bytes in text order, the first in the lowest byte.
+uint64_t LoadWord(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  word = __builtin_bswap64(word);
+#endif
+  return word;
+}
+
+void StoreWord(char* at, uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  word = __builtin_bswap64(word);
+#endif
+  std::memcpy(at, &word, sizeof word);
+}
+
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// Converts the byte at `in`, of 0x80 or above, or the step's search text
+// that starts there.  In a pass of one-byte search texts the table holds
+// every byte and the scan always moves on by one.
+void ConvertHighByte(const Pass& pass, const char*& in, const char* end, char*& out) {
+  if (!pass.byByte.empty()) {
+    const ShortStep& s = pass.byByte[static_cast<unsigned char>(*in++)];
+    std::memcpy(out, s.replacement, kMaxGrowth);  // only replacementSize bytes count
+    out += s.replacementSize;
+    return;
+  }
+  const ShortStep* hit = StepMatchingAt(pass, in, size_t(end - in));
+  if (!hit) {
+    *out++ = *in++;
+    return;
+  }
+  std::memcpy(out, hit->replacement, kMaxGrowth);
+  out += hit->replacementSize;
+  // A branch rather than an addition: predicted, it lets the scan run ahead
+  // of the table loads instead of waiting for them.
+  switch (hit->searchSize) {
+    case 2: in += 2; break;
+    case 3: in += 3; break;
+    default: in += 1;
+  }
+}
+
+// Converts the text from `in` up to at least `stop` into `out`, which has room
+// for kMaxGrowth bytes per input byte and a word more; returns the end of the
+// output.  Every form of the eight characters begins with a byte of 0x80 or
+// above, so ASCII is copied eight bytes at a time, and only the other bytes
+// are looked up, one after the other while they follow each other.  A match
+// may run past `stop`, never past `end`.
+char* ScanBlock(const Pass& pass, const char*& in, const char* stop, const char* end, char* out) {
+  while (in < stop) {
+    if (stop - in >= 8) {
+      uint64_t word = LoadWord(in);
+      StoreWord(out, word);  // only its ASCII prefix counts
+      uint64_t high = word & kHighBits;
+      if (high == 0) {
+        in += 8;
+        out += 8;
+        continue;
+      }
+      size_t ascii = size_t(__builtin_ctzll(high)) / 8;
+      in += ascii;
+      out += ascii;
+    } else if (static_cast<unsigned char>(*in) < 0x80) {
+      *out++ = *in++;
       continue;
     }
-    for (int k = 0; k < hit->replacementSize; ++k) *o++ = hit->replacement[k];
-    in += hit->searchSize;
+    do ConvertHighByte(pass, in, end, out);
+    while (in < stop && static_cast<unsigned char>(*in) >= 0x80);
   }
-  out.resize(o - out.data());
+  return out;
+}
+
+// The text goes through a block on the stack a few kilobytes at a time, so
+// the result is written once, without first filling it for the worst growth.
+std::string RunFused(const std::string& text, const Pass& pass) {
+  constexpr size_t kBlock = 4096;
+  char block[(kBlock + 2) * kMaxGrowth + 8];  // a match starting in the block may end 2 bytes on
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);  // room for prose; more grows as usual
+  const char* in = text.data();
+  const char* end = in + text.size();
+  while (in < end) {
+    const char* stop = in + std::min(kBlock, size_t(end - in));
+    char* written = ScanBlock(pass, in, stop, end, block);
+    out.append(block, size_t(written - block));
+  }
   return out;
 }
 

@@ -102,6 +102,7 @@ int DispatchEvent(gpointer first, gpointer second) {
   EventActive = 1;
   EventProcedure();
   EventActive = 0;
+  FlushOutput();  // the event's last line reaches a pipe as the event ends
   ClearEvent();
   EventName.clear();
   return -1;

@@ -43,6 +43,12 @@ void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool 
 // "0" where the signal had none).
 void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer second);
 
+// ---- Main loop --------------------------------------------------------------
+
+// Flushes standard output when something is buffered: after every tick and
+// every dispatched event.
+void FlushOutput();
+
 // ---- Pictures ---------------------------------------------------------------
 
 // Decodes XPM lines after checking that the header is well formed and that

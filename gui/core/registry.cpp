@@ -1,8 +1,9 @@
-// The GUI registry: its tables, checked access to them, the window
-// operations and the main loop with its 100 ms tick.
+// The GUI registry: its tables, checked access to them and the window
+// operations.
 #include "gui/core/internal.h"
 
 #include <cstdio>
+
 
 GtkWidget* WindowHandle[MaxWindows + 1];
 GtkWidget* WindowFixed[MaxWindows + 1];
@@ -195,21 +196,5 @@ int GetScreenSize(int& height, int& width) {
   GdkScreen* screen = gdk_screen_get_default();
   height = gdk_screen_get_height(screen);
   width = gdk_screen_get_width(screen);
-  return 0;
-}
-
-// ---- Main loop --------------------------------------------------------------
-
-// Standard output is flushed after every tick, so a pipe sees the clock's
-// lines at once.
-gint OnTick(gpointer) {
-  TickProcedure();
-  std::fflush(stdout);
-  return -1;
-}
-
-int RunMainLoop() {
-  gtk_timeout_add(100, OnTick, nullptr);
-  gtk_main();
   return 0;
 }

@@ -2,8 +2,9 @@
 // trusts the header and would read past the end of a short list.
 #include "gui/core/internal.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <sstream>
 
 namespace {
 
@@ -11,11 +12,25 @@ struct XpmHeader {
   long width = 0, height = 0, colours = 0, charsPerPixel = 0;
 };
 
+// A decimal number after optional white space; at moves behind it.  strtol
+// rather than a string stream: that would set up C++'s locales at start-up
+// for four numbers.
+bool ReadNumber(const char*& at, long& value) {
+  char* end;
+  errno = 0;
+  value = std::strtol(at, &end, 10);
+  if (end == at || errno == ERANGE) return false;
+  at = end;
+  return true;
+}
+
 // "width height colours chars-per-pixel", optionally followed by a hot spot
 // and XPMEXT, within the limits the decoder accepts.
 bool ParseHeader(const std::string& line, XpmHeader& h) {
-  std::istringstream in(line);
-  if (!(in >> h.width >> h.height >> h.colours >> h.charsPerPixel)) return false;
+  const char* at = line.c_str();
+  if (!(ReadNumber(at, h.width) && ReadNumber(at, h.height) && ReadNumber(at, h.colours) &&
+        ReadNumber(at, h.charsPerPixel)))
+    return false;
   return h.width > 0 && h.height > 0 && h.charsPerPixel > 0 && h.charsPerPixel < 32 &&
          h.colours > 0 && h.colours < G_MAXINT / (h.charsPerPixel + 1) &&
          h.width < G_MAXINT / h.charsPerPixel;

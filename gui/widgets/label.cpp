@@ -46,7 +46,8 @@ int SetLabelAlignment(int window, int widget, const std::string& horizontal,
 
 void SetLabelValue(int, int, GtkWidget* label, const std::string& value) {
   std::string converted;
-  gtk_label_set_text(GTK_LABEL(label), ValueForGtk(value, converted));
+  // The kind proves the type: no checked cast on the clock's and counter's path.
+  gtk_label_set_text(reinterpret_cast<GtkLabel*>(label), ValueForGtk(value, converted));
 }
 
 // The vertical alignment goes back to the top.

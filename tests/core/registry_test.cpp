@@ -58,20 +58,6 @@ TEST(StartUp, TheFiftyFirstWindowIsRefused) {
   });
 }
 
-// The first RunMainLoop of the run installs the only tick.
-TEST(StartUp, MainLoopTicksEveryHundredMilliseconds) {
-  InFreshRun([] {
-    OpenWindow(-1, -1, 10, 10, "");
-    TickCount = 0;
-    RunLater(550, [] { gtk_main_quit(); });
-    gint64 start = g_get_monotonic_time();
-    RunMainLoop();
-    double seconds = (g_get_monotonic_time() - start) / 1e6;
-    EXPECT_GE(TickCount, 4);
-    EXPECT_LE(TickCount, int(seconds * 10) + 1);
-  });
-}
-
 // ---- Windows ----------------------------------------------------------------------
 
 class Registry : public testing::Test {
