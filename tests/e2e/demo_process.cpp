@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 
 namespace {
 
@@ -345,9 +344,14 @@ std::string TimeOfDayNow() {
   return text;
 }
 
+// hh:mm:ss, 00:00:00 to 23:59:59.
 bool LooksLikeTimeOfDay(const std::string& line) {
-  static const std::regex time("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]");
-  return std::regex_match(line, time);
+  auto twoDigits = [&](size_t at, int below) {
+    auto digit = [&](size_t i) { return line[i] >= '0' && line[i] <= '9'; };
+    return digit(at) && digit(at + 1) && (line[at] - '0') * 10 + (line[at + 1] - '0') < below;
+  };
+  return line.size() == 8 && line[2] == ':' && line[5] == ':' && twoDigits(0, 24) &&
+         twoDigits(3, 60) && twoDigits(6, 60);
 }
 
 int SecondsApart(const std::string& a, const std::string& b) {
@@ -360,7 +364,9 @@ int SecondsApart(const std::string& a, const std::string& b) {
 }
 
 bool HasGtkWarning(const std::string& text) {
-  static const std::regex warning(
-      "(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|GdkPixbuf|Pango)-(WARNING|CRITICAL)");
-  return std::regex_search(text, warning);
+  const char* domains[] = {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "GdkPixbuf", "Pango"};
+  for (const char* domain : domains)
+    for (const char* level : {"-WARNING", "-CRITICAL"})
+      if (text.find(std::string(domain) + level) != std::string::npos) return true;
+  return false;
 }
