@@ -18,8 +18,10 @@ fi
 
 # GLib hands out small blocks from its own slabs, which hide leaked objects
 # from LeakSanitizer; always-malloc makes each one a malloc block of its own.
+# The system libraries have no frame pointers: only the slow unwinder finds
+# the library functions that the suppressions name.
 export G_SLICE=always-malloc G_DEBUG=gc-friendly
-export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:fast_unwind_on_malloc=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$(pwd)/.ci/lsan.supp:print_suppressions=0"
 cd build-sanitize
