@@ -140,17 +140,33 @@ TEST(ReplaceAll, CostsOnePassOnALargeText) {
   EXPECT_LT(seconds, 1.0);
 }
 
-TEST(ConvertText, EightMebibytesOfUmlautsConvertWellUnderASecond) {
+// Processor time of the fastest of three conversions of a text of umlauts
+// there and back, checking each result.
+double BestOfThreeRoundTrips(size_t bytes) {
   std::string text;
-  while (text.size() < (8u << 20)) text += "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xA4";
-  std::clock_t start = std::clock();
-  std::string utf8 = ConvertText(text, "ISO8859", "UTF8");
-  std::string back = ConvertText(utf8, "UTF8", "ISO8859");
-  std::string dos = ConvertText(utf8, "UTF8", "437");
-  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-  EXPECT_EQ(back, text);
-  EXPECT_EQ(dos.size(), text.size() / 8 * 10);  // the euro sign stays UTF-8
-  EXPECT_LT(seconds, 1.0);
+  while (text.size() < bytes) text += "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xA4";
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    std::clock_t start = std::clock();
+    std::string utf8 = ConvertText(text, "ISO8859", "UTF8");
+    std::string back = ConvertText(utf8, "UTF8", "ISO8859");
+    std::string dos = ConvertText(utf8, "UTF8", "437");
+    double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    if (seconds < best) best = seconds;
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(dos.size(), text.size() / 8 * 10);  // the euro sign stays UTF-8
+  }
+  return best;
+}
+
+// The cost grows with the text, not with its square: eight times the text
+// takes at most twelve times as long (a rescan per match would take 64).
+// A ratio measured in one run holds on slow, loaded or instrumented builds.
+TEST(ConvertText, CostGrowsLinearlyWithTheText) {
+  double oneMebibyte = BestOfThreeRoundTrips(1u << 20);
+  double eightMebibytes = BestOfThreeRoundTrips(8u << 20);
+  EXPECT_LE(eightMebibytes, 12 * oneMebibyte)
+      << "1 MiB: " << oneMebibyte << " s, 8 MiB: " << eightMebibytes << " s";
 }
 
 // ---- Full conversion: must give exactly what g_convert gives ----------------

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 
 bool DemoProcess::Start() {
   return ProgramOnDisplay::Start(FENSTER_DEMO_PATH) &&
@@ -69,9 +68,14 @@ std::string TimeOfDayNow() {
   return text;
 }
 
+// hh:mm:ss, 00:00:00 to 23:59:59.
 bool LooksLikeTimeOfDay(const std::string& line) {
-  static const std::regex time("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]");
-  return std::regex_match(line, time);
+  auto twoDigits = [&](size_t at, int below) {
+    auto digit = [&](size_t i) { return line[i] >= '0' && line[i] <= '9'; };
+    return digit(at) && digit(at + 1) && (line[at] - '0') * 10 + (line[at + 1] - '0') < below;
+  };
+  return line.size() == 8 && line[2] == ':' && line[5] == ':' && twoDigits(0, 24) &&
+         twoDigits(3, 60) && twoDigits(6, 60);
 }
 
 int SecondsApart(const std::string& a, const std::string& b) {

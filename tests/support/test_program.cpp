@@ -6,17 +6,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "tools/display/private_display.h"
 
 namespace {
 
-// The build passes the domains and the pattern of their messages from one
-// list, the one that ctest also reads the tests' output with.
+// The build passes the domains from one list, the one whose pattern ctest
+// also reads the tests' output with.
 const char* const WarningDomains = FENSTER_WARNING_DOMAINS;  // "Gtk,Gdk,..."
-const char* const WarningPattern = FENSTER_WARNING_PATTERN;
 
 // Stopped by its destructor when the process ends, through exit() too.
 PrivateDisplay ThisDisplay;
@@ -27,11 +25,19 @@ void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* messa
   ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
 }
 
+// The domains of WarningDomains, split once; g_log keeps the pointers.
+const std::vector<std::string>& Domains() {
+  static const std::vector<std::string> domains = [] {
+    std::vector<std::string> list;
+    std::istringstream text(WarningDomains);
+    for (std::string domain; std::getline(text, domain, ',');) list.push_back(domain);
+    return list;
+  }();
+  return domains;
+}
+
 void InstallWarningGuard() {
-  static std::vector<std::string> domains;  // g_log keeps the pointers
-  std::istringstream list(WarningDomains);
-  for (std::string domain; std::getline(list, domain, ',');) domains.push_back(domain);
-  for (const std::string& domain : domains)
+  for (const std::string& domain : Domains())
     g_log_set_handler(domain.c_str(),
                       GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL |
                                      G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
@@ -71,9 +77,13 @@ int RunTestProgram(int argc, char** argv, bool privateDisplay,
 
 const std::string& TestDisplayName() { return ThisDisplay.Name(); }
 
+// The same test as the pattern, "<domain>-WARNING" or "<domain>-CRITICAL",
+// without <regex> (GCC 12 warns falsely inside it under the sanitizers).
 bool HasGtkWarning(const std::string& text) {
-  static const std::regex warning(WarningPattern);
-  return std::regex_search(text, warning);
+  for (const std::string& domain : Domains())
+    for (const char* level : {"-WARNING", "-CRITICAL"})
+      if (text.find(domain + level) != std::string::npos) return true;
+  return false;
 }
 
 // A death test in GoogleTest's "threadsafe" style executes the program again

@@ -1,0 +1,64 @@
+#!/bin/sh
+# Builds the fuzz targets with clang into build-fuzz/ and runs each for a
+# bounded time, 30 s or a million inputs, whichever comes first, from its
+# seed corpus fuzz/corpus/<target>/.  Inputs that reach new code are kept in
+# build-fuzz/corpus/<target>/, findings in build-fuzz/findings/.
+#
+# A finding fails the run, except in the targets listed in
+# KNOWN_FAULTS_PENDING (.ci/run sets it): their findings are shown, not
+# counted.  Skipped, with a message, where clang or libFuzzer is missing.
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+targets="convert replace_all xpm numbers wildcard"
+pending=" ${KNOWN_FAULTS_PENDING:-} "
+
+probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: skipped: clang++ is missing (Debian packages clang and libclang-rt-14-dev)"
+  exit 0
+fi
+if ! echo "$probe" | clang++ -fsanitize=fuzzer -x c++ - -o /dev/null 2>/dev/null; then
+  echo "fuzz: skipped: clang++ cannot link libFuzzer (Debian package libclang-rt-14-dev)"
+  exit 0
+fi
+
+log=build-fuzz/build.log
+mkdir -p build-fuzz
+if ! { CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build build-fuzz -j "$(nproc)"; } >"$log" 2>&1; then
+  cat "$log"
+  echo "fuzz: build failed (log: $log)" >&2
+  exit 1
+fi
+
+# GLib's own slab allocator would hide leaked objects from LeakSanitizer.
+export G_SLICE=always-malloc UBSAN_OPTIONS=print_stacktrace=1
+scratch=$root/build-fuzz/tmp   # the wildcard target's fixture lives here
+findings=$root/build-fuzz/findings
+status=0
+for target in $targets; do
+  case $target in
+    convert | replace_all) limits="-max_len=1024" ;;  # the references rebuild the text per match
+    wildcard) limits="-max_len=256" ;;                # longer names only repeat fnmatch's work
+    *) limits="" ;;
+  esac
+  corpus=$root/build-fuzz/corpus/$target
+  out=$root/build-fuzz/$target.log
+  rm -rf "$scratch"
+  mkdir -p "$corpus" "$findings" "$scratch"
+  if TMPDIR=$scratch "$root/build-fuzz/fuzz-$target" -max_total_time=30 -runs=1000000 \
+       -timeout=10 $limits -artifact_prefix="$findings/$target-" \
+       "$corpus" "$root/fuzz/corpus/$target" >"$out" 2>&1; then
+    echo "fuzz $target: no finding; $(grep '^Done' "$out")"
+    continue
+  fi
+  echo "fuzz $target: FINDING (log: $out)"
+  grep -E 'FINDING|runtime error|ERROR: |Test unit written|ALARM' "$out" | sed 's/^/  /' | head -20
+  case $pending in
+    *" $target "*) echo "  (a known fault, pending in KNOWN_FAULTS_PENDING: not counted)" ;;
+    *) status=1 ;;
+  esac
+done
+rm -rf "$scratch"
+exit $status
