@@ -346,9 +346,3 @@ std::string Utf8ToLatin9(const std::string& text) {
   }
   return out;
 }
-
-std::string TextForGtk(const std::string& text) {
-  std::string converted = ConvertText(text, "ISO8859", "UTF8");
-  if (g_utf8_validate(converted.c_str(), -1, nullptr)) return converted;
-  return Latin9ToUtf8(text);
-}

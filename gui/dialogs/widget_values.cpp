@@ -1,11 +1,11 @@
 // Reading and writing a widget's value as text, chosen by its kind keyword.
 //
 // Texts of captions, text fields and text blocks cross to GTK with the full
-// ISO-8859-15 <-> UTF-8 conversion; a combo box's texts pass unconverted, in
-// GTK's own UTF-8 (only a value that is no UTF-8 is converted).  Option
-// menus and check boxes take whole numbers and give back decimal texts.  A
-// GRIDLIST reads the row of the event being dispatched.  Numbers never given
-// out are left alone and read as "".
+// ISO-8859-15 <-> UTF-8 conversion (none once the program's texts are UTF-8);
+// a combo box's texts pass unconverted, in GTK's own UTF-8 (only a value that
+// is no UTF-8 is converted).  Option menus and check boxes take whole numbers
+// and give back decimal texts.  A GRIDLIST reads the row of the event being
+// dispatched.  Numbers never given out are left alone and read as "".
 #include "gui/core/internal.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ const char* ForGtk(const std::string& value, std::string& converted) {
   bool ascii = std::all_of(value.begin(), value.end(),
                            [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii) return value.c_str();
-  converted = Latin9ToUtf8(value);
+  converted = TextForGtk(value, Latin9::Whole);
   return converted.c_str();
 }
 
@@ -31,7 +31,7 @@ const char* ForGtk(const std::string& value, std::string& converted) {
 // it can only be ISO-8859-15 and is converted as such.
 const char* ComboText(const std::string& value, std::string& converted) {
   if (g_utf8_validate(value.c_str(), -1, nullptr)) return value.c_str();
-  converted = Latin9ToUtf8(value);
+  converted = TextForGtk(value, Latin9::Whole);
   return converted.c_str();
 }
 
@@ -59,10 +59,10 @@ std::string GetWidgetValue(int window, int widget) {
   GtkWidget* handle = RegisteredWidget(window, widget);
   if (kind.empty() || !handle) return "";
 
-  if (kind == "TEXT"sv) return Utf8ToLatin9(gtk_entry_get_text(GTK_ENTRY(handle)));
+  if (kind == "TEXT"sv) return TextFromGtk(gtk_entry_get_text(GTK_ENTRY(handle)));
   if (kind == "TEXTBLOCK"sv) {
     GtkTextBuffer* buffer = TextBufferOf(window, widget);
-    return buffer ? Utf8ToLatin9(TextBufferContents(buffer)) : "";
+    return buffer ? TextFromGtk(TextBufferContents(buffer)) : "";
   }
   if (kind == "GRIDLIST"sv) return EventValue;
   if (kind == "COMBO"sv) return gtk_entry_get_text(ComboEntryOf(handle));

@@ -8,6 +8,7 @@
 // installed as RunMainLoop installs it, and the tests iterate the loop.
 #include <gtest/gtest.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

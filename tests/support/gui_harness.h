@@ -6,6 +6,8 @@
 // fixtures rather than opening one per test case.
 #pragma once
 
+#include <gtk/gtk.h>
+
 #include "gui/gui.h"
 
 #include <functional>
