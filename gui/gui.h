@@ -78,8 +78,9 @@ void EventProcedure();  // for every signal the layer connected: read the Event*
 void TickProcedure();   // every 100 ms once RunMainLoop runs, also while a dialog is open
 
 // ---- Windows and the main loop ------------------------------------------------
-// x, y: screen position in pixels; width, height: default size.  The first
-// OpenWindow (or GetScreenSize) initialises GTK.  Windows open hidden.
+// x, y: screen position in pixels (both negative: where the window manager
+// puts it); width, height: default size.  The first OpenWindow (or
+// GetScreenSize) initialises GTK.  Windows open hidden.
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title);  // 0 past 50
 int SetWindowTitle(int window, const std::string& title);
@@ -99,8 +100,9 @@ int RunMainLoop();  // installs the tick, runs GTK's loop; does not come back: e
 // ---- Widgets: common rules ----------------------------------------------------
 // x, y: the widget's top-left corner in pixels on the window; width, height:
 // its size request.  A new widget stays hidden until the next ShowWindow of
-// its window, except a text block, whose frame shows at once.  Each returns
-// the new WidgetId, or 0 when refused (window not open, 200 widgets in it).
+// its window, except a text block, an option menu and the tree demo, which
+// show with their window at once.  Each returns the new WidgetId, or 0 when
+// refused (window not open, 200 widgets in it).
 
 // Text field (KindText): one editable line.  maxLength 0 means no limit.
 // Events: KeyEnterEvent (Enter), GotFocusEvent, LostFocusEvent.
@@ -151,11 +153,11 @@ int ClearGridList(int window, int widget);  // removes every row; numbering star
 
 // Menu bar (KindMenu): one flat list.  An entry not beginning with a space is
 // a header opening a drop-down menu; one beginning with a space is an item of
-// the last header (before the first header it gets a number but no item).  Entries are
-// numbered per window over all its menu bars, headers too, from 1; choosing an
-// item is a ClickEvent with EventWidget 0 and its number in EventMenuItem.
-// Writes a listing of the entries to stdout.  Past 200 numbers the rest of the
-// list is left out, with a line on stderr.
+// the last header (before the first header it gets a number but no item).
+// Entries are numbered per window over all its menu bars, headers too, from
+// 1; choosing an item is a ClickEvent with EventWidget 0 and its number in
+// EventMenuItem.  Writes a listing of the entries to stdout.  Past 200
+// numbers the rest of the list is left out, with a line on stderr.
 int AddMenuBar(int window, int x, int y, int width, int height,
                const std::vector<std::string>& entries);
 
@@ -239,8 +241,8 @@ inline constexpr int ResultYes = 4;
 // is shown literally ("%" stays "%").  Returns a Result code.
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message);
-// GTK's file selection, opened in startDirectory (blank: where the program
-// is; it is the working directory while the dialog runs), the field preset
+// GTK's file selection, opened in startDirectory (the working directory while
+// the dialog runs; blank or not enterable: the current one), the field preset
 // with pattern.  Returns the chosen path, or "" for Cancel, closing, a
 // pattern, or a directory that DirectoryExists holds for.  window is not used.
 std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
@@ -256,8 +258,8 @@ int FileExists(const std::string& name);
 // By kind, as below; a MENU, an IMAGE and the tree demo give "" and take
 // nothing.  Texts are in the program's encoding unless said otherwise.
 //   kind           GetWidgetValue                     SetWidgetValue
-//   TEXT           the text ("" if ISO-8859-15 lacks  the text
-//                  a character of it)
+//   TEXT           the text (in ISO8859 "" when one   the text
+//                  character has no ISO-8859-15 form)
 //   TEXTBLOCK      the text, the same way             the text
 //   LABEL, BUTTON, BORDERBOX     ""                   the caption or title
 //   COMBO          the field's text in UTF-8          the field's text, UTF-8
@@ -364,13 +366,13 @@ int DispatchEvent(gpointer first, gpointer second);
 // defines the functions and tables under these names, so a program must not
 // declare its own with the same names: a `bool FileExists(const std::string&)`
 // of its own does not compile ("ambiguating new declaration"), and one with
-// the same parameters and result clashes when linking.  Keep your helpers in a
-// namespace of your own.  The names, besides the operations: the macros
-// FENSTER_GUI_*, the types GtkWidget, gpointer, gint, WidgetPropsRecord; the
-// prefixes Encoding*, Style*, CheckBox*, Image*, Align*, Message*, Buttons*,
-// Result*, Kind*, Max*, Event*, On*; the tables WindowHandle, WindowFixed,
-// GtkStarted, WindowCount, WidgetHandle, WidgetAux, WidgetCount, WidgetKind,
-// WidgetProps, MenuItemCount, MenuItemHandle, OptionItemCount,
-// OptionItemHandle, OptionItemOwner, NoPicture; the constants CloseEvent,
-// KeyEnterEvent, GotFocusEvent, LostFocusEvent, ClickEvent, KeyEvent; and
-// EventProcedure and TickProcedure, which the program defines.
+// the same parameters and result fails to link or takes the layer's place.
+// Keep your helpers in a namespace of your own.  The names, besides the
+// operations: the macros FENSTER_GUI_*; the types GtkWidget, gpointer, gint,
+// WidgetPropsRecord; the prefixes Encoding*, Style*, CheckBox*, Image*,
+// Align*, Message*, Buttons*, Result*, Kind*, Max*, Event*, On*; the tables
+// WindowHandle, WindowFixed, GtkStarted, WindowCount, WidgetHandle, WidgetAux,
+// WidgetCount, WidgetKind, WidgetProps, MenuItemCount, MenuItemHandle,
+// OptionItemCount, OptionItemHandle, OptionItemOwner, NoPicture; the event
+// names CloseEvent, KeyEnterEvent, GotFocusEvent, LostFocusEvent, ClickEvent,
+// KeyEvent; and EventProcedure and TickProcedure, which the program defines.

@@ -146,19 +146,21 @@ bool LineCollector::WaitForLineCount(size_t count, int timeoutMs) {
 
 // ---- DemoProcess --------------------------------------------------------------
 
-bool DemoProcess::Start() {
+bool DemoProcess::Start() { return Start(FENSTER_DEMO_PATH, "Mein 1.Fenster"); }
+
+bool DemoProcess::Start(const std::string& program, const std::string& windowTitle) {
   XSetErrorHandler(IgnoreXError);
   if (!xvfb_.Start()) return false;
   x_ = XOpenDisplay(xvfb_.Name().c_str());
   if (!x_) return false;
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return false;
-  pid_ = Spawn(xvfb_.Name(), {FENSTER_DEMO_PATH}, out[1], err[1]);
+  pid_ = Spawn(xvfb_.Name(), {program}, out[1], err[1]);
   close(out[1]);
   close(err[1]);
   out_ = std::make_unique<LineCollector>(out[0]);
   err_ = std::make_unique<LineCollector>(err[0]);
-  return pid_ > 0 && WaitForWindow(x_, "Mein 1.Fenster", 10000) != 0;
+  return pid_ > 0 && WaitForWindow(x_, windowTitle, 10000) != 0;
 }
 
 void DemoProcess::Stop() {

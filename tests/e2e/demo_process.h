@@ -69,6 +69,8 @@ class DemoProcess {
 
   // Starts Xvfb and the demo on it, and waits until the main window is mapped.
   bool Start();
+  // The same for another program, waiting for its window with that title.
+  bool Start(const std::string& program, const std::string& windowTitle);
   void Stop();  // kills the demo if it still runs, closes the display
 
   pid_t Pid() const { return pid_; }
