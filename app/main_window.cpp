@@ -36,7 +36,7 @@ std::vector<std::string> MenuEntries() {
 }  // namespace
 
 void BuildMainWindow() {
-  AddBorderBox(MainWindow, 0, 0, 485, 35, "$STYLE:DOWN");
+  AddBorderBox(MainWindow, 0, 0, 485, 35, StyleSunken);
   AddBorderBox(MainWindow, 50, 380, 485, 50, "mein Text");
   AddLabel(MainWindow, 12, 136, 178, 30, "etwas Text");
   ClockLabel = AddLabel(MainWindow, 10, 5, 80, 20, "Zeit");
@@ -54,22 +54,23 @@ void BuildMainWindow() {
 // fired; menu events name no widget and widget events no menu item, so at
 // most one fires.
 void MainWindowRules() {
-  if (EventWidget == 0 && EventName == "CLOSEBUTT") std::exit(0);
+  if (EventWidget == 0 && EventName == CloseEvent) std::exit(0);
 
-  if (EventMenuItem == ItemInfo && EventName == "CLICK")
-    ShowMessageBox(MainWindow, 2, 5, "Men\xFC", "Info im Men\xFC gedr\xFC" "ckt");
+  if (EventMenuItem == ItemInfo && EventName == ClickEvent)
+    ShowMessageBox(MainWindow, MessageQuestion, ButtonsOkCancel, "Men\xFC",
+                   "Info im Men\xFC gedr\xFC" "ckt");
 
-  if (EventMenuItem == ItemFileBox && EventName == "CLICK") {
+  if (EventMenuItem == ItemFileBox && EventName == ClickEvent) {
     // After Cancel the path is empty, and so becomes the text field.
     std::string path = ChooseFile(MainWindow, "", "Datei lesen", "*.txt");
     SetWidgetValue(MainWindow, MainTextField, path);
   }
 
-  if (EventWidget == TextButton && EventName == "CLICK")
-    ShowMessageBox(MainWindow, 1, 1, "Nachricht",
+  if (EventWidget == TextButton && EventName == ClickEvent)
+    ShowMessageBox(MainWindow, MessageWarning, ButtonsOk, "Nachricht",
                    "Der Text aus dem Textfeld: " + GetWidgetValue(MainWindow, MainTextField));
 
-  if (EventWidget == WindowButton && EventName == "CLICK") ShowWindow(SecondWindow);
+  if (EventWidget == WindowButton && EventName == ClickEvent) ShowWindow(SecondWindow);
 
-  if (EventWidget == CounterButton && EventName == "CLICK") RunCounter();
+  if (EventWidget == CounterButton && EventName == ClickEvent) RunCounter();
 }
