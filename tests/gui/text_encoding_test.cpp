@@ -122,8 +122,8 @@ const struct {
     {"AddButton with a picture", [](const std::string& t) {
        int w = Room();
        const std::vector<std::string> xpm = {"1 1 1 1", ". c #000000", "."};
-       GtkWidget* row = gtk_bin_get_child(GTK_BIN(Added(w, AddButton(w, 0, 0, 50, 20, t, "", xpm))));
-       return LabelOf(ChildrenOf(row).at(1));
+       GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", xpm));
+       return LabelOf(ChildrenOf(gtk_bin_get_child(GTK_BIN(button))).at(1));
      }},
     {"AddCheckBox", [](const std::string& t) {
        int w = Room();
