@@ -11,6 +11,9 @@
 
 extern std::vector<std::string> IconLines;  // the 28 x 30 icon, also on two buttons
 
+// The icon's XPM lines, made anew on each call (icon.cpp).
+std::vector<std::string> MakeIconLines();
+
 // Builds the windows (steps 1 to 6 of the start-up); RunMainLoop() follows.
 void StartDemo();
 
