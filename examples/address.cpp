@@ -65,7 +65,8 @@ void Save() {
   file << AddressText();
   if (!file.flush()) {
     const int Error = 3, Ok = 1;
-    ShowMessageBox(Form, Error, Ok, "Fehler", "Die Datei " + path + " l\xE4sst sich nicht schreiben.");
+    ShowMessageBox(Form, Error, Ok, "Fehler",
+                   "Die Datei " + path + " l\xE4sst sich nicht schreiben.");
     return;
   }
   SetWidgetValue(Form, Status, "Gespeichert in " + path);

@@ -5,16 +5,20 @@
 #
 #   sh address_test.sh ADDRESS CLOSE-REQUEST
 . "$(dirname "$0")/session.sh"
-CLOSE_REQUEST=$2
+program=$(realpath "$1")
+CLOSE_REQUEST=$(realpath "$2")
 
 mkdir "$work/home"
 saved=$work/home/adresse.txt
-printf 'Anrede: Herr\nName: J\374rgen M\374ller\nStra\337e: Hauptstra\337e 5\nPLZ und Ort: 50667 K\366ln\nTelefon: 0221 12345\n' >"$work/first"
+{
+  printf 'Anrede: Herr\nName: J\374rgen M\374ller\nStra\337e: Hauptstra\337e 5\n'
+  printf 'PLZ und Ort: 50667 K\366ln\nTelefon: 0221 12345\n'
+} >"$work/first"
 printf 'Anrede: Herr\nName: Zo\353\nStra\337e: \nPLZ und Ort: \nTelefon: \n' >"$work/second"
 
 start_display
 cd "$work/home"
-start address env LC_ALL=C.UTF-8 "$1"  # GTK's untranslated buttons: "_Yes" is alt+y
+start address env LC_ALL=C.UTF-8 "$program"  # GTK's untranslated buttons: "_Yes" is alt+y
 address=$started
 main=$(window '^Adresse$')
 focus "$main"
