@@ -5,7 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool x11-utils locales"
+packages="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool x11-utils
+          locales desktop-file-utils"
 
 missing=""
 for p in $packages; do
