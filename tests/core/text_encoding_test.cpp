@@ -52,15 +52,6 @@ std::string LabelOf(GtkWidget* w) { return Text(gtk_label_get_text(GTK_LABEL(w))
 std::string BinLabel(GtkWidget* w) { return LabelOf(gtk_bin_get_child(GTK_BIN(w))); }
 std::string TitleOf(GtkWidget* w) { return Text(gtk_window_get_title(GTK_WINDOW(w))); }
 
-std::string BufferText(GtkTextBuffer* buffer) {
-  GtkTextIter start, end;
-  gtk_text_buffer_get_bounds(buffer, &start, &end);
-  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-  std::string result = text;
-  g_free(text);
-  return result;
-}
-
 std::string FirstPopdownText(GtkWidget* combo) {
   std::vector<GtkWidget*> items = ChildrenOf(GTK_COMBO(combo)->list);
   return items.empty() ? "<none>" : BinLabel(items[0]);
@@ -140,7 +131,7 @@ const struct {
     {"AddTextBlock", [](const std::string& t) {
        int w = Room();
        int n = AddTextBlock(w, 0, 0, 50, 20, t);
-       return n ? BufferText(GTK_TEXT_BUFFER(WidgetAux[w][n])) : "<refused>";
+       return n ? TextOf(GTK_TEXT_BUFFER(WidgetAux[w][n])) : "<refused>";
      }},
     {"AddGridList", [](const std::string& t) {
        int w = Room();
@@ -214,7 +205,7 @@ const struct {
        int w = Room();
        int n = AddTextBlock(w, 0, 0, 50, 20, "x");
        SetWidgetValue(w, n, t);
-       return n ? BufferText(GTK_TEXT_BUFFER(WidgetAux[w][n])) : "<refused>";
+       return n ? TextOf(GTK_TEXT_BUFFER(WidgetAux[w][n])) : "<refused>";
      }},
     {"SetWidgetValue of a COMBO", [](const std::string& t) {
        int w = Room();
