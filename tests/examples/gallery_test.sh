@@ -43,6 +43,8 @@ expect_line gallery "Optionsmenü: 2 = RECHTS UNTEN"
 
 click "$main" 60 354  # the grid list's second row
 expect_line gallery "Tabelle: Zeile 1 = Jürgen, München"
+click "$main" 60 372  # the third: "ë" is none of ConvertText's eight characters
+expect_line gallery "Tabelle: Zeile 2 = Zoë, Köln"
 
 click "$main" 198 308  # the tree's first expander, then its second subitem
 click "$main" 233 342
