@@ -2,10 +2,11 @@
  * GTK programmer would write them without the layer: the yardstick of
  * bench/process_bench.sh.  Same texts and standard output as fenster-demo:
  * the menu listing, a time line hh:mm:ss at the first tick and at every new
- * minute, and the lines 1 to 10000 of a counter run.  The positions are the
- * demo's own, read from app/layout.h, a C++ header; besides its boxes the
- * program uses only GTK's C API and stdio, nothing of libstdc++, which it is
- * linked with statically (as the demo is) so that none of it is mapped.
+ * minute, and the lines 1 to 10000 of a counter run.  The positions and the
+ * icon are the demo's own, read from app/layout.h, a C++ header, and
+ * app/icon.xpm; besides those boxes the program uses only GTK's C API and
+ * stdio, nothing of libstdc++, which it is linked with statically (as the
+ * demo is) so that none of it is mapped.
  *
  * The clock ticks every 100 ms from the start of the main loop; standard
  * output is flushed after each tick and when the counter's click handler
@@ -18,50 +19,8 @@
 #include <string.h>
 #include <time.h>
 
+#include "app/icon.xpm"
 #include "app/layout.h"
-
-static const char *icon_xpm[] = {
-    "28 30 9 1",
-    " \tc None",
-    ".\tc #020A44",
-    "+\tc #261691",
-    "@\tc #3939FE",
-    "#\tc #401065",
-    "$\tc #AE0609",
-    "%\tc #0408C3",
-    "&\tc #9271D1",
-    "*\tc #8585FE",
-    "      %+%+                  ",
-    "    @%%%%%.+                ",
-    "    %%%%%%..                ",
-    "   %%%@%%%%..               ",
-    "   %%@*+%%...               ",
-    "   %%%+%%%...               ",
-    "   %%%%%%....               ",
-    "   %%%%.%....               ",
-    "    %%.%....                ",
-    "    ........                ",
-    "     %+%%%.                 ",
-    "     %@%%%.                 ",
-    "    +%@+%%.                 ",
-    "    %+@$$$$$$$$             ",
-    "    %@@$$$$$$$$$            ",
-    "   %%@&$$$$$$$$$            ",
-    "   %%@&#$$$$$$$$$           ",
-    "   %%@&#$$$$$$$$$$          ",
-    "  +%+**+$$$$$$$$$$          ",
-    "  %%%*&@$$$$$$$$$$$         ",
-    "  %%@**++$$$$$$$$$$$        ",
-    " +%%@*&##$$$$$$$$$$$$       ",
-    " #$$$$$$$$$$$$$$$$$$$$$$$$$#",
-    " %#$$$$$$$$$$$$$$$$$$$$$$## ",
-    "+%%%@$$$$$$$$$$$$$$$$$$$##  ",
-    "%%%#**&$$$$$$$$$$$$$$$$#+   ",
-    "        @$$$$$$$$$$$$##     ",
-    "            $$$$$$$$##      ",
-    "              $$$$$#        ",
-    "                 $#         ",
-};
 
 static GdkPixbuf *icon;
 static GtkWidget *second_window;
@@ -284,7 +243,7 @@ int main(int argc, char **argv)
 {
     GtkWidget *window;
     gtk_init(&argc, &argv);
-    icon = gdk_pixbuf_new_from_xpm_data(icon_xpm);
+    icon = gdk_pixbuf_new_from_xpm_data(fenster_icon_xpm);
     window = main_window();
     second_window = list_window();
     gtk_widget_show_all(window);
