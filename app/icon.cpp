@@ -1,51 +1,12 @@
 // The demo's icon as XPM lines: the program draws it, and the build turns
 // it into the PNG of its desktop entry.
+#include <iterator>
+
 #include "app/demo.h"
+#include "app/icon.xpm"
 
-// The 28 x 30 picture of the window icon, 9 colours, one character a pixel.
 std::vector<std::string> MakeIconLines() {
-  return {
-      "28 30 9 1",
-      " \tc None",
-      ".\tc #020A44",
-      "+\tc #261691",
-      "@\tc #3939FE",
-      "#\tc #401065",
-      "$\tc #AE0609",
-      "%\tc #0408C3",
-      "&\tc #9271D1",
-      "*\tc #8585FE",
-      "      %+%+                  ",
-      "    @%%%%%.+                ",
-      "    %%%%%%..                ",
-      "   %%%@%%%%..               ",
-      "   %%@*+%%...               ",
-      "   %%%+%%%...               ",
-      "   %%%%%%....               ",
-      "   %%%%.%....               ",
-      "    %%.%....                ",
-      "    ........                ",
-      "     %+%%%.                 ",
-      "     %@%%%.                 ",
-      "    +%@+%%.                 ",
-      "    %+@$$$$$$$$             ",
-      "    %@@$$$$$$$$$            ",
-      "   %%@&$$$$$$$$$            ",
-      "   %%@&#$$$$$$$$$           ",
-      "   %%@&#$$$$$$$$$$          ",
-      "  +%+**+$$$$$$$$$$          ",
-      "  %%%*&@$$$$$$$$$$$         ",
-      "  %%@**++$$$$$$$$$$$        ",
-      " +%%@*&##$$$$$$$$$$$$       ",
-      " #$$$$$$$$$$$$$$$$$$$$$$$$$#",
-      " %#$$$$$$$$$$$$$$$$$$$$$$## ",
-      "+%%%@$$$$$$$$$$$$$$$$$$$##  ",
-      "%%%#**&$$$$$$$$$$$$$$$$#+   ",
-      "        @$$$$$$$$$$$$##     ",
-      "            $$$$$$$$##      ",
-      "              $$$$$#        ",
-      "                 $#         ",
-      "",  // line 40 stays empty: the header announces 40 lines
-  };
+  std::vector<std::string> lines(std::begin(fenster_icon_xpm), std::end(fenster_icon_xpm));
+  lines.push_back("");  // line 40 stays empty: the header announces 40 lines
+  return lines;
 }
-

@@ -1,7 +1,8 @@
 // address: a form for one postal address that saves what was typed to a
 // text file chosen with the file dialog, asking before it replaces a file.
-// Enter in a field moves on to the next one.  The file holds the texts as
-// the layer gives them, in ISO-8859-15.
+// Enter in a field moves on to the next one.  The program's texts are UTF-8,
+// as this file is, and so is the saved file: the layer hands typed texts back
+// in UTF-8, and the captions are written as they stand here.
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -18,7 +19,7 @@ struct Field {
   const char* caption;
   int id = 0;
 };
-Field Fields[] = {{"Name"}, {"Stra\xDF" "e"}, {"PLZ und Ort"}, {"Telefon"}};
+Field Fields[] = {{"Name"}, {"Straße"}, {"PLZ und Ort"}, {"Telefon"}};
 constexpr int FieldCount = sizeof Fields / sizeof Fields[0];
 
 const std::vector<std::string> Salutations{"Frau", "Herr", "Divers"};
@@ -36,7 +37,7 @@ void BuildForm() {
   SaveButton = AddButton(Form, 120, y + 6, 140, 34, "Speichern ...", "", NoPicture);
   ClearButton = AddButton(Form, 270, y + 6, 135, 34, "Leeren", "", NoPicture);
   Status = AddLabel(Form, 10, y + 50, 395, 22, "");
-  SetLabelAlignment(Form, Status, "LINKS", "OBEN");
+  SetLabelAlignment(Form, Status, AlignLeft, AlignTop);
   ShowWindow(Form);
   FocusWidget(Form, Fields[0].id);
 }
@@ -53,9 +54,8 @@ std::string AddressText() {
 
 bool MayWrite(const std::string& path) {
   if (!FileExists(path)) return true;
-  const int Question = 2, YesNo = 4, Yes = 4;
-  return ShowMessageBox(Form, Question, YesNo, "Datei ersetzen?",
-                        "Die Datei " + path + " gibt es schon. Ersetzen?") == Yes;
+  return ShowMessageBox(Form, MessageQuestion, ButtonsYesNo, "Datei ersetzen?",
+                        "Die Datei " + path + " gibt es schon. Ersetzen?") == ResultYes;
 }
 
 void Save() {
@@ -64,9 +64,8 @@ void Save() {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << AddressText();
   if (!file.flush()) {
-    const int Error = 3, Ok = 1;
-    ShowMessageBox(Form, Error, Ok, "Fehler",
-                   "Die Datei " + path + " l\xE4sst sich nicht schreiben.");
+    ShowMessageBox(Form, MessageError, ButtonsOk, "Fehler",
+                   "Die Datei " + path + " lässt sich nicht schreiben.");
     return;
   }
   SetWidgetValue(Form, Status, "Gespeichert in " + path);
@@ -89,9 +88,9 @@ void MoveOn(int widget) {
 
 void EventProcedure() {
   if (EventWindow != Form) return;
-  if (EventWidget == 0 && EventName == "CLOSEBUTT") std::exit(0);
-  if (EventName == "KEYENTER") MoveOn(EventWidget);
-  if (EventName != "CLICK") return;
+  if (EventWidget == 0 && EventName == CloseEvent) std::exit(0);
+  if (EventName == KeyEnterEvent) MoveOn(EventWidget);
+  if (EventName != ClickEvent) return;
   if (EventWidget == SaveButton) Save();
   if (EventWidget == ClearButton) ClearForm();
 }
@@ -99,6 +98,7 @@ void EventProcedure() {
 void TickProcedure() {}
 
 int main() {
+  SetTextEncoding(EncodingUtf8);  // first: every text below is UTF-8
   BuildForm();
   RunMainLoop();
 }

@@ -1,6 +1,7 @@
 // gallery: one window with every kind of widget the layer offers.  Whatever
 // the user changes is read back with GetWidgetValue and shown in the panel
-// "Gelesene Werte", and printed on standard output as the same line.
+// "Gelesene Werte", and printed on standard output as the same line.  Its
+// texts are ordinary UTF-8 literals, as this file is UTF-8.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,8 +17,10 @@ constexpr int MenuInfo = 2, MenuQuit = 3;  // positions in the menu bar's list, 
 
 const std::vector<std::string> MenuEntries{"Galerie", " Info ...", " Beenden"};
 const std::vector<std::vector<std::string>> People{
-    {"Anna", "Berlin"}, {"J\xFCrgen", "M\xFCnchen"}, {"Zo\xEB", "K\xF6ln"}, {"Bernd", "Hamburg"}};
-const char* const Alignments[][2] = {{"LINKS", "OBEN"}, {"MITTE", "MITTE"}, {"RECHTS", "UNTEN"}};
+    {"Anna", "Berlin"}, {"Jürgen", "München"}, {"Zoë", "Köln"}, {"Bernd", "Hamburg"}};
+// The option menu's items, each a label position: horizontal, vertical.
+const char* const Alignments[][2] = {
+    {AlignLeft, AlignTop}, {AlignMiddle, AlignMiddle}, {AlignRight, AlignBottom}};
 
 // One line of the panel: a kind's name and the value last shown for it.
 struct ValueLine {
@@ -27,9 +30,9 @@ struct ValueLine {
   std::string shown;
   bool filled = false;
 };
-ValueLine TextLine{"Textfeld"}, BlockLine{"Textblock"}, CheckLine{"Kontrollk\xE4stchen"},
-    ComboLine{"Kombinationsfeld"}, OptionLine{"Optionsmen\xFC"}, GridLine{"Tabelle"},
-    TreeLine{"Baum"}, ButtonLine{"Knopf"}, MenuLine{"Men\xFC"};
+ValueLine TextLine{"Textfeld"}, BlockLine{"Textblock"}, CheckLine{"Kontrollkästchen"},
+    ComboLine{"Kombinationsfeld"}, OptionLine{"Optionsmenü"}, GridLine{"Tabelle"},
+    TreeLine{"Baum"}, ButtonLine{"Knopf"}, MenuLine{"Menü"};
 ValueLine* const Panel[] = {&TextLine,   &BlockLine, &CheckLine,  &ComboLine, &OptionLine,
                             &GridLine,   &TreeLine,  &ButtonLine, &MenuLine};
 
@@ -42,7 +45,7 @@ void Show(ValueLine& line, const std::string& value) {
   line.filled = true;
   std::string text = std::string(line.kind) + ": " + value;
   SetWidgetValue(Gallery, line.label, text);
-  std::printf("%s\n", ConvertText(text, "ISO8859", "UTF8").c_str());
+  std::printf("%s\n", text.c_str());
   std::fflush(stdout);
 }
 
@@ -66,11 +69,12 @@ std::vector<std::string> Circle(const std::string& colour) {
 void AddInputs() {
   AddBorderBox(Gallery, 10, 36, 340, 230, "Eingaben");
   TextField = AddTextField(Gallery, 25, 60, 180, 26, 40, "Hallo");
-  CheckBox = AddCheckBox(Gallery, 215, 60, 125, 26, "0", "H\xE4kchen");
-  std::vector<std::string> fruit{"Apfel", "Birne", "M\xF6hre"};  // becomes UTF-8
-  Combo = AddComboBox(Gallery, 25, 100, 180, 28, fruit);
-  Options = AddOptionMenu(Gallery, 215, 100, 125, 28,
-                          {"LINKS OBEN", "MITTE MITTE", "RECHTS UNTEN"});
+  CheckBox = AddCheckBox(Gallery, 215, 60, 125, 26, CheckBoxCleared, "Häkchen");
+  Combo = AddComboBox(Gallery, 25, 100, 180, 28, {"Apfel", "Birne", "Möhre"});
+  std::vector<std::string> positions;  // "LINKS OBEN", ...
+  for (const auto& position : Alignments)
+    positions.push_back(std::string(position[0]) + " " + position[1]);
+  Options = AddOptionMenu(Gallery, 215, 100, 125, 28, positions);
   TextBlock = AddTextBlock(Gallery, 25, 142, 306, 104, "Zwei Zeilen\nText");
 }
 
@@ -85,12 +89,12 @@ void AddLists() {
 
 void AddDisplays() {
   AddBorderBox(Gallery, 360, 36, 350, 230, "Anzeigen");
-  AddBorderBox(Gallery, 375, 60, 320, 80, "$STYLE:DOWN");  // a sunken frame, no title
+  AddBorderBox(Gallery, 375, 60, 320, 80, StyleSunken);  // a frame, no title
   AlignedLabel = AddLabel(Gallery, 378, 63, 314, 74, "Ausrichtung");
-  SetLabelAlignment(Gallery, AlignedLabel, "LINKS", "OBEN");
-  Picture = AddImage(Gallery, 375, 160, -1, -1, "", Circle("#CC2222"));
+  SetLabelAlignment(Gallery, AlignedLabel, AlignLeft, AlignTop);
+  Picture = AddImage(Gallery, 375, 160, ImageOwnSize, ImageOwnSize, "", Circle("#CC2222"));
   PictureButton = AddButton(Gallery, 420, 160, 140, 34, "Bild wechseln", "", NoPicture);
-  SetTooltip(Gallery, PictureButton, "Wechselt zwischen dem roten und dem gr\xFCnen Kreis");
+  SetTooltip(Gallery, PictureButton, "Wechselt zwischen dem roten und dem grünen Kreis");
 }
 
 void AddPanel() {
@@ -98,7 +102,7 @@ void AddPanel() {
   int y = 298;
   for (ValueLine* line : Panel) {
     line->label = AddLabel(Gallery, 375, y, 320, 22, "");
-    SetLabelAlignment(Gallery, line->label, "LINKS", "MITTE");  // labels start right-aligned
+    SetLabelAlignment(Gallery, line->label, AlignLeft, AlignMiddle);  // labels start right-aligned
     y += 26;
   }
 }
@@ -109,8 +113,7 @@ void AddPanel() {
 void ReadTypedValues() {
   Show(TextLine, GetWidgetValue(Gallery, TextField));
   Show(BlockLine, ReplaceAll(GetWidgetValue(Gallery, TextBlock), "\n", " / "));
-  // A combo box's text comes in GTK's UTF-8, unlike every other value.
-  Show(ComboLine, ConvertText(GetWidgetValue(Gallery, Combo), "UTF8", "ISO8859"));
+  Show(ComboLine, GetWidgetValue(Gallery, Combo));
 }
 
 void ShowAlignment() {
@@ -129,14 +132,14 @@ void ShowSelectedRow() {
 
 void SwapPicture() {
   PictureShown = 3 - PictureShown;
-  SetImage(Gallery, Picture, 0, "", Circle(PictureShown == 1 ? "#CC2222" : "#22AA22"));
+  SetImage(Gallery, Picture, ImageResize, "", Circle(PictureShown == 1 ? "#CC2222" : "#22AA22"));
   Show(ButtonLine, "Bild " + NumberToText(PictureShown));
 }
 
 void ShowInfo() {
-  int answer = ShowMessageBox(Gallery, 0, 5, "Info",
-                              "Jede \xC4nderung erscheint unter \"Gelesene Werte\".");
-  Show(MenuLine, "Info, Antwort " + NumberToText(answer));  // 1 OK, 3 Abbrechen
+  int answer = ShowMessageBox(Gallery, MessageInfo, ButtonsOkCancel, "Info",
+                              "Jede Änderung erscheint unter \"Gelesene Werte\".");
+  Show(MenuLine, "Info, Antwort " + NumberToText(answer));  // ResultOk 1, ResultCancel 3
 }
 
 }  // namespace
@@ -145,13 +148,13 @@ void ShowInfo() {
 
 void EventProcedure() {
   // The tree's items are not registered widgets: their events name no window.
-  if (EventWindow == 0 && EventName == "CLICK") {
+  if (EventWindow == 0 && EventName == ClickEvent) {
     Show(TreeLine, "Auswahl Nr. " + NumberToText(++TreeEvents) + " (Fenster 0)");
     return;
   }
   if (EventWindow != Gallery) return;
-  if (EventName == "CLOSEBUTT" && EventWidget == 0) std::exit(0);
-  if (EventName != "CLICK") return;
+  if (EventName == CloseEvent && EventWidget == 0) std::exit(0);
+  if (EventName != ClickEvent) return;
   if (EventMenuItem == MenuQuit) std::exit(0);
   if (EventMenuItem == MenuInfo) ShowInfo();
   if (EventWidget == CheckBox) Show(CheckLine, GetWidgetValue(Gallery, CheckBox));
@@ -163,6 +166,7 @@ void EventProcedure() {
 void TickProcedure() { ReadTypedValues(); }
 
 int main() {
+  SetTextEncoding(EncodingUtf8);  // first: every text below is UTF-8
   Gallery = OpenWindow(100, 100, 720, 560, "Galerie");
   AddMenuBar(Gallery, 0, 0, 720, 28, MenuEntries);
   AddInputs();
@@ -174,9 +178,9 @@ int main() {
   ReadTypedValues();
   Show(CheckLine, GetWidgetValue(Gallery, CheckBox));
   ShowAlignment();
-  Show(GridLine, "keine Zeile gew\xE4hlt");
+  Show(GridLine, "keine Zeile gewählt");
   Show(TreeLine, "keine Auswahl");
   Show(ButtonLine, "Bild 1");
-  Show(MenuLine, "kein Eintrag gew\xE4hlt");
+  Show(MenuLine, "kein Eintrag gewählt");
   RunMainLoop();
 }

@@ -1,6 +1,6 @@
 # The address form saves what was typed to the file chosen in the file
-# dialog, in ISO-8859-15, and replaces an existing file only when the user
-# says yes.  Positions are the form's layout; the program runs in a fresh
+# dialog, in UTF-8, and replaces an existing file only when the user says
+# yes.  Positions are the form's layout; the program runs in a fresh
 # directory, where the dialog opens with "adresse.txt" preset.
 #
 #   sh address_test.sh ADDRESS CLOSE-REQUEST
@@ -11,10 +11,10 @@ CLOSE_REQUEST=$(realpath "$2")
 mkdir "$work/home"
 saved=$work/home/adresse.txt
 {
-  printf 'Anrede: Herr\nName: J\374rgen M\374ller\nStra\337e: Hauptstra\337e 5\n'
-  printf 'PLZ und Ort: 50667 K\366ln\nTelefon: 0221 12345\n'
+  printf 'Anrede: Herr\nName: Jürgen Müller\nStraße: Hauptstraße 5\n'
+  printf 'PLZ und Ort: 50667 Köln\nTelefon: 0221 12345\n'
 } >"$work/first"
-printf 'Anrede: Herr\nName: Zo\353\nStra\337e: \nPLZ und Ort: \nTelefon: \n' >"$work/second"
+printf 'Anrede: Herr\nName: Zoë\nStraße: \nPLZ und Ort: \nTelefon: \n' >"$work/second"
 
 start_display
 cd "$work/home"

@@ -25,7 +25,12 @@ expect_line gallery "Textfeld: Müller"
 
 click "$main" 180 230  # the text block, below its text
 keys ctrl+End Return
-type_text "Grüße"
+# xdotool types a character that the keyboard map lacks ("ü", "ß") by mapping
+# a spare key to it; with two in a row the map changes again before a slow
+# build (the sanitizer's) has read the first key, and the second is lost.
+type_text "Grü"
+expect_line gallery "Textblock: Zwei Zeilen / Text / Grü"
+type_text "ße"
 expect_line gallery "Textblock: Zwei Zeilen / Text / Grüße"
 
 click "$main" 225 73  # the check box, twice
@@ -43,6 +48,8 @@ expect_line gallery "Optionsmenü: 2 = RECHTS UNTEN"
 
 click "$main" 60 354  # the grid list's second row
 expect_line gallery "Tabelle: Zeile 1 = Jürgen, München"
+click "$main" 60 372  # the third: "ë" is none of ConvertText's eight characters
+expect_line gallery "Tabelle: Zeile 2 = Zoë, Köln"
 
 click "$main" 198 308  # the tree's first expander, then its second subitem
 click "$main" 233 342

@@ -1,7 +1,8 @@
 # The library as a user installs and uses it, following the README: install
 # the build into a temporary prefix, build the examples from a copy outside
 # the tree once through the CMake package and once through pkg-config, and
-# run each program so built until its window maps.
+# run each program so built until its window maps.  CXXFLAGS and LDFLAGS
+# from the environment reach both builds, as they reach a user's.
 #
 #   sh install_test.sh CMAKE CXX BUILD-DIR SOURCE-DIR CLOSE-REQUEST
 . "$(dirname "$0")/session.sh"
@@ -50,7 +51,8 @@ flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs fenster-g
   fail "pkg-config does not find fenster-gui"
 for example in $examples; do
   # shellcheck disable=SC2086  # the flags are words
-  run "$example" "$cxx" -o "$work/by-pkg-config/$example" "$work/examples/$example.cpp" $flags
+  run "$example" "$cxx" ${CXXFLAGS:-} -o "$work/by-pkg-config/$example" \
+    "$work/examples/$example.cpp" $flags ${LDFLAGS:-}
 done
 
 start_display
