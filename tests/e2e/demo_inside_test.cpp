@@ -7,7 +7,9 @@
 // The program's own EventProcedure and TickProcedure run; a test that needs
 // the tick installs it as RunMainLoop does and removes it when it ends, and
 // the tests iterate the loop.
+// GoogleTest before Xlib, whose macro None would break gtest's struct None.
 #include <gtest/gtest.h>
+
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <signal.h>
