@@ -49,11 +49,22 @@ void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer sec
 // every dispatched event.
 void FlushOutput();
 
+// ---- Paths ------------------------------------------------------------------
+
+// A path that holds a NUL byte names no file: the C library and GTK would read
+// it only up to the NUL, which is another path.  Operations refuse such a
+// path as one that does not exist.
+bool HoldsNul(const std::string& path);
+
 // ---- Pictures ---------------------------------------------------------------
 
 // Decodes XPM lines after checking that the header is well formed and that
 // the list holds every line it announces; null for a list that fails.
 GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
+
+// gtk_image_set_from_file: a file that cannot be loaded, or whose name holds
+// a NUL, shows GTK's broken-image picture.
+void SetImageFromFile(GtkImage* image, const std::string& file);
 
 // ---- Text -------------------------------------------------------------------
 

@@ -13,6 +13,12 @@ ButtonMode ModeFor(const std::string& imageFile, const std::vector<std::string>&
   return ButtonMode::CaptionOnly;
 }
 
+GtkWidget* PictureFromFile(const std::string& imageFile) {
+  GtkWidget* picture = gtk_image_new();
+  SetImageFromFile(GTK_IMAGE(picture), imageFile);
+  return picture;
+}
+
 // Lines that do not form a valid XPM image give an empty picture: the button
 // keeps the picture layout, with nothing shown left of the caption.
 GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
@@ -44,9 +50,8 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
     gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
     return button;
   }
-  GtkWidget* picture = mode == ButtonMode::PictureFromFile
-                           ? gtk_image_new_from_file(imageFile.c_str())
-                           : PictureFromXpm(xpmLines);
+  GtkWidget* picture = mode == ButtonMode::PictureFromFile ? PictureFromFile(imageFile)
+                                                          : PictureFromXpm(xpmLines);
   GtkWidget* row = PictureRow(picture, caption);
   GtkWidget* button = gtk_button_new();
   gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);

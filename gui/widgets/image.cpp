@@ -19,7 +19,7 @@ void AdoptPictureSize(GtkWidget* image) {
 void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
                  const std::vector<std::string>& xpm) {
   if (!file.empty()) {
-    gtk_image_set_from_file(GTK_IMAGE(image), file.c_str());
+    SetImageFromFile(GTK_IMAGE(image), file);
   } else {
     GdkPixbuf* picture = PixbufFromXpm(xpm);
     gtk_image_set_from_pixbuf(GTK_IMAGE(image), picture);
@@ -29,6 +29,15 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
 }
 
 }  // namespace
+
+// The picture GTK shows for a file it cannot load, as gtk_image_set_from_file
+// sets it.
+void SetImageFromFile(GtkImage* image, const std::string& file) {
+  if (HoldsNul(file))
+    gtk_image_set_from_stock(image, GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);
+  else
+    gtk_image_set_from_file(image, file.c_str());
+}
 
 // A width or height of -1 takes both from the picture.
 int AddImage(int window, int x, int y, int width, int height, const std::string& file,

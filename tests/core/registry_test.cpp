@@ -141,6 +141,8 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
 
   SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  SetWindowIcon(w, path + std::string(1, '\0') + ".bak", SmallXpm());  // not cut to path
+  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
   SetWindowIcon(w, path, SmallXpm());
   GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));
   ASSERT_NE(icon, nullptr);

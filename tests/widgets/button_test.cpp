@@ -174,10 +174,12 @@ TEST_F(Buttons, MalformedXpmLinesGiveAnEmptyPicture) {
 }
 
 TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
-  int n;
+  int n, cut;
   {
     PngFile file;
     n = AddButton(window, 0, 0, 80, 40, "Datei", file.Path(), SmallXpm());
+    cut = AddButton(window, 0, 0, 80, 40, "kurz", file.Path() + std::string(1, '\0') + ".bak",
+                    NoPicture);
   }
   PictureContent content = PictureContentOf(WidgetHandle[window][n]);
   ASSERT_TRUE(content.picture && content.caption);
@@ -186,12 +188,18 @@ TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
   EXPECT_EQ(gdk_pixbuf_get_height(gtk_image_get_pixbuf(content.picture)), 7);
   EXPECT_STREQ(gtk_label_get_text(content.caption), "Datei");
 
-  // A file GTK cannot load still makes a picture button, with GTK's
-  // broken-image picture.
+  // A file GTK cannot load, or a name that a NUL byte would cut to a file
+  // that exists, still makes a picture button, with GTK's broken-image
+  // picture.
   int missing = AddButton(window, 0, 0, 80, 40, "fehlt", "/nonexistent/bild.png", NoPicture);
-  PictureContent broken = PictureContentOf(WidgetHandle[window][missing]);
-  ASSERT_TRUE(broken.picture);
-  EXPECT_NE(gtk_image_get_storage_type(broken.picture), GTK_IMAGE_EMPTY);
+  for (int broken : {missing, cut}) {
+    PictureContent content = PictureContentOf(WidgetHandle[window][broken]);
+    ASSERT_TRUE(content.picture && content.caption) << broken;
+    ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_STOCK) << broken;
+    gchar* stock = nullptr;
+    gtk_image_get_stock(content.picture, &stock, nullptr);
+    EXPECT_STREQ(stock, GTK_STOCK_MISSING_IMAGE) << broken;
+  }
 }
 
 TEST_F(Buttons, EachButtonReportsItsOwnClick) {

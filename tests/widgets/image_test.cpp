@@ -85,6 +85,8 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
       {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
+      {"a name a NUL would cut to the file", -1, -1, file.Path() + '\0' + ".bak", {}, {-1, -1},
+       {0, 0}, GTK_IMAGE_STOCK},
       {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0},
        GTK_IMAGE_ANIMATION},
       {"bad xpm, automatic", -1, -1, "", {"4 3 1 1", ". c #000"}, {-1, -1}, {0, 0},
@@ -119,6 +121,7 @@ TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
       {1, "", Xpm(5, 4), {5, 4}, {5, 4}},
       {1, file.Path(), {}, {8, 6}, {8, 6}},
       {1, "/nonexistent/bild.png", {}, {20, 10}, {0, 0}},
+      {1, file.Path() + '\0', {}, {20, 10}, {0, 0}},
       {1, animation.Path(), {}, {20, 10}, {0, 0}},
       {1, "", {"5 4 1 1"}, {20, 10}, {0, 0}},
   };
