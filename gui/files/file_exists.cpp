@@ -49,15 +49,16 @@ bool EndsInSlash(const std::string& path) { return !path.empty() && path.back() 
 bool IsPattern(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // "?" matches any one byte, "*" any run of bytes including none, every other
-// byte itself, case-sensitively.  Backtracks only to the last "*".
+// byte itself, case-sensitively.  Backtracks only to the last "*".  A "*" is
+// always a wildcard, also against a "*" in the name.
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
   size_t p = 0, n = 0, starAt = std::string::npos, resumeAt = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++p, ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
+    if (p < pattern.size() && pattern[p] == '*') {
       starAt = p++;
       resumeAt = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p, ++n;
     } else if (starAt != std::string::npos) {
       p = starAt + 1;
       n = ++resumeAt;

@@ -108,6 +108,11 @@ TEST_F(ExistenceTests, FileExistsForPatterns) {
       {Path("fi?o"), -1},
       {Path("only/??"), -1},              // ".." is an entry
       {"/nonexistent-directory/*", 0},
+      {Path("stars/a*"), -1},             // "*" is a wildcard, also against "*"
+      {Path("stars/a**"), -1},
+      {Path("stars/*b"), -1},
+      {Path("stars/a?b"), -1},
+      {Path("stars/a*c"), 0},
       {CutByNul("/", "nonexistent/*"), 0},
       {CutByNul(Path("stars"), "/../*"), 0},
   };
