@@ -94,6 +94,9 @@ std::string ConvertText(std::string text, const std::string& from, const std::st
 std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
 
 // ---- Windows and main loop --------------------------------------------------
+// Sizes in pixels: -1 is the natural size, and so is any other negative size;
+// above 32767, X's limit, a size counts as 32767.  Positions are clamped to
+// -32768..32767, and OpenWindow places the window unless x and y are negative.
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title);
 int SetWindowTitle(int window, const std::string& title);
@@ -118,6 +121,9 @@ gint OnKey(gpointer first, gpointer second);
 int DispatchEvent(gpointer first, gpointer second);
 
 // ---- Widgets ----------------------------------------------------------------
+// x and y place a widget on its window, width and height are its size request,
+// clamped like a window's (negative: natural size; at most 32767).  A window
+// never asks for more than 32767 x 32767: what lies beyond is cut off.
 
 int AddTextField(int window, int x, int y, int width, int height, int maxLength,
                  const std::string& text);

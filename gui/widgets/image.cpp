@@ -11,7 +11,7 @@ void AdoptPictureSize(GtkWidget* image) {
   if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return;
   GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
   if (picture)
-    gtk_widget_set_usize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
+    RequestSize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
 }
 
 // The file name goes to GTK unconverted; without one the XPM lines are used,
@@ -39,16 +39,17 @@ void SetImageFromFile(GtkImage* image, const std::string& file) {
     gtk_image_set_from_file(image, file.c_str());
 }
 
-// A width or height of -1 takes both from the picture.
+// A width or height of -1 (or any other negative) takes both from the
+// picture.
 int AddImage(int window, int x, int y, int width, int height, const std::string& file,
              const std::vector<std::string>& xpm) {
-  bool adoptSize = width == -1 || height == -1;
+  bool adoptSize = ClampedSize(width) == -1 || ClampedSize(height) == -1;
   int n = ClaimWidgetId(window, "AddImage");
   if (n == 0) return 0;
   GtkWidget* image = gtk_image_new();
   WidgetHandle[window][n] = image;
-  if (!adoptSize) gtk_widget_set_usize(image, width, height);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), image, x, y);
+  if (!adoptSize) RequestSize(image, width, height);
+  PutOnWindow(window, image, x, y);
   LoadPicture(image, adoptSize, file, xpm);
   WidgetKind[window][n] = "IMAGE";
   return n;

@@ -82,6 +82,8 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
       {"xpm, automatic width", -1, 50, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
       {"xpm, automatic height", 60, -1, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
       {"xpm, fixed smaller size", 2, 2, "", Xpm(4, 3), {2, 2}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, negative width", -5, 50, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, beyond X", 70000, 40000, "", Xpm(4, 3), {32767, 32767}, {4, 3}, GTK_IMAGE_PIXBUF},
       {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
