@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // Bytes of the heap in use now.  AddressSanitizer has an allocator of its
 // own, which keeps freed blocks in quarantine: ask it, not the C library.
