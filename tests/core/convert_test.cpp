@@ -5,6 +5,7 @@
 // block edges, at the end of the text and in long runs of table bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <random>
@@ -168,10 +169,20 @@ INSTANTIATE_TEST_SUITE_P(
 // loaded or instrumented builds pass alike: eight times the text takes at
 // most twelve times as long (a rescan of the text per match would take 64).
 
+// Writes through more memory than a processor's last cache holds (32 MiB
+// here), so that the next run finds its text in memory: else 1 MiB runs from
+// the cache and 8 MiB from memory, and on a loaded machine the ratio
+// measures the two.
+void EmptyTheCaches() {
+  static std::vector<char> elsewhere(64 << 20);
+  for (size_t i = 0; i < elsewhere.size(); i += 64) ++elsewhere[i];
+}
+
 // Processor time of the fastest of three runs of the work on the text.
 double BestOfThree(const std::string& text, const std::function<void(const std::string&)>& work) {
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
+    EmptyTheCaches();
     std::clock_t start = std::clock();
     work(text);
     best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
@@ -202,7 +213,9 @@ TEST(ConvertText, CostGrowsLinearlyWithTheText) {
 }
 
 // A match in every third byte, and a replacement whose inserted bytes match
-// again at every step ("ab" -> "a" on "abbb...": one "a" is left).
+// again at every step ("ab" -> "a" on "abbb...": one "a" is left).  The
+// first keeps the length, so that the measure is the scan and not how the
+// allocator grows a longer result.
 TEST(ReplaceAll, CostGrowsLinearlyWithTheText) {
   auto everyThird = [](size_t bytes) {
     std::string text(bytes, 'a');
@@ -210,7 +223,9 @@ TEST(ReplaceAll, CostGrowsLinearlyWithTheText) {
     return text;
   };
   ExpectCostGrowsLinearly(everyThird, [](const std::string& text) {
-    EXPECT_EQ(ReplaceAll(text, "b", "cc").size(), text.size() + (text.size() + 2) / 3);
+    std::string replaced = ReplaceAll(text, "b", "c");
+    EXPECT_EQ(replaced.size(), text.size());
+    EXPECT_EQ(std::count(replaced.begin(), replaced.end(), 'c'), std::ptrdiff_t(text.size() + 2) / 3);
   });
   auto rescanned = [](size_t bytes) { return "a" + std::string(bytes - 1, 'b'); };
   ExpectCostGrowsLinearly(rescanned, [](const std::string& text) {
