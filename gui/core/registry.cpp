@@ -87,7 +87,9 @@ int ClaimOptionItem(int window, const char* operation) {
 
 int ClampedSize(int size) { return size < 0 ? -1 : std::min(size, MaxCoordinate); }
 
-int ClampedPosition(int position) { return std::clamp(position, -MaxCoordinate - 1, MaxCoordinate); }
+int ClampedPosition(int position) {
+  return std::clamp(position, -MaxCoordinate - 1, MaxCoordinate);
+}
 
 void RequestSize(GtkWidget* widget, int width, int height) {
   gtk_widget_set_usize(widget, ClampedSize(width), ClampedSize(height));
@@ -122,9 +124,9 @@ GtkWindow* OpenWindowHandle(int window) {
   return IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 }
 
-// A window wider or taller than X's 32767 pixels makes GDK warn, and the
-// window is as large as its fixed container asks.  Widgets placed beyond
-// that are cut off at the window's edge.
+// GDK warns of a window wider or taller than X's 32767 pixels, and a window
+// is as large as its fixed container asks: the request stops there, and
+// widgets placed beyond are cut off at the window's edge.
 void KeepWithinCoordinates(GtkWidget*, GtkRequisition* requisition, gpointer) {
   requisition->width = std::min(requisition->width, MaxCoordinate);
   requisition->height = std::min(requisition->height, MaxCoordinate);

@@ -30,8 +30,8 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
 
 }  // namespace
 
-// The picture GTK shows for a file it cannot load, as gtk_image_set_from_file
-// sets it.
+// A name holding a NUL gets the picture that gtk_image_set_from_file sets
+// for a file it cannot load.
 void SetImageFromFile(GtkImage* image, const std::string& file) {
   if (HoldsNul(file))
     gtk_image_set_from_stock(image, GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);

@@ -225,7 +225,7 @@ TEST(ReplaceAll, CostGrowsLinearlyWithTheText) {
   ExpectCostGrowsLinearly(everyThird, [](const std::string& text) {
     std::string replaced = ReplaceAll(text, "b", "c");
     EXPECT_EQ(replaced.size(), text.size());
-    EXPECT_EQ(std::count(replaced.begin(), replaced.end(), 'c'), std::ptrdiff_t(text.size() + 2) / 3);
+    EXPECT_EQ(size_t(std::count(replaced.begin(), replaced.end(), 'c')), (text.size() + 2) / 3);
   });
   auto rescanned = [](size_t bytes) { return "a" + std::string(bytes - 1, 'b'); };
   ExpectCostGrowsLinearly(rescanned, [](const std::string& text) {

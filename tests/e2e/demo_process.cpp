@@ -41,7 +41,8 @@ std::vector<unsigned> CodePoints(const std::string& utf8) {
     unsigned char lead = utf8[i];
     int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     unsigned point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) point = point << 6 | (utf8[i + k] & 0x3F);
+    for (int k = 1; k < length && i + k < utf8.size(); ++k)
+      point = point << 6 | (utf8[i + k] & 0x3F);
     points.push_back(point);
     i += length;
   }
