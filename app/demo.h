@@ -12,6 +12,9 @@
 
 extern std::vector<std::string> IconLines;  // the 28 x 30 icon, also on two buttons
 
+// The icon's XPM lines, made anew on each call (icon.cpp).
+std::vector<std::string> MakeIconLines();
+
 // Makes the icon's XPM lines, opens Mein 1.Fenster with that icon and its
 // widgets, builds the hidden Mein 2.Fenster and shows the main window: all of
 // the start-up but RunMainLoop(), which main() calls next.

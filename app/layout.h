@@ -1,7 +1,8 @@
 // The demo's geometry in pixels: where its windows open on the screen and
-// where its widgets sit in their window.  The app builds from these values;
-// the tests, the screenshot and the benchmark (through fenster-layout) click
-// at and check them, so a widget moves in this one place.
+// where its widgets sit in their window.  The app and the benchmark's
+// hand-written reference (bench/reference/) build from these values; the
+// tests, the screenshot and the benchmark (through fenster-layout) click at
+// and check them, so a widget moves in this one place.
 #pragma once
 
 // A rectangle: its top-left corner, width and height.

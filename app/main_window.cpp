@@ -44,7 +44,7 @@ void BuildMainWindow() {
   const Box &counter = Layout::CounterButton;
   const Box &block = Layout::TextBlock, &field = Layout::TextField;
 
-  AddBorderBox(MainWindow, strip.x, strip.y, strip.width, strip.height, "$STYLE:DOWN");
+  AddBorderBox(MainWindow, strip.x, strip.y, strip.width, strip.height, StyleSunken);
   AddBorderBox(MainWindow, frame.x, frame.y, frame.width, frame.height, "mein Text");
   AddLabel(MainWindow, text.x, text.y, text.width, text.height, "etwas Text");
   ClockLabel = AddLabel(MainWindow, clock.x, clock.y, clock.width, clock.height, "Zeit");
@@ -68,22 +68,23 @@ void BuildMainWindow() {
 // fired; menu events name no widget and widget events no menu item, so at
 // most one fires.
 void MainWindowRules() {
-  if (EventWidget == 0 && EventName == "CLOSEBUTT") std::exit(0);
+  if (EventWidget == 0 && EventName == CloseEvent) std::exit(0);
 
-  if (EventMenuItem == ItemInfo && EventName == "CLICK")
-    ShowMessageBox(MainWindow, 2, 5, "Men\xFC", "Info im Men\xFC gedr\xFC" "ckt");
+  if (EventMenuItem == ItemInfo && EventName == ClickEvent)
+    ShowMessageBox(MainWindow, MessageQuestion, ButtonsOkCancel, "Men\xFC",
+                   "Info im Men\xFC gedr\xFC" "ckt");
 
-  if (EventMenuItem == ItemFileBox && EventName == "CLICK") {
+  if (EventMenuItem == ItemFileBox && EventName == ClickEvent) {
     // After Cancel the path is empty, and so becomes the text field.
     std::string path = ChooseFile(MainWindow, "", "Datei lesen", "*.txt");
     SetWidgetValue(MainWindow, MainTextField, path);
   }
 
-  if (EventWidget == TextButton && EventName == "CLICK")
-    ShowMessageBox(MainWindow, 1, 1, "Nachricht",
+  if (EventWidget == TextButton && EventName == ClickEvent)
+    ShowMessageBox(MainWindow, MessageWarning, ButtonsOk, "Nachricht",
                    "Der Text aus dem Textfeld: " + GetWidgetValue(MainWindow, MainTextField));
 
-  if (EventWidget == WindowButton && EventName == "CLICK") ShowWindow(SecondWindow);
+  if (EventWidget == WindowButton && EventName == ClickEvent) ShowWindow(SecondWindow);
 
-  if (EventWidget == CounterButton && EventName == "CLICK") RunCounter();
+  if (EventWidget == CounterButton && EventName == ClickEvent) RunCounter();
 }

@@ -19,10 +19,10 @@ void BuildSecondWindow() {
 }
 
 void SecondWindowRules() {
-  if (EventWidget == 0 && EventName == "CLOSEBUTT") HideWindow(SecondWindow);
+  if (EventWidget == 0 && EventName == CloseEvent) HideWindow(SecondWindow);
 
   // The selected row is only known while its CLICK is dispatched.
-  if (EventWidget == NameList && EventName == "CLICK")
-    ShowMessageBox(SecondWindow, 1, 1, "Ausgew\xE4" "hlt",
+  if (EventWidget == NameList && EventName == ClickEvent)
+    ShowMessageBox(SecondWindow, MessageWarning, ButtonsOk, "Ausgew\xE4" "hlt",
                    "Folgende Spalte wurde gew\xE4" "hlt: " + GetWidgetValue(SecondWindow, NameList));
 }

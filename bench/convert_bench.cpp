@@ -1,6 +1,8 @@
 // ConvertText between "ISO8859" and "UTF8" against GLib's g_convert between
 // ISO-8859-15 and UTF-8, on 1, 2, 4 and 8 MiB of German prose (about 3 %
 // umlauts and ß, a few euro signs).  Prints MiB/s and the ratio.
+#include <glib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>

@@ -2,6 +2,8 @@
 // calls each with the counter's texts "1".."10000" (ASCII, so the same bytes
 // in ISO-8859-15 and UTF-8), on a shown label of a private Xvfb display.
 // Prints the best time of several rounds and the ratio (goal: at most 1.1).
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <ctime>
 #include <cstdio>

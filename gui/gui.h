@@ -1,34 +1,323 @@
-// The whole interface of the GUI layer: its operations, the registry tables
-// and the event variables.
+// fenster-gui: a compact GUI layer over GTK+ 2.  This header is its whole
+// interface and its contract; it needs no GTK header.
 //
-// Windows and widgets are addressed by small numbers: a WindowId (1..50) is a
-// window's row in the registry, a WidgetId (1..200) its column within that
-// window, counted in creation order.  0 stands for "no window" or "the window
-// itself / no widget".  Texts are byte strings in ISO-8859-15; the layer
-// converts them for GTK.  Creating operations return the new number, or 0 when
-// the request is refused (a table is full, or the window is not open); every
-// other operation returns 0 unless said otherwise.
+// Index
+//   Version, GTK's types                  Texts and their encoding
+//   The application's two procedures      Windows and the main loop
+//   Widgets: common rules, one group per kind, attributes
+//   Dialogs and file tests                Widget values and numbers
+//   Events                                The registry and the dispatch
 //
-// The application provides EventProcedure() and TickProcedure(); the layer
-// calls the first for every GTK signal it connected (read the Event*
-// variables to learn what happened) and the second once as soon as
-// RunMainLoop's loop starts, before the first frame is drawn, then every
-// 100 ms.  Standard output is flushed, when anything is buffered, after every
-// tick and whenever EventProcedure returns, so a reader of a pipe has each
-// line by the end of the tick or event that wrote it.
+// Rules for every operation:
+// - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
+//   window; both are handed out in creation order, from 1, and stay valid for
+//   the whole run (windows are hidden, never destroyed).  0 means "no window"
+//   or "the window itself / no widget".
+// - Creating operations return the new number.  Every other operation
+//   returns 0 unless its comment gives another result.
+// - Bad numbers are refused, never used as an index: a creating operation on
+//   a window that is not open, or one whose table is full, returns 0 and
+//   writes one line "fenster-gui: <operation>: <reason>" to stderr; any other
+//   operation given a number that was never handed out (or a widget of
+//   another kind) does nothing and returns 0, reading operations give "".
+// - Keywords (kinds, event names, encodings, styles, position words) are
+//   compared byte for byte with the whole text; use the names below.
+// - Truth values that the layer returns are -1 (true) and 0 (false).
+// - Names: every name here is global (no namespace); see the last section.
 #pragma once
-
-#include <gtk/gtk.h>
 
 #include <string>
 #include <vector>
 
-// ---- Callbacks the application defines -------------------------------------
+// ---- Version, GTK's types -----------------------------------------------------
 
-void EventProcedure();
-void TickProcedure();
+#define FENSTER_GUI_VERSION_MAJOR 1
+#define FENSTER_GUI_VERSION_MINOR 0
+#define FENSTER_GUI_VERSION_PATCH 0
+#define FENSTER_GUI_VERSION "1.0.0"
 
-// ---- Registry bounds --------------------------------------------------------
+// The registry and the handlers name these; they are declared as GTK and GLib
+// declare them, so a source may include <gtk/gtk.h> before or after this one.
+struct _GtkWidget;
+typedef struct _GtkWidget GtkWidget;
+typedef void* gpointer;
+typedef int gint;
+
+// ---- Texts and their encoding -------------------------------------------------
+// Texts are byte strings, the empty text included.  The program's texts are
+// ISO-8859-15 until SetTextEncoding(EncodingUtf8); from then on UTF-8, which
+// reaches GTK unchanged (a byte that begins no valid UTF-8 sequence is taken
+// as the ISO-8859-15 character it would be, so GTK never gets bad UTF-8), and
+// every text the layer hands back is UTF-8: GetWidgetValue of TEXT and
+// TEXTBLOCK, the path of ChooseFile, the menu-bar listing on stdout.
+// File names and XPM lines always pass unconverted.
+
+inline constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
+inline constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
+inline constexpr char EncodingCp437[] = "437";        // code page 437 (ConvertText only)
+
+// EncodingIso8859 or EncodingUtf8 for the texts of every later call; call it
+// first.  -1 when set; any other text (also "UTF-8", "utf8") is refused with
+// a line on stderr, changes nothing and gives 0.
+int SetTextEncoding(const std::string& encoding);
+
+// Translates only the eight characters ä ö ü Ä Ö Ü ß € between "ISO8859",
+// "437" and "UTF8" (€ not with "437"); every other byte passes.  An unknown or
+// equal pair of names returns the text as it is.  Not affected by
+// SetTextEncoding.
+std::string ConvertText(std::string text, const std::string& from, const std::string& to);
+// Replaces every search text, scanning inserted bytes again ("ab" -> "a" makes
+// "abb" "a"); an empty search text changes nothing.  When the replacement
+// contains the search text, each original occurrence is replaced once.
+std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
+
+// ---- The application's two procedures ----------------------------------------
+// The program defines both; the layer calls them, with no arguments.
+
+// The first tick runs as soon as RunMainLoop's loop starts, before the first
+// frame is drawn, then every 100 ms, also while a dialog is open.  Standard
+// output is flushed, when anything is buffered, after every tick and whenever
+// EventProcedure returns: a reader of a pipe has each line by the end of the
+// tick or event that wrote it.
+
+void EventProcedure();  // for every signal the layer connected: read the Event* variables
+void TickProcedure();   // at the loop's start, then every 100 ms
+
+// ---- Windows and the main loop ------------------------------------------------
+// x, y: screen position in pixels (both negative: where the window manager
+// puts it); width, height: default size.  The first OpenWindow (or
+// GetScreenSize) initialises GTK.  Windows open hidden.
+// Sizes and positions are clamped to what X and GTK accept: -1 and any other
+// negative size mean the natural size, sizes stop at 32767, positions at
+// -32768..32767.
+
+int OpenWindow(int x, int y, int width, int height, const std::string& title);  // 0 past 50
+int SetWindowTitle(int window, const std::string& title);
+int SetWindowFullscreen(int window);
+// The icon from an image file; with file "" from XPM lines.  A file that
+// cannot be read (a name holding a NUL byte names none) or malformed lines
+// leave the window without that icon.
+int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines);
+int SetWindowModal(int window);
+int ShowWindow(int window);  // shows every widget of the window, then the window
+int HideWindow(int window);  // the window and its widgets stay registered
+// Gives widget the keyboard focus; widget 0 takes it from every widget, and
+// one that cannot hold it (a label, a frame) leaves the focus where it is.
+int FocusWidget(int window, int widget);
+int GetScreenSize(int& height, int& width);  // the screen's size in pixels, height first
+int RunMainLoop();  // installs the tick, runs GTK's loop; does not come back: end with exit()
+
+// ---- Widgets: common rules ----------------------------------------------------
+// x, y: the widget's top-left corner in pixels on the window; width, height:
+// its size request, clamped like a window's (negative: natural size, at most
+// 32767).  A window never asks for more than 32767 x 32767 pixels: widgets
+// beyond are cut off at its edge.  A new widget stays hidden until the next
+// ShowWindow of its window, except a text block, an option menu and the tree
+// demo, which show with their window at once.  Each returns the new WidgetId, or 0 when
+// refused (window not open, 200 widgets in it).
+
+// Text field (KindText): one editable line.  maxLength 0 means no limit.
+// Events: KeyEnterEvent (Enter), GotFocusEvent, LostFocusEvent.
+int AddTextField(int window, int x, int y, int width, int height, int maxLength,
+                 const std::string& text);
+
+// Label (KindLabel): text at the top right of its box; no events.
+int AddLabel(int window, int x, int y, int width, int height, const std::string& text);
+
+// Button (KindButton): ClickEvent when pressed; "_" in the caption marks the
+// mnemonic.  A picture from imageFile when it is not "", else from xpmLines
+// when they hold more than one line, with the caption to its right; pass
+// NoPicture for a caption alone.
+int AddButton(int window, int x, int y, int width, int height, const std::string& text,
+              const std::string& imageFile, const std::vector<std::string>& xpmLines);
+
+// Border box (KindBorderBox): a frame drawn around a rectangle, holding
+// nothing; no events.  text is its title, or one of these untitled styles
+// ("$STYLE:" followed by anything else: untitled, GTK's default shadow).
+inline constexpr char StyleSunken[] = "$STYLE:DOWN";
+inline constexpr char StyleRaised[] = "$STYLE:TOP";
+inline constexpr char StyleEtchedIn[] = "$STYLE:+DOWN";
+inline constexpr char StyleEtchedOut[] = "$STYLE:+TOP";
+int AddBorderBox(int window, int x, int y, int width, int height, const std::string& text);
+
+// Check box (KindCheckBox): note the state before the caption.  Created
+// ticked when state begins with "1" or reads as the number 1 or -1 (as
+// SetWidgetValue reads numbers); "0", "2", "ja", "" leave it clear.  Every
+// change of state, also by SetWidgetValue, is a ClickEvent; creation is none.
+inline constexpr char CheckBoxTicked[] = "1";   // also what GetWidgetValue gives
+inline constexpr char CheckBoxCleared[] = "0";
+int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
+                const std::string& text);
+
+// Text block (KindTextBlock): editable lines ("\n" breaks) with scroll bars
+// as needed, in a sunken frame; shown at once; no events.
+int AddTextBlock(int window, int x, int y, int width, int height, const std::string& text);
+
+// Grid list (KindGridList): rows of texts under column titles.  n titles give
+// n - 1 columns (the last title is not shown; fewer than two still give one
+// column): pass {"Name", "Ort", ""} for two.  reserved is not used.  Selecting
+// a row is a ClickEvent with the row, counted from 0, in EventValue.
+int AddGridList(int window, int x, int y, int width, int height, const std::string& reserved,
+                const std::vector<std::string>& titles);
+// Appends a row: texts beyond the columns are not used, missing ones empty.
+int AddGridRow(int window, int widget, const std::vector<std::string>& cells);
+int ClearGridList(int window, int widget);  // removes every row; numbering starts at 0 again
+
+// Menu bar (KindMenu): one flat list.  An entry not beginning with a space is
+// a header opening a drop-down menu; one beginning with a space is an item of
+// the last header (before the first header it gets a number but no item).
+// Entries are numbered per window over all its menu bars, headers too, from
+// 1; choosing an item is a ClickEvent with EventWidget 0 and its number in
+// EventMenuItem.  Writes a listing of the entries to stdout.  Past 200
+// numbers the rest of the list is left out, with a line on stderr.
+int AddMenuBar(int window, int x, int y, int width, int height,
+               const std::vector<std::string>& entries);
+
+// Combo box (KindCombo): a field with a drop-down list.  A named list is
+// converted to UTF-8 in place (in UTF-8 mode it stays as it is); a braced list,
+// temporary or const list is copied.  The field's text is exchanged as UTF-8.
+// Enter in the field is a ClickEvent naming the combo box, EventValue "0";
+// choosing from the list raises nothing.
+int AddComboBox(int window, int x, int y, int width, int height, std::vector<std::string>& items);
+int AddComboBox(int window, int x, int y, int width, int height,
+                const std::vector<std::string>& items);
+int SetComboItems(int window, int widget, std::vector<std::string>& items);  // the field stays
+int SetComboItems(int window, int widget, const std::vector<std::string>& items);
+int ClearComboBox(int window, int widget);  // empties the list and the field
+
+// Image (KindImage): one unscaled picture from a file, or with file "" from
+// XPM lines; no events.  A file that cannot be read (or a name holding a NUL
+// byte) shows GTK's broken image, as it does in a picture button.  A negative
+// width or height other than ImageOwnSize counts as ImageOwnSize.
+inline constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
+inline constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
+int AddImage(int window, int x, int y, int width, int height, const std::string& file,
+             const std::vector<std::string>& xpm);
+// Any resize other than exactly ImageResize keeps the size request.
+int SetImage(int window, int widget, int resize, const std::string& file,
+             const std::vector<std::string>& xpm);
+
+// Option menu (KindOptionMenu): a button showing the chosen text of a list.
+// Choosing an item is a ClickEvent naming the option menu; GetWidgetValue
+// gives its index from 0.  Items are numbered per window over all option
+// menus and replacements; past 200 the rest is left out, with a line on stderr.
+int AddOptionMenu(int window, int x, int y, int width, int height,
+                  const std::vector<std::string>& items);
+int ClearOptionMenu(int window, int widget);  // shows and offers nothing until new items
+int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items);
+
+// A fixed sample tree (150 x 200) of five labels with five sub-items each,
+// registered without a kind; writes a trace of its widgets to stdout.
+// Selecting a sub-item is a ClickEvent naming nothing (window and widget 0).
+int AddTreeDemo(int window, int x, int y);  // the new WidgetId
+
+// ---- Widget attributes --------------------------------------------------------
+
+// Any widget; a new text replaces the last, "" removes it.  One tooltips group
+// holds them all, so setting tooltips again and again costs no memory.
+int SetTooltip(int window, int widget, const std::string& text);
+
+// Places a LABEL's text (other kinds are left alone).  Any other word counts
+// as AlignLeft or AlignTop.  The label's stored XAlign does not change.
+inline constexpr char AlignLeft[] = "LINKS";    // horizontal 0.0
+inline constexpr char AlignMiddle[] = "MITTE";  // 0.5, either direction
+inline constexpr char AlignRight[] = "RECHTS";  // horizontal 1.0
+inline constexpr char AlignTop[] = "OBEN";      // vertical 0.0
+inline constexpr char AlignBottom[] = "UNTEN";  // vertical 1.0
+int SetLabelAlignment(int window, int widget, const std::string& horizontal,
+                      const std::string& vertical);
+
+// Hands the widget's WidgetProps record to GTK again: a TEXT's Editable, a
+// LABEL's XAlign (vertical 0.0), a CHECKBOX's CheckState.  Other kinds and
+// widgets above WidgetId 100 (no record) are left alone.
+int ApplyWidgetProps(int window, int widget);
+
+// ---- Dialogs and file tests ---------------------------------------------------
+// Both dialogs block in GTK's nested loop until answered; meanwhile the tick
+// runs and other events are dispatched, which clears the event variables:
+// read what you need from them before you open one.
+
+inline constexpr int MessageInfo = 0;      // any other type too
+inline constexpr int MessageWarning = 1;
+inline constexpr int MessageQuestion = 2;
+inline constexpr int MessageError = 3;
+inline constexpr int ButtonsNone = 0;      // any other set too; only closing ends it
+inline constexpr int ButtonsOk = 1;
+inline constexpr int ButtonsClose = 2;
+inline constexpr int ButtonsCancel = 3;
+inline constexpr int ButtonsYesNo = 4;
+inline constexpr int ButtonsOkCancel = 5;
+inline constexpr int ResultOk = 1;
+inline constexpr int ResultNo = 2;
+inline constexpr int ResultCancel = 3;     // also Close, Escape and closing the window
+inline constexpr int ResultYes = 4;
+
+// A message box transient for window (none when it is not open); the message
+// is shown literally ("%" stays "%").  Returns a Result code.
+int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
+                   const std::string& message);
+// GTK's file selection, opened in startDirectory (the working directory while
+// the dialog runs; blank, not enterable or holding a NUL byte: the current
+// one), the field preset with pattern.  Returns the chosen path, or "" for
+// Cancel, closing, a pattern, or a directory that DirectoryExists holds for.
+// window is not used.
+std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
+                       const std::string& pattern);
+// -1 for a directory writable for all who could write it, written without a
+// trailing "/" and not beginning with "." (/tmp: -1; /tmp/, a 0755 one: 0).
+int DirectoryExists(const std::string& path);
+// -1 when the name exists (not ending in "/"), or when the pattern ("*" any
+// run, "?" one byte; the directory up to the last "/") matches an entry.
+// A path or pattern holding a NUL byte names nothing: both give 0.
+int FileExists(const std::string& name);
+
+// ---- Widget values and numbers ------------------------------------------------
+// By kind, as below; a MENU, an IMAGE and the tree demo give "" and take
+// nothing.  Texts are in the program's encoding unless said otherwise.
+//   kind           GetWidgetValue                     SetWidgetValue
+//   TEXT           the text (in ISO8859 "" when one   the text
+//                  character has no ISO-8859-15 form)
+//   TEXTBLOCK      the text, the same way             the text
+//   LABEL, BUTTON, BORDERBOX     ""                   the caption or title (a
+//                                                     picture button keeps its picture)
+//   COMBO          the field's text in UTF-8          the field's text, UTF-8
+//   OPTIONMENU     the chosen index from 0, "-1"      a whole number: the index to
+//                  without items                      choose (one it lacks: no change)
+//   CHECKBOX       CheckBoxTicked / CheckBoxCleared   a whole number: 0 clears, any
+//                                                     other ticks (ClickEvent on change)
+//   GRIDLIST       EventValue: the row, during its    nothing
+//                  own ClickEvent only
+// Whole numbers: leading blanks, then &H/&O/&B and digits of base 16/8/2, or
+// a sign and decimal digits; a text without digits is 0.
+
+std::string GetWidgetValue(int window, int widget);
+int SetWidgetValue(int window, int widget, const std::string& value);
+// "." whatever the locale, 15 significant digits: 2.5, 3, -1, 1e+20; 16 or 17
+// for the largest numbers, whose 15 digits would read back as infinity.
+std::string NumberToText(double value);
+double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no number: 0
+
+// ---- Events -------------------------------------------------------------------
+// While EventProcedure runs, the variables below describe the one signal
+// being dispatched; outside a dispatch they are "" and 0.
+
+inline constexpr char CloseEvent[] = "CLOSEBUTT";     // window manager's close; window stays
+inline constexpr char KeyEnterEvent[] = "KEYENTER";   // Enter in a text field
+inline constexpr char GotFocusEvent[] = "GOTFOCUS";   // a window or text field
+inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
+inline constexpr char ClickEvent[] = "CLICK";         // button, check box, row, item, combo
+inline constexpr char KeyEvent[] = "KEY";             // a window's mnemonics changed
+
+extern std::string EventName;   // one of the six names above
+extern int EventWindow;         // the WindowId, 0 for a signal of nothing registered
+extern int EventWidget;         // the WidgetId (an item's option menu); 0: the window, a menu item
+extern int EventMenuItem;       // the menu-bar entry number, else 0
+extern std::string EventValue;  // a GRIDLIST's row, a COMBO's "0", else ""
+extern int EventActive;         // 1 while EventProcedure runs
+
+// ---- The registry and the dispatch --------------------------------------------
+// The layer's own tables, global so that a program may read them; index 0 is
+// never used, entries are never released.  Programs need none of it.
 
 inline constexpr int MaxWindows = 50;
 inline constexpr int MaxWidgets = 200;      // per window
@@ -36,9 +325,18 @@ inline constexpr int MaxMenuItems = 200;    // menu-bar entries per window
 inline constexpr int MaxOptionItems = 200;  // option-menu items per window
 inline constexpr int MaxPropsWidget = 100;  // widgets with an attribute record
 
-// ---- Registry tables --------------------------------------------------------
-// Index 0 of every dimension stays unused.  Entries are never released or
-// reused: a number stays valid for the rest of the run.
+// The kind keywords that the creating operations store in WidgetKind.
+inline constexpr char KindText[] = "TEXT";
+inline constexpr char KindLabel[] = "LABEL";
+inline constexpr char KindButton[] = "BUTTON";
+inline constexpr char KindBorderBox[] = "BORDERBOX";
+inline constexpr char KindCheckBox[] = "CHECKBOX";
+inline constexpr char KindTextBlock[] = "TEXTBLOCK";
+inline constexpr char KindGridList[] = "GRIDLIST";
+inline constexpr char KindMenu[] = "MENU";
+inline constexpr char KindCombo[] = "COMBO";
+inline constexpr char KindImage[] = "IMAGE";
+inline constexpr char KindOptionMenu[] = "OPTIONMENU";
 
 // Attributes that ApplyWidgetProps hands to GTK again.
 struct WidgetPropsRecord {
@@ -59,7 +357,7 @@ extern int WidgetCount[MaxWindows + 1];
 
 // The text-holding tables get their row when the window opens, so a window
 // that is never opened costs no memory: WidgetKind[w] is null until then and
-// WidgetKind[w][i] is the kind keyword ("LABEL", ...) afterwards.
+// WidgetKind[w][i] is the kind keyword afterwards ("" for the tree demo).
 extern std::string* WidgetKind[MaxWindows + 1];        // rows of MaxWidgets + 1
 extern WidgetPropsRecord* WidgetProps[MaxWindows + 1]; // rows of MaxPropsWidget + 1
 
@@ -70,49 +368,12 @@ extern int OptionItemCount[MaxWindows + 1];
 extern GtkWidget* OptionItemHandle[MaxWindows + 1][MaxOptionItems + 1];
 extern int OptionItemOwner[MaxWindows + 1][MaxOptionItems + 1];
 
-// One empty XPM line: pass it where no picture is wanted.
-extern const std::vector<std::string> NoPicture;
+extern const std::vector<std::string> NoPicture;  // one empty XPM line: no picture
 
-// ---- Event variables --------------------------------------------------------
-// Meaningful only while EventProcedure runs; empty or 0 outside a dispatch.
-
-extern std::string EventName;   // CLOSEBUTT, KEYENTER, GOTFOCUS, LOSTFOCUS, CLICK, KEY
-extern int EventWindow;         // WindowId of the signal, 0 if nothing matched
-extern int EventWidget;         // WidgetId (or owning OPTIONMENU), 0 otherwise
-extern int EventMenuItem;       // menu-bar entry number, 0 otherwise
-extern std::string EventValue;  // GRIDLIST row / COMBO value as "%u", else empty
-extern int EventActive;         // 1 while EventProcedure runs
-
-// ---- Text conversion --------------------------------------------------------
-
-// Translates the eight characters ä ö ü Ä Ö Ü ß € between "ISO8859", "437"
-// and "UTF8"; every other byte passes unchanged.  Unknown or equal encoding
-// names return the text as it is.
-std::string ConvertText(std::string text, const std::string& from, const std::string& to);
-
-// Replaces every occurrence of search, scanning inserted bytes again.
-std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
-
-// ---- Windows and main loop --------------------------------------------------
-// Sizes in pixels: -1 is the natural size, and so is any other negative size;
-// above 32767, X's limit, a size counts as 32767.  Positions are clamped to
-// -32768..32767, and OpenWindow places the window unless x and y are negative.
-
-int OpenWindow(int x, int y, int width, int height, const std::string& title);
-int SetWindowTitle(int window, const std::string& title);
-int SetWindowFullscreen(int window);
-int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines);
-int SetWindowModal(int window);
-int ShowWindow(int window);
-int HideWindow(int window);
-int FocusWidget(int window, int widget);
-int GetScreenSize(int& height, int& width);
-int RunMainLoop();
-gint OnTick(gpointer data);
-
-// ---- Event dispatch ---------------------------------------------------------
-
-gint OnCloseButton(gpointer first, gpointer second);
+// GTK's callbacks: each sets EventName and calls DispatchEvent, which fills
+// the event variables, calls EventProcedure and clears them (result -1).
+gint OnTick(gpointer data);  // calls TickProcedure, flushes stdout; -1 keeps the tick
+gint OnCloseButton(gpointer first, gpointer second);  // -1: the window is not destroyed
 gint OnKeyEnter(gpointer first, gpointer second);
 gint OnGotFocus(gpointer first, gpointer second);
 gint OnLostFocus(gpointer first, gpointer second);
@@ -120,61 +381,18 @@ gint OnClick(gpointer first, gpointer second);
 gint OnKey(gpointer first, gpointer second);
 int DispatchEvent(gpointer first, gpointer second);
 
-// ---- Widgets ----------------------------------------------------------------
-// x and y place a widget on its window, width and height are its size request,
-// clamped like a window's (negative: natural size; at most 32767).  A window
-// never asks for more than 32767 x 32767: what lies beyond is cut off.
-
-int AddTextField(int window, int x, int y, int width, int height, int maxLength,
-                 const std::string& text);
-int AddLabel(int window, int x, int y, int width, int height, const std::string& text);
-int AddButton(int window, int x, int y, int width, int height, const std::string& text,
-              const std::string& imageFile, const std::vector<std::string>& xpmLines);
-int AddBorderBox(int window, int x, int y, int width, int height, const std::string& text);
-int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
-                const std::string& text);
-int AddTextBlock(int window, int x, int y, int width, int height, const std::string& text);
-
-int SetTooltip(int window, int widget, const std::string& text);
-int SetLabelAlignment(int window, int widget, const std::string& horizontal,
-                      const std::string& vertical);
-int ApplyWidgetProps(int window, int widget);
-
-int AddGridList(int window, int x, int y, int width, int height, const std::string& reserved,
-                const std::vector<std::string>& titles);
-int AddGridRow(int window, int widget, const std::vector<std::string>& cells);
-int ClearGridList(int window, int widget);
-
-int AddMenuBar(int window, int x, int y, int width, int height,
-               const std::vector<std::string>& entries);
-
-// The item lists are converted to UTF-8 in place.
-int AddComboBox(int window, int x, int y, int width, int height, std::vector<std::string>& items);
-int SetComboItems(int window, int widget, std::vector<std::string>& items);
-int ClearComboBox(int window, int widget);
-
-int AddImage(int window, int x, int y, int width, int height, const std::string& file,
-             const std::vector<std::string>& xpm);
-int SetImage(int window, int widget, int resize, const std::string& file,
-             const std::vector<std::string>& xpm);
-
-int AddOptionMenu(int window, int x, int y, int width, int height,
-                  const std::vector<std::string>& items);
-int ClearOptionMenu(int window, int widget);
-int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items);
-
-int AddTreeDemo(int window, int x, int y);
-
-// ---- Dialogs and widget values ---------------------------------------------
-
-int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
-                   const std::string& message);
-std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
-                       const std::string& pattern);
-int DirectoryExists(const std::string& path);
-int FileExists(const std::string& name);
-
-std::string GetWidgetValue(int window, int widget);
-int SetWidgetValue(int window, int widget, const std::string& value);
-std::string NumberToText(double value);
-double TextToNumber(const std::string& text);
+// ---- Global names -------------------------------------------------------------
+// Everything above is declared in the global namespace, and the library
+// defines the functions and tables under these names, so a program must not
+// declare its own with the same names: a `bool FileExists(const std::string&)`
+// of its own does not compile ("ambiguating new declaration"), and one with
+// the same parameters and result fails to link or takes the layer's place.
+// Keep your helpers in a namespace of your own.  The names, besides the
+// operations: the macros FENSTER_GUI_*; the types GtkWidget, gpointer, gint,
+// WidgetPropsRecord; the prefixes Encoding*, Style*, CheckBox*, Image*,
+// Align*, Message*, Buttons*, Result*, Kind*, Max*, Event*, On*; the tables
+// WindowHandle, WindowFixed, GtkStarted, WindowCount, WidgetHandle, WidgetAux,
+// WidgetCount, WidgetKind, WidgetProps, MenuItemCount, MenuItemHandle,
+// OptionItemCount, OptionItemHandle, OptionItemOwner, NoPicture; the event
+// names CloseEvent, KeyEnterEvent, GotFocusEvent, LostFocusEvent, ClickEvent,
+// KeyEvent; and EventProcedure and TickProcedure, which the program defines.

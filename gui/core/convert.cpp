@@ -442,19 +442,3 @@ std::string Utf8ToLatin9(const std::string& text) {
   }
   return out;
 }
-
-std::string TextForGtk(const std::string& text) {
-  std::string converted = ConvertText(text, "ISO8859", "UTF8");
-  if (g_utf8_validate(converted.c_str(), -1, nullptr)) return converted;
-  return Latin9ToUtf8(text);
-}
-
-// The shortcut keeps frequent short updates, such as a counter in a label, as
-// cheap as GTK's own call.
-const char* ValueForGtk(const std::string& value, std::string& converted) {
-  bool ascii = std::all_of(value.begin(), value.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) return value.c_str();
-  converted = Latin9ToUtf8(value);
-  return converted.c_str();
-}

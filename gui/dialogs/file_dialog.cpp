@@ -37,7 +37,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 // The path GTK holds, unless it is a pattern or a directory that passes
 // DirectoryExists (judged under the start directory).
 std::string ConfirmedPath(GtkFileSelection* dialog) {
-  std::string path = ConvertText(gtk_file_selection_get_filename(dialog), "UTF8", "ISO8859");
+  std::string path = TextFromGtk(gtk_file_selection_get_filename(dialog), Latin9::Table);
   if (path.find_first_of("*?") != std::string::npos) return "";
   if (DirectoryExists(path)) return "";
   return path;

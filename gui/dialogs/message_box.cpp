@@ -10,31 +10,31 @@ namespace {
 
 GtkMessageType MessageTypeFor(int code) {
   switch (code) {
-    case 1: return GTK_MESSAGE_WARNING;
-    case 2: return GTK_MESSAGE_QUESTION;
-    case 3: return GTK_MESSAGE_ERROR;
+    case MessageWarning: return GTK_MESSAGE_WARNING;
+    case MessageQuestion: return GTK_MESSAGE_QUESTION;
+    case MessageError: return GTK_MESSAGE_ERROR;
     default: return GTK_MESSAGE_INFO;
   }
 }
 
 GtkButtonsType ButtonsFor(int code) {
   switch (code) {
-    case 1: return GTK_BUTTONS_OK;
-    case 2: return GTK_BUTTONS_CLOSE;
-    case 3: return GTK_BUTTONS_CANCEL;
-    case 4: return GTK_BUTTONS_YES_NO;
-    case 5: return GTK_BUTTONS_OK_CANCEL;
+    case ButtonsOk: return GTK_BUTTONS_OK;
+    case ButtonsClose: return GTK_BUTTONS_CLOSE;
+    case ButtonsCancel: return GTK_BUTTONS_CANCEL;
+    case ButtonsYesNo: return GTK_BUTTONS_YES_NO;
+    case ButtonsOkCancel: return GTK_BUTTONS_OK_CANCEL;
     default: return GTK_BUTTONS_NONE;
   }
 }
 
-// 1 OK, 2 No, 4 Yes; Cancel, Close and closing the window all give 3.
+// Cancel, Close and closing the window all give ResultCancel.
 int ResultFor(gint response) {
   switch (response) {
-    case GTK_RESPONSE_OK: return 1;
-    case GTK_RESPONSE_NO: return 2;
-    case GTK_RESPONSE_YES: return 4;
-    default: return 3;
+    case GTK_RESPONSE_OK: return ResultOk;
+    case GTK_RESPONSE_NO: return ResultNo;
+    case GTK_RESPONSE_YES: return ResultYes;
+    default: return ResultCancel;
   }
 }
 

@@ -51,6 +51,18 @@ int SetComboItems(int window, int widget, std::vector<std::string>& items) {
   return 0;
 }
 
+// A braced list, a temporary or a const list is converted in a copy.
+int AddComboBox(int window, int x, int y, int width, int height,
+                const std::vector<std::string>& items) {
+  std::vector<std::string> copy = items;
+  return AddComboBox(window, x, y, width, height, copy);
+}
+
+int SetComboItems(int window, int widget, const std::vector<std::string>& items) {
+  std::vector<std::string> copy = items;
+  return SetComboItems(window, widget, copy);
+}
+
 int ClearComboBox(int window, int widget) {
   GtkCombo* combo = ComboOf(window, widget);
   if (!combo) return 0;
@@ -74,5 +86,5 @@ std::string ComboValue(int, int, GtkWidget* combo) { return gtk_entry_get_text(E
 // end; it can only be ISO-8859-15 and is converted as such.
 void SetComboValue(int, int, GtkWidget* combo, const std::string& value) {
   bool utf8 = g_utf8_validate(value.c_str(), -1, nullptr);
-  gtk_entry_set_text(EntryOf(combo), utf8 ? value.c_str() : Latin9ToUtf8(value).c_str());
+  gtk_entry_set_text(EntryOf(combo), utf8 ? value.c_str() : TextForGtk(value, Latin9::Whole).c_str());
 }

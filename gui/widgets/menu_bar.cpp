@@ -20,14 +20,15 @@ namespace {
 
 constexpr int ZoneWidth = 14;
 
-// Writes text and keeps track of the column the next byte goes to.
+// Writes text and keeps track of the column the next character goes to; a
+// UTF-8 character takes one column, whatever its number of bytes.
 class ZonedLine {
  public:
-  explicit ZonedLine(int terminalWidth) : width_(terminalWidth) {}
+  ZonedLine(int terminalWidth, bool utf8) : width_(terminalWidth), utf8_(utf8) {}
 
   void Write(const std::string& text) {
     out_ += text;
-    column_ += int(text.size());
+    for (char c : text) column_ += !utf8_ || (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }
   void Number(long value) {
     char digits[24];
@@ -52,6 +53,7 @@ class ZonedLine {
 
  private:
   int width_;
+  bool utf8_;
   int column_ = 1;
   std::string out_;
 };
@@ -65,8 +67,11 @@ int TerminalWidth() {
 
 }  // namespace
 
+// The entries as held, or as UTF-8 (as GTK shows them) once the program's
+// texts are UTF-8, so that standard output gets no bad UTF-8 either.
 std::string MenuListing(const std::vector<std::string>& entries, int terminalWidth) {
-  ZonedLine line(terminalWidth);
+  bool utf8 = ProgramTextIsUtf8();
+  ZonedLine line(terminalWidth, utf8);
   long last = long(entries.size()) - 1;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].empty()) {
@@ -75,7 +80,7 @@ std::string MenuListing(const std::vector<std::string>& entries, int terminalWid
       line.NextZone();
       line.Number(last);
     } else {
-      line.Write(entries[i]);
+      line.Write(utf8 ? TextForGtk(entries[i]) : entries[i]);
       line.NextZone();
       line.Number(long(i));
     }

@@ -4,7 +4,7 @@
 #include "gui/core/internal.h"
 
 int AddTextBlock(int window, int x, int y, int width, int height, const std::string& text) {
-  std::string converted = Latin9ToUtf8(text);
+  std::string converted = TextForGtk(text, Latin9::Whole);
   int n = ClaimWidgetId(window, "AddTextBlock");
   if (n == 0) return 0;
   GtkWidget* frame = gtk_frame_new(nullptr);
@@ -54,7 +54,7 @@ std::string BufferContents(GtkTextBuffer* buffer) {
 // ISO-8859-15 lacks.
 std::string TextBlockValue(int window, int widget, GtkWidget*) {
   GtkTextBuffer* buffer = BufferOf(window, widget);
-  return buffer ? Utf8ToLatin9(BufferContents(buffer)) : "";
+  return buffer ? TextFromGtk(BufferContents(buffer)) : "";
 }
 
 void SetTextBlockValue(int window, int widget, GtkWidget*, const std::string& value) {

@@ -29,7 +29,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
 
 // The text in ISO-8859-15; "" when it holds a character that ISO-8859-15 lacks.
 std::string TextFieldValue(int, int, GtkWidget* entry) {
-  return Utf8ToLatin9(gtk_entry_get_text(GTK_ENTRY(entry)));
+  return TextFromGtk(gtk_entry_get_text(GTK_ENTRY(entry)));
 }
 
 void SetTextFieldValue(int, int, GtkWidget* entry, const std::string& value) {

@@ -3,6 +3,7 @@
 // around minute changes.  The time zone is UTC, so the faked seconds since
 // the epoch name the times of day below.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <ctime>

@@ -9,6 +9,7 @@
 // the tests iterate the loop.
 #include <gtest/gtest.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <ctime>
 
-bool DemoProcess::Start() {
-  return ProgramOnDisplay::Start(FENSTER_DEMO_PATH) &&
-         WaitForWindow(X(), "Mein 1.Fenster", 10000) != 0;
+bool DemoProcess::Start() { return Start(FENSTER_DEMO_PATH, "Mein 1.Fenster"); }
+
+bool DemoProcess::Start(const std::string& program, const std::string& windowTitle) {
+  return ProgramOnDisplay::Start(program) && WaitForWindow(X(), windowTitle, 10000) != 0;
 }
 
 // ---- Input --------------------------------------------------------------------

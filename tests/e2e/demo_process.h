@@ -38,6 +38,8 @@ class DemoProcess : public ProgramOnDisplay {
  public:
   // Starts Xvfb and the demo on it, and waits until the main window is mapped.
   bool Start();
+  // The same for another program of the layer and its first window's title.
+  bool Start(const std::string& program, const std::string& windowTitle);
 };
 
 // ---- Input, as a user gives it --------------------------------------------

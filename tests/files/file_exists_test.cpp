@@ -1,4 +1,5 @@
 // FileExists and DirectoryExists on a small tree of every kind of entry.
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

@@ -8,6 +8,8 @@
 // per test, and never count on numbers that an earlier test could have used.
 #pragma once
 
+#include <gtk/gtk.h>
+
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,8 +1,12 @@
 /* The demo's two windows, clock and counter written straight on GTK 2, as a
  * GTK programmer would write them without the layer: the yardstick of
- * bench/process_bench.sh.  Same positions, texts and standard output as
- * fenster-demo: the menu listing, a time line hh:mm:ss at the first tick and
- * at every new minute, and the lines 1 to 10000 of a counter run.
+ * bench/process_bench.sh.  Same texts and standard output as fenster-demo:
+ * the menu listing, a time line hh:mm:ss at the first tick and at every new
+ * minute, and the lines 1 to 10000 of a counter run.  The positions and the
+ * icon are the demo's own, read from app/layout.h, a C++ header, and
+ * app/icon.xpm; besides those boxes the program uses only GTK's C API and
+ * stdio, nothing of libstdc++, which it is linked with statically (as the
+ * demo is) so that none of it is mapped.
  *
  * The clock ticks every 100 ms from the start of the main loop; standard
  * output is flushed after each tick and when the counter's click handler
@@ -15,48 +19,8 @@
 #include <string.h>
 #include <time.h>
 
-static const char *icon_xpm[] = {
-    "28 30 9 1",
-    " \tc None",
-    ".\tc #020A44",
-    "+\tc #261691",
-    "@\tc #3939FE",
-    "#\tc #401065",
-    "$\tc #AE0609",
-    "%\tc #0408C3",
-    "&\tc #9271D1",
-    "*\tc #8585FE",
-    "      %+%+                  ",
-    "    @%%%%%.+                ",
-    "    %%%%%%..                ",
-    "   %%%@%%%%..               ",
-    "   %%@*+%%...               ",
-    "   %%%+%%%...               ",
-    "   %%%%%%....               ",
-    "   %%%%.%....               ",
-    "    %%.%....                ",
-    "    ........                ",
-    "     %+%%%.                 ",
-    "     %@%%%.                 ",
-    "    +%@+%%.                 ",
-    "    %+@$$$$$$$$             ",
-    "    %@@$$$$$$$$$            ",
-    "   %%@&$$$$$$$$$            ",
-    "   %%@&#$$$$$$$$$           ",
-    "   %%@&#$$$$$$$$$$          ",
-    "  +%+**+$$$$$$$$$$          ",
-    "  %%%*&@$$$$$$$$$$$         ",
-    "  %%@**++$$$$$$$$$$$        ",
-    " +%%@*&##$$$$$$$$$$$$       ",
-    " #$$$$$$$$$$$$$$$$$$$$$$$$$#",
-    " %#$$$$$$$$$$$$$$$$$$$$$$## ",
-    "+%%%@$$$$$$$$$$$$$$$$$$$##  ",
-    "%%%#**&$$$$$$$$$$$$$$$$#+   ",
-    "        @$$$$$$$$$$$$##     ",
-    "            $$$$$$$$##      ",
-    "              $$$$$#        ",
-    "                 $#         ",
-};
+#include "app/icon.xpm"
+#include "app/layout.h"
 
 static GdkPixbuf *icon;
 static GtkWidget *second_window;
@@ -110,18 +74,17 @@ static void on_counter_clicked(GtkWidget *button, gpointer data)
 
 /* ---- Mein 1.Fenster --------------------------------------------------------- */
 
-static void put(GtkWidget *fixed, GtkWidget *widget, int x, int y, int width, int height)
+static void put(GtkWidget *fixed, GtkWidget *widget, const Box &box)
 {
-    gtk_widget_set_size_request(widget, width, height);
-    gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
+    gtk_widget_set_size_request(widget, box.width, box.height);
+    gtk_fixed_put(GTK_FIXED(fixed), widget, box.x, box.y);
 }
 
-static GtkWidget *label_at(GtkWidget *fixed, int x, int y, int width, int height,
-                           const char *text)
+static GtkWidget *label_at(GtkWidget *fixed, const Box &box, const char *text)
 {
     GtkWidget *label = gtk_label_new(text);
     gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
-    put(fixed, label, x, y, width, height);
+    put(fixed, label, box);
     return label;
 }
 
@@ -170,7 +133,7 @@ static GtkWidget *option_menu(void)
     return chooser;
 }
 
-static GtkWidget *text_block(const char *text)
+static GtkWidget *text_block(const Box &box, const char *text)
 {
     GtkWidget *frame = gtk_frame_new(NULL);
     GtkWidget *scroller = gtk_scrolled_window_new(NULL, NULL);
@@ -179,7 +142,7 @@ static GtkWidget *text_block(const char *text)
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                    GTK_POLICY_AUTOMATIC);
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text, -1);
-    gtk_widget_set_size_request(view, 592, 104);
+    gtk_widget_set_size_request(view, box.width, box.height);
     gtk_container_add(GTK_CONTAINER(scroller), view);
     gtk_container_add(GTK_CONTAINER(frame), scroller);
     return frame;
@@ -197,12 +160,11 @@ static gboolean on_main_window_closed(GtkWidget *window, GdkEvent *event, gpoint
     exit(0);
 }
 
-static GtkWidget *toplevel(int x, int y, int width, int height, const char *title,
-                           GtkWidget **fixed)
+static GtkWidget *toplevel(const Box &box, const char *title, GtkWidget **fixed)
 {
     GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), width, height);
-    gtk_window_move(GTK_WINDOW(window), x, y);
+    gtk_window_set_default_size(GTK_WINDOW(window), box.width, box.height);
+    gtk_window_move(GTK_WINDOW(window), box.x, box.y);
     gtk_window_set_title(GTK_WINDOW(window), title);
     *fixed = gtk_fixed_new();
     gtk_container_add(GTK_CONTAINER(window), *fixed);
@@ -212,44 +174,45 @@ static GtkWidget *toplevel(int x, int y, int width, int height, const char *titl
 static GtkWidget *main_window(void)
 {
     GtkWidget *fixed, *frame, *box, *options, *button, *entry;
-    GtkWidget *window = toplevel(50, 50, 800, 460, "Mein 1.Fenster", &fixed);
+    GtkWidget *window = toplevel(Layout::MainWindow, "Mein 1.Fenster", &fixed);
     g_signal_connect(window, "delete-event", G_CALLBACK(on_main_window_closed), NULL);
     gtk_window_set_icon(GTK_WINDOW(window), icon);
 
     frame = gtk_frame_new(NULL);
     gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
-    put(fixed, frame, 0, 0, 485, 35);
-    put(fixed, gtk_frame_new("mein Text"), 50, 380, 485, 50);
-    label_at(fixed, 12, 136, 178, 30, "etwas Text");
-    clock_label = label_at(fixed, 10, 5, 80, 20, "Zeit");
+    put(fixed, frame, Layout::SunkenStrip);
+    put(fixed, gtk_frame_new("mein Text"), Layout::TextFrame);
+    label_at(fixed, Layout::TextLabel, "etwas Text");
+    clock_label = label_at(fixed, Layout::ClockLabel, "Zeit");
 
     box = gtk_vbox_new(FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), menu_bar(), FALSE, FALSE, 2);
-    put(fixed, box, 80, 80, 480, 30);
+    put(fixed, box, Layout::MenuBar);
 
     options = option_menu();
-    gtk_widget_set_size_request(options, 180, 30);
+    gtk_widget_set_size_request(options, Layout::OptionMenu.width, Layout::OptionMenu.height);
     box = gtk_vbox_new(FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), options, TRUE, TRUE, 0);
-    gtk_fixed_put(GTK_FIXED(fixed), box, 435, 52);
+    gtk_fixed_put(GTK_FIXED(fixed), box, Layout::OptionMenu.x, Layout::OptionMenu.y);
 
     button = picture_button("F_enster2");
-    put(fixed, button, 16, 168, 150, 35);
+    put(fixed, button, Layout::WindowButton);
     gtk_widget_set_tooltip_text(button, "Dr\xC3\xBC" "ck mich!");
     g_signal_connect(button, "clicked", G_CALLBACK(on_window_button_clicked), NULL);
 
-    put(fixed, gtk_button_new_with_mnemonic("der Text"), 200, 388, 150, 35);
+    put(fixed, gtk_button_new_with_mnemonic("der Text"), Layout::TextButton);
 
     button = picture_button("");
-    put(fixed, button, 380, 388, 35, 35);
+    put(fixed, button, Layout::CounterButton);
     g_signal_connect(button, "clicked", G_CALLBACK(on_counter_clicked), NULL);
 
-    gtk_fixed_put(GTK_FIXED(fixed), text_block("ggjhgjhg\nblahblah"), 200, 232);
+    gtk_fixed_put(GTK_FIXED(fixed), text_block(Layout::TextBlock, "ggjhgjhg\nblahblah"),
+                  Layout::TextBlock.x, Layout::TextBlock.y);
 
     entry = gtk_entry_new();
     gtk_entry_set_max_length(GTK_ENTRY(entry), 80);
     gtk_entry_set_text(GTK_ENTRY(entry), "gfgfghfhgfhg");
-    put(fixed, entry, 200, 200, 594, 25);
+    put(fixed, entry, Layout::TextField);
     return window;
 }
 
@@ -261,7 +224,7 @@ static GtkWidget *list_window(void)
     static const char *mueller[] = {"M\xC3\xBCller", "Hupfhausen"};
     static const char *meier[] = {"Meier", "Entenhausen"};
     GtkWidget *fixed, *scroller, *list;
-    GtkWidget *window = toplevel(80, 80, 600, 260, "Mein 2.Fenster", &fixed);
+    GtkWidget *window = toplevel(Layout::SecondWindow, "Mein 2.Fenster", &fixed);
     g_signal_connect(window, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), NULL);
 
     scroller = gtk_scrolled_window_new(NULL, NULL);
@@ -270,9 +233,9 @@ static GtkWidget *list_window(void)
     list = gtk_clist_new_with_titles(2, (gchar **)titles);
     gtk_clist_append(GTK_CLIST(list), (gchar **)mueller);
     gtk_clist_append(GTK_CLIST(list), (gchar **)meier);
-    gtk_widget_set_size_request(list, 584, 136);
+    gtk_widget_set_size_request(list, Layout::NameList.width, Layout::NameList.height);
     gtk_container_add(GTK_CONTAINER(scroller), list);
-    gtk_fixed_put(GTK_FIXED(fixed), scroller, 10, 196);
+    gtk_fixed_put(GTK_FIXED(fixed), scroller, Layout::NameList.x, Layout::NameList.y);
     return window;
 }
 
@@ -280,7 +243,7 @@ int main(int argc, char **argv)
 {
     GtkWidget *window;
     gtk_init(&argc, &argv);
-    icon = gdk_pixbuf_new_from_xpm_data(icon_xpm);
+    icon = gdk_pixbuf_new_from_xpm_data(fenster_icon_xpm);
     window = main_window();
     second_window = list_window();
     gtk_widget_show_all(window);

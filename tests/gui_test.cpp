@@ -1,0 +1,116 @@
+// The names gui.h gives to the layer's keywords and codes are the ones its
+// operations act on: kinds stored, events raised, styles, position words,
+// check-box states and image sizes.
+#include <gtest/gtest.h>
+
+#include "gui/core/internal.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+const std::vector<std::string> Dot = {"1 1 1 1", ". c #000000", "."};  // a 1 x 1 picture
+
+class HeaderNames : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!window) window = OpenWindow(-1, -1, 400, 300, "Namen");
+  }
+  static int window;
+};
+int HeaderNames::window;
+
+TEST_F(HeaderNames, KindsAreWhatTheCreatingOperationsStore) {
+  std::vector<std::string> items = {"a"};
+  const std::pair<int, const char*> created[] = {
+      {AddTextField(window, 0, 0, 50, 20, 0, ""), KindText},
+      {AddLabel(window, 0, 0, 50, 20, ""), KindLabel},
+      {AddButton(window, 0, 0, 50, 20, "", "", NoPicture), KindButton},
+      {AddBorderBox(window, 0, 0, 50, 20, ""), KindBorderBox},
+      {AddCheckBox(window, 0, 0, 50, 20, "", ""), KindCheckBox},
+      {AddTextBlock(window, 0, 0, 50, 20, ""), KindTextBlock},
+      {AddGridList(window, 0, 0, 50, 20, "", {"", ""}), KindGridList},
+      {AddMenuBar(window, 0, 0, 50, 20, {}), KindMenu},
+      {AddComboBox(window, 0, 0, 50, 20, items), KindCombo},
+      {AddImage(window, 0, 0, 50, 20, "", Dot), KindImage},
+      {AddOptionMenu(window, 0, 0, 50, 20, items), KindOptionMenu},
+  };
+  for (auto [widget, kind] : created) {
+    ASSERT_GT(widget, 0) << kind;
+    EXPECT_EQ(WidgetKind[window][widget], kind);
+  }
+}
+
+TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
+  int field = AddTextField(window, 0, 0, 50, 20, 0, "");
+  int button = AddButton(window, 0, 0, 50, 20, "", "", NoPicture);
+  GtkWidget* top = WindowHandle[window];
+  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, 0, 1};
+  gboolean handled = FALSE;
+  const std::pair<std::function<void()>, const char*> raised[] = {
+      {[&] { SendDeleteEvent(top); }, CloseEvent},
+      {[&] { gtk_widget_activate(WidgetHandle[window][field]); }, KeyEnterEvent},
+      {[&] { g_signal_emit_by_name(top, "focus_in_event", &focus, &handled); }, GotFocusEvent},
+      {[&] { g_signal_emit_by_name(top, "focus_out_event", &focus, &handled); }, LostFocusEvent},
+      {[&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button])); }, ClickEvent},
+      {[&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent},
+  };
+  ShowWindow(window);
+  for (const auto& [act, name] : raised) {
+    RecordedEvents.clear();
+    act();
+    DrainEvents();
+    // Focus on the window reaches its focus widget too: one event or two.
+    EXPECT_FALSE(RecordedEvents.empty()) << name;
+    EXPECT_EQ(EventsNamed(name).size(), RecordedEvents.size()) << name;
+  }
+  HideWindow(window);
+}
+
+TEST_F(HeaderNames, StylesSelectTheirShadows) {
+  const std::pair<const char*, GtkShadowType> styles[] = {{StyleSunken, GTK_SHADOW_IN},
+                                                          {StyleRaised, GTK_SHADOW_OUT},
+                                                          {StyleEtchedIn, GTK_SHADOW_ETCHED_IN},
+                                                          {StyleEtchedOut, GTK_SHADOW_ETCHED_OUT}};
+  for (auto [style, shadow] : styles) {
+    GtkFrame* frame = GTK_FRAME(WidgetHandle[window][AddBorderBox(window, 0, 0, 50, 20, style)]);
+    EXPECT_EQ(gtk_frame_get_shadow_type(frame), shadow) << style;
+    EXPECT_EQ(gtk_frame_get_label(frame), nullptr) << style;
+  }
+}
+
+TEST_F(HeaderNames, PositionWordsPlaceALabel) {
+  int label = AddLabel(window, 0, 0, 50, 20, "x");
+  const struct {
+    const char *horizontal, *vertical;
+    float x, y;
+  } cases[] = {{AlignLeft, AlignTop, 0.0f, 0.0f},
+               {AlignMiddle, AlignMiddle, 0.5f, 0.5f},
+               {AlignRight, AlignBottom, 1.0f, 1.0f}};
+  for (const auto& c : cases) {
+    SetLabelAlignment(window, label, c.horizontal, c.vertical);
+    float x = -1, y = -1;
+    gtk_misc_get_alignment(GTK_MISC(WidgetHandle[window][label]), &x, &y);
+    EXPECT_EQ(x, c.x) << c.horizontal;
+    EXPECT_EQ(y, c.y) << c.vertical;
+  }
+}
+
+TEST_F(HeaderNames, CheckBoxStatesAreWrittenAndRead) {
+  for (const char* state : {CheckBoxTicked, CheckBoxCleared}) {
+    int box = AddCheckBox(window, 0, 0, 50, 20, state, "");
+    EXPECT_EQ(GetWidgetValue(window, box), state);
+    const char* other = state == CheckBoxTicked ? CheckBoxCleared : CheckBoxTicked;
+    SetWidgetValue(window, box, other);
+    EXPECT_EQ(GetWidgetValue(window, box), other);
+  }
+}
+
+TEST_F(HeaderNames, ImageSizesComeFromThePicture) {
+  int image = AddImage(window, 0, 0, ImageOwnSize, 50, "", Dot);
+  EXPECT_EQ(SizeRequestOf(WidgetHandle[window][image]), std::make_pair(1, 1));
+  const std::vector<std::string> wider = {"3 2 1 1", ". c #000000", "...", "..."};
+  SetImage(window, image, ImageResize, "", wider);
+  EXPECT_EQ(SizeRequestOf(WidgetHandle[window][image]), std::make_pair(3, 2));
+}
+
+}  // namespace
