@@ -1,6 +1,5 @@
 #include "tests/e2e/demo_process.h"
 
-#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -33,60 +32,10 @@ std::vector<std::string> KeyArgs(const std::vector<std::string>& keys) {
   return args;
 }
 
-namespace {
-
-// The code points of a UTF-8 text.
-std::vector<unsigned> CodePoints(const std::string& utf8) {
-  std::vector<unsigned> points;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k)
-      point = point << 6 | (utf8[i + k] & 0x3F);
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
-// xdotool types a character that the keyboard map lacks by binding it to a
-// spare keycode for the moment of its key press, then unbinding it.  A client
-// that reads the map only after that (a slow one: under the sanitizers, one
-// time in five) finds nothing there and loses the character.  So every
-// character of the text beyond ASCII gets a keycode of its own for good.
-void KeepCharactersInTheKeyboardMap(const std::string& display, const std::string& utf8) {
-  Display* x = XOpenDisplay(display.c_str());
-  if (!x) return;
-  int first = 0, last = 0, perCode = 0;
-  XDisplayKeycodes(x, &first, &last);
-  KeySym* map = XGetKeyboardMapping(x, first, last - first + 1, &perCode);
-  int spare = last;
-  for (unsigned point : CodePoints(utf8)) {
-    if (point < 0x80) continue;
-    KeySym symbol = point <= 0xFF ? point : 0x01000000 | point;  // Latin-1 keysyms are the code
-    if (XKeysymToKeycode(x, symbol) != 0) continue;
-    auto unused = [&](int code) {
-      for (int k = 0; k < perCode; ++k)
-        if (map[(code - first) * perCode + k] != NoSymbol) return false;
-      return true;
-    };
-    while (spare >= first && !unused(spare)) --spare;
-    if (spare < first) break;
-    XChangeKeyboardMapping(x, spare, 1, &symbol, 1);
-    map[(spare - first) * perCode] = symbol;
-  }
-  XFree(map);
-  XSync(x, False);
-  XCloseDisplay(x);
-}
-
-}  // namespace
-
 // xdotool reads the text to type through the C library's multibyte
 // functions, so it runs under a UTF-8 locale whatever the caller's is.
 pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args) {
-  if (args.size() > 1 && args[0] == "type") KeepCharactersInTheKeyboardMap(display, args.back());
+  if (args.size() > 1 && args[0] == "type") BindCharacters(display, args.back());
   std::vector<std::string> argv{"env", "LC_ALL=C.UTF-8", "xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   return SpawnOnDisplay(display, argv);
