@@ -2,8 +2,8 @@
 // pairs of encodings, on any text; and one more pair of names taken from the
 // input, among them names that are almost right and must change nothing.
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference.h"
 #include "gui/gui.h"
+#include "tests/support/convert_reference.h"
 
 namespace {
 

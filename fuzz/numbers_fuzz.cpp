@@ -17,8 +17,8 @@
 #include <limits>
 
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference.h"
 #include "gui/core/internal.h"
+#include "tests/support/convert_reference.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the search text, give what scanning step by step gives.  Where it does,
 // the result is the layer's own choice; only the end is required.
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference.h"
 #include "gui/gui.h"
+#include "tests/support/convert_reference.h"
 
 // The first byte gives the lengths of the search text (low four bits) and
 // the replacement (high four bits), which follow it; the rest is the text.

@@ -4,14 +4,12 @@
 # seed corpus fuzz/corpus/<target>/.  Inputs that reach new code are kept in
 # build-fuzz/corpus/<target>/, findings in build-fuzz/findings/.
 #
-# A finding fails the run, except in the targets listed in
-# KNOWN_FAULTS_PENDING (.ci/run sets it): their findings are shown, not
-# counted.  Skipped, with a message, where clang or libFuzzer is missing.
+# Any finding fails the run.  Skipped, with a message, where clang or
+# libFuzzer is missing.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 targets="convert replace_all xpm numbers wildcard"
-pending=" ${KNOWN_FAULTS_PENDING:-} "
 
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -55,10 +53,7 @@ for target in $targets; do
   fi
   echo "fuzz $target: FINDING (log: $out)"
   grep -E 'FINDING|runtime error|ERROR: |Test unit written|ALARM' "$out" | sed 's/^/  /' | head -20
-  case $pending in
-    *" $target "*) echo "  (a known fault, pending in KNOWN_FAULTS_PENDING: not counted)" ;;
-    *) status=1 ;;
-  esac
+  status=1
 done
 rm -rf "$scratch"
 exit $status

@@ -87,12 +87,16 @@ void TickProcedure();   // at the loop's start, then every 100 ms
 // x, y: screen position in pixels (both negative: where the window manager
 // puts it); width, height: default size.  The first OpenWindow (or
 // GetScreenSize) initialises GTK.  Windows open hidden.
+// Sizes and positions are clamped to what X and GTK accept: -1 and any other
+// negative size mean the natural size, sizes stop at 32767, positions at
+// -32768..32767.
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title);  // 0 past 50
 int SetWindowTitle(int window, const std::string& title);
 int SetWindowFullscreen(int window);
 // The icon from an image file; with file "" from XPM lines.  A file that
-// cannot be read or malformed lines leave the window without that icon.
+// cannot be read (a name holding a NUL byte names none) or malformed lines
+// leave the window without that icon.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines);
 int SetWindowModal(int window);
 int ShowWindow(int window);  // shows every widget of the window, then the window
@@ -105,9 +109,11 @@ int RunMainLoop();  // installs the tick, runs GTK's loop; does not come back: e
 
 // ---- Widgets: common rules ----------------------------------------------------
 // x, y: the widget's top-left corner in pixels on the window; width, height:
-// its size request.  A new widget stays hidden until the next ShowWindow of
-// its window, except a text block, an option menu and the tree demo, which
-// show with their window at once.  Each returns the new WidgetId, or 0 when
+// its size request, clamped like a window's (negative: natural size, at most
+// 32767).  A window never asks for more than 32767 x 32767 pixels: widgets
+// beyond are cut off at its edge.  A new widget stays hidden until the next
+// ShowWindow of its window, except a text block, an option menu and the tree
+// demo, which show with their window at once.  Each returns the new WidgetId, or 0 when
 // refused (window not open, 200 widgets in it).
 
 // Text field (KindText): one editable line.  maxLength 0 means no limit.
@@ -180,7 +186,9 @@ int SetComboItems(int window, int widget, const std::vector<std::string>& items)
 int ClearComboBox(int window, int widget);  // empties the list and the field
 
 // Image (KindImage): one unscaled picture from a file, or with file "" from
-// XPM lines; no events.  A file that cannot be read shows GTK's broken image.
+// XPM lines; no events.  A file that cannot be read (or a name holding a NUL
+// byte) shows GTK's broken image, as it does in a picture button.  A negative
+// width or height other than ImageOwnSize counts as ImageOwnSize.
 inline constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
 inline constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
 int AddImage(int window, int x, int y, int width, int height, const std::string& file,
@@ -205,7 +213,8 @@ int AddTreeDemo(int window, int x, int y);  // the new WidgetId
 
 // ---- Widget attributes --------------------------------------------------------
 
-// Any widget; every call adds a tooltip of its own, "" removes it.
+// Any widget; a new text replaces the last, "" removes it.  One tooltips group
+// holds them all, so setting tooltips again and again costs no memory.
 int SetTooltip(int window, int widget, const std::string& text);
 
 // Places a LABEL's text (other kinds are left alone).  Any other word counts
@@ -248,9 +257,10 @@ inline constexpr int ResultYes = 4;
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message);
 // GTK's file selection, opened in startDirectory (the working directory while
-// the dialog runs; blank or not enterable: the current one), the field preset
-// with pattern.  Returns the chosen path, or "" for Cancel, closing, a
-// pattern, or a directory that DirectoryExists holds for.  window is not used.
+// the dialog runs; blank, not enterable or holding a NUL byte: the current
+// one), the field preset with pattern.  Returns the chosen path, or "" for
+// Cancel, closing, a pattern, or a directory that DirectoryExists holds for.
+// window is not used.
 std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
                        const std::string& pattern);
 // -1 for a directory writable for all who could write it, written without a
@@ -258,6 +268,7 @@ std::string ChooseFile(int window, const std::string& startDirectory, const std:
 int DirectoryExists(const std::string& path);
 // -1 when the name exists (not ending in "/"), or when the pattern ("*" any
 // run, "?" one byte; the directory up to the last "/") matches an entry.
+// A path or pattern holding a NUL byte names nothing: both give 0.
 int FileExists(const std::string& name);
 
 // ---- Widget values and numbers ------------------------------------------------
@@ -267,7 +278,8 @@ int FileExists(const std::string& name);
 //   TEXT           the text (in ISO8859 "" when one   the text
 //                  character has no ISO-8859-15 form)
 //   TEXTBLOCK      the text, the same way             the text
-//   LABEL, BUTTON, BORDERBOX     ""                   the caption or title
+//   LABEL, BUTTON, BORDERBOX     ""                   the caption or title (a
+//                                                     picture button keeps its picture)
 //   COMBO          the field's text in UTF-8          the field's text, UTF-8
 //   OPTIONMENU     the chosen index from 0, "-1"      a whole number: the index to
 //                  without items                      choose (one it lacks: no change)
@@ -280,7 +292,9 @@ int FileExists(const std::string& name);
 
 std::string GetWidgetValue(int window, int widget);
 int SetWidgetValue(int window, int widget, const std::string& value);
-std::string NumberToText(double value);  // "." whatever the locale: 2.5, 3, -1, 1e+20
+// "." whatever the locale, 15 significant digits: 2.5, 3, -1, 1e+20; 16 or 17
+// for the largest numbers, whose 15 digits would read back as infinity.
+std::string NumberToText(double value);
 double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no number: 0
 
 // ---- Events -------------------------------------------------------------------

@@ -7,6 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs import: apt-get install imagemagick" >&2; exit 1; }
 sh scripts/setup.sh
+BIND_CHARACTERS=build/tools/fenster-bind-characters
 . tests/examples/session.sh
 
 start_display

@@ -5,27 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool x11-utils
-          locales desktop-file-utils"
-
-missing=""
-for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    missing="$missing $p"
-done
-
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing:$missing"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends $missing >/dev/null
-  else
-    echo "Missing packages:$missing"
-    echo "Install them with:  sudo apt-get install -y$missing"
-    exit 1
-  fi
-fi
+. scripts/packages.sh
+install_missing $BUILD_PACKAGES
 
 log=build/setup.log
 mkdir -p build

@@ -29,6 +29,21 @@ int ClaimWidgetId(int window, const char* operation);
 int ClaimMenuItem(int window, const char* operation);
 int ClaimOptionItem(int window, const char* operation);
 
+// ---- Geometry ---------------------------------------------------------------
+// Sizes and positions from callers, clamped to what GTK and X accept before
+// GTK sees them: X's coordinates have 16 bits, and GTK refuses sizes below -1.
+
+inline constexpr int MaxCoordinate = 32767;
+
+// -1 (natural size) and every other negative size give -1; above 32767, 32767.
+int ClampedSize(int size);
+// -32768..32767; beyond, X would wrap the coordinate round.
+int ClampedPosition(int position);
+
+// gtk_widget_set_usize with clamped sizes.
+void RequestSize(GtkWidget* widget, int width, int height);
+// gtk_fixed_put on the window's fixed container at the clamped position.
+void PutOnWindow(int window, GtkWidget* widget, int x, int y);
 // Size request, then the place on the window's fixed container: the last
 // steps of a creating operation whose placed widget is the registered one.
 void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int height);
@@ -51,11 +66,22 @@ void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer sec
 // every dispatched event.
 void FlushOutput();
 
+// ---- Paths ------------------------------------------------------------------
+
+// A path that holds a NUL byte names no file: the C library and GTK would read
+// it only up to the NUL, which is another path.  Operations refuse such a
+// path as one that does not exist.
+bool HoldsNul(const std::string& path);
+
 // ---- Pictures ---------------------------------------------------------------
 
 // Decodes XPM lines after checking that the header is well formed and that
 // the list holds every line it announces; null for a list that fails.
 GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
+
+// gtk_image_set_from_file: a file that cannot be loaded, or whose name holds
+// a NUL, shows GTK's broken-image picture.
+void SetImageFromFile(GtkImage* image, const std::string& file);
 
 // ---- Text -------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 // ---- Whole numbers ----------------------------------------------------------
@@ -65,14 +66,29 @@ int ReadWholeNumber(const std::string& text) {
 
 // ---- Decimal texts ----------------------------------------------------------
 
-// At most 15 significant digits, no trailing zeros, exponent form for very
-// large or small magnitudes: 2.5, 3, -1, 1e+20.
-std::string NumberToText(double value) {
+namespace {
+
+std::string Formatted(double value, const char* format) {
   char text[G_ASCII_DTOSTR_BUF_SIZE];
-  g_ascii_formatd(text, sizeof text, "%.15g", value);
+  g_ascii_formatd(text, sizeof text, format, value);
   std::string result = text;
   if (!result.empty() && result.back() == '.') result.pop_back();
   return result;
+}
+
+}  // namespace
+
+// 15 significant digits, no trailing zeros, exponent form for very large or
+// small magnitudes: 2.5, 3, -1, 1e+20.  15 digits round the largest doubles
+// (DBL_MAX is 1.79769313486232e+308) past the largest double, so where that
+// text would read back as infinity, 16 or 17 digits are used, the fewer that
+// read back finite.
+std::string NumberToText(double value) {
+  std::string text = Formatted(value, "%.15g");
+  for (const char* longer : {"%.16g", "%.17g"})
+    if (std::isfinite(value) && std::isinf(g_ascii_strtod(text.c_str(), nullptr)))
+      text = Formatted(value, longer);
+  return text;
 }
 
 // Takes "." and "," alike as the decimal separator.  &H, &O and &B numbers

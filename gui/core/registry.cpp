@@ -2,6 +2,7 @@
 // operations.
 #include "gui/core/internal.h"
 
+#include <algorithm>
 #include <cstdio>
 
 
@@ -82,9 +83,25 @@ int ClaimOptionItem(int window, const char* operation) {
   return Claim(window, OptionItemCount, MaxOptionItems, "option-menu items", operation);
 }
 
+// ---- Geometry ---------------------------------------------------------------
+
+int ClampedSize(int size) { return size < 0 ? -1 : std::min(size, MaxCoordinate); }
+
+int ClampedPosition(int position) {
+  return std::clamp(position, -MaxCoordinate - 1, MaxCoordinate);
+}
+
+void RequestSize(GtkWidget* widget, int width, int height) {
+  gtk_widget_set_usize(widget, ClampedSize(width), ClampedSize(height));
+}
+
+void PutOnWindow(int window, GtkWidget* widget, int x, int y) {
+  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), widget, ClampedPosition(x), ClampedPosition(y));
+}
+
 void PlaceWidget(int window, GtkWidget* widget, int x, int y, int width, int height) {
-  gtk_widget_set_usize(widget, width, height);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), widget, x, y);
+  RequestSize(widget, width, height);
+  PutOnWindow(window, widget, x, y);
 }
 
 void ConnectSignal(gpointer object, const char* signal, GCallback handler, bool swapped,
@@ -107,6 +124,14 @@ GtkWindow* OpenWindowHandle(int window) {
   return IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 }
 
+// GDK warns of a window wider or taller than X's 32767 pixels, and a window
+// is as large as its fixed container asks: the request stops there, and
+// widgets placed beyond are cut off at the window's edge.
+void KeepWithinCoordinates(GtkWidget*, GtkRequisition* requisition, gpointer) {
+  requisition->width = std::min(requisition->width, MaxCoordinate);
+  requisition->height = std::min(requisition->height, MaxCoordinate);
+}
+
 }  // namespace
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title) {
@@ -122,14 +147,16 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   WindowHandle[n] = window;
-  gtk_window_set_default_size(GTK_WINDOW(window), width, height);
-  if (x >= 0 || y >= 0) gtk_window_move(GTK_WINDOW(window), x, y);
+  gtk_window_set_default_size(GTK_WINDOW(window), ClampedSize(width), ClampedSize(height));
+  if (x >= 0 || y >= 0) gtk_window_move(GTK_WINDOW(window), ClampedPosition(x), ClampedPosition(y));
   ConnectSignal(window, "delete_event", G_CALLBACK(OnCloseButton));
   ConnectSignal(window, "focus_in_event", G_CALLBACK(OnGotFocus));
   ConnectSignal(window, "focus_out_event", G_CALLBACK(OnLostFocus));
   ConnectSignal(window, "keys-changed", G_CALLBACK(OnKey));
 
   WindowFixed[n] = gtk_fixed_new();
+  g_signal_connect_after(WindowFixed[n], "size-request", G_CALLBACK(KeepWithinCoordinates),
+                         nullptr);
   gtk_container_add(GTK_CONTAINER(window), WindowFixed[n]);
   gtk_widget_show(WindowFixed[n]);
   gtk_window_set_title(GTK_WINDOW(window), utf8Title.c_str());
@@ -147,14 +174,14 @@ int SetWindowFullscreen(int window) {
   return 0;
 }
 
-// An icon that cannot be made (unreadable file, malformed XPM lines) leaves
-// the window without it, silently.
+// An icon that cannot be made (unreadable file, a file name holding a NUL,
+// malformed XPM lines) leaves the window as it was, silently.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines) {
   GtkWindow* w = OpenWindowHandle(window);
   if (!w) return 0;
   if (!file.empty()) {
     GError* error = nullptr;
-    gtk_window_set_icon_from_file(w, file.c_str(), &error);
+    if (!HoldsNul(file)) gtk_window_set_icon_from_file(w, file.c_str(), &error);
     g_clear_error(&error);
   } else if (GdkPixbuf* picture = PixbufFromXpm(lines)) {
     gtk_window_set_icon(w, picture);

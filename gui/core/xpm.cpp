@@ -2,6 +2,7 @@
 // trusts the header and would read past the end of a short list.
 #include "gui/core/internal.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,42 +10,61 @@
 namespace {
 
 struct XpmHeader {
-  long width = 0, height = 0, colours = 0, charsPerPixel = 0;
+  int width = 0, height = 0, colours = 0, charsPerPixel = 0;
 };
 
-// A decimal number after optional white space; at moves behind it.  strtol
-// rather than a string stream: that would set up C++'s locales at start-up
-// for four numbers.
-bool ReadNumber(const char*& at, long& value) {
+// A decimal number within int's range after optional white space, as the
+// decoder's sscanf reads it; at moves behind it.  strtol rather than a string
+// stream: that would set up C++'s locales at start-up for four numbers.
+bool ReadNumber(const char*& at, int& value) {
   char* end;
   errno = 0;
-  value = std::strtol(at, &end, 10);
-  if (end == at || errno == ERANGE) return false;
+  long number = std::strtol(at, &end, 10);
+  if (end == at || errno == ERANGE || number < G_MININT || number > G_MAXINT) return false;
+  value = int(number);
   at = end;
   return true;
 }
 
-// "width height colours chars-per-pixel", optionally followed by a hot spot
-// and XPMEXT, within the limits the decoder accepts.
+const char* SkipSpace(const char* at) {
+  while (std::isspace(static_cast<unsigned char>(*at))) ++at;
+  return at;
+}
+
+// After the four numbers: a hot spot of two numbers or none, then XPMEXT or
+// nothing.  The decoder reads the header with sscanf as four numbers or six
+// and fails on five, so a lone fifth number must not pass.
+bool ValidTail(const char* at) {
+  int x, y;
+  if (ReadNumber(at, x) && !ReadNumber(at, y)) return false;
+  at = SkipSpace(at);
+  if (std::strncmp(at, "XPMEXT", 6) == 0) at = SkipSpace(at + 6);
+  return *at == '\0';
+}
+
+// "width height colours chars-per-pixel [x-hotspot y-hotspot] [XPMEXT]",
+// read like the decoder up to the first NUL, within the limits it accepts.
 bool ParseHeader(const std::string& line, XpmHeader& h) {
   const char* at = line.c_str();
   if (!(ReadNumber(at, h.width) && ReadNumber(at, h.height) && ReadNumber(at, h.colours) &&
-        ReadNumber(at, h.charsPerPixel)))
+        ReadNumber(at, h.charsPerPixel) && ValidTail(at)))
     return false;
   return h.width > 0 && h.height > 0 && h.charsPerPixel > 0 && h.charsPerPixel < 32 &&
          h.colours > 0 && h.colours < G_MAXINT / (h.charsPerPixel + 1) &&
          h.width < G_MAXINT / h.charsPerPixel;
 }
 
+// The header's numbers are ints, counted here in size_t: no sum overflows.
 bool WellFormed(const std::vector<std::string>& lines) {
   XpmHeader h;
   if (lines.empty() || !ParseHeader(lines[0], h)) return false;
-  if (lines.size() < size_t(1 + h.colours + h.height)) return false;
-  for (long c = 1; c <= h.colours; ++c)
+  size_t firstRow = 1 + size_t(h.colours);
+  if (lines.size() < firstRow || lines.size() - firstRow < size_t(h.height)) return false;
+  for (size_t c = 1; c < firstRow; ++c)
     if (std::strlen(lines[c].c_str()) < size_t(h.charsPerPixel)) return false;
-  size_t rowBytes = size_t(h.width * h.charsPerPixel);
-  for (long r = 0; r < h.height; ++r)
-    if (std::strlen(lines[1 + h.colours + r].c_str()) < rowBytes) return false;
+  size_t rowBytes = size_t(h.width) * size_t(h.charsPerPixel);
+  for (size_t r = firstRow; r < firstRow + h.height; ++r)
+    if (std::strlen(lines[r].c_str()) < rowBytes) return false;
   return true;
 }
 

@@ -25,8 +25,10 @@ std::string CurrentDirectory() {
   return buffer.data();
 }
 
-// A directory that cannot be entered is ignored: we stay where we are.
+// A directory that cannot be entered, or whose name holds a NUL, is ignored:
+// we stay where we are.
 void TryToEnter(const std::string& directory) {
+  if (HoldsNul(directory)) return;
   [[maybe_unused]] int failed = chdir(directory.c_str());
 }
 

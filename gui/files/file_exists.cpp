@@ -3,7 +3,8 @@
 //
 // Both judge an entry by an attribute set computed from its status (stat,
 // which follows symbolic links) and from its name as written.  An entry
-// qualifies for a mask when its set holds no bit outside the mask.
+// qualifies for a mask when its set holds no bit outside the mask.  A path
+// or pattern holding a NUL byte names nothing.
 #include "gui/core/internal.h"
 
 #include <dirent.h>
@@ -48,15 +49,16 @@ bool EndsInSlash(const std::string& path) { return !path.empty() && path.back() 
 bool IsPattern(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // "?" matches any one byte, "*" any run of bytes including none, every other
-// byte itself, case-sensitively.  Backtracks only to the last "*".
+// byte itself, case-sensitively.  Backtracks only to the last "*".  A "*" is
+// always a wildcard, also against a "*" in the name.
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
   size_t p = 0, n = 0, starAt = std::string::npos, resumeAt = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++p, ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
+    if (p < pattern.size() && pattern[p] == '*') {
       starAt = p++;
       resumeAt = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p, ++n;
     } else if (starAt != std::string::npos) {
       p = starAt + 1;
       n = ++resumeAt;
@@ -96,11 +98,13 @@ bool SomeEntryMatches(const std::string& pattern, int mask) {
 
 }  // namespace
 
+bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
 // Holds only for a directory that is writable for everyone who could write
 // it and whose path neither begins with "." nor ends in "/": /tmp (mode 1777)
 // does, /tmp/ and a 0755 directory do not.
 int DirectoryExists(const std::string& path) {
-  if (path.empty()) return 0;
+  if (path.empty() || HoldsNul(path)) return 0;
   if (IsPattern(path)) return SomeEntryMatches(path, DirectoryMask) ? -1 : 0;
   struct stat status;
   if (stat(path.c_str(), &status) != 0) return 0;
@@ -111,7 +115,7 @@ int DirectoryExists(const std::string& path) {
 // Any entry qualifies for the mask 55, so a plain name only has to exist
 // (a dangling symbolic link does not) and must not end in "/".
 int FileExists(const std::string& name) {
-  if (name.empty()) return 0;
+  if (name.empty() || HoldsNul(name)) return 0;
   if (IsPattern(name)) return SomeEntryMatches(name, AnyEntryMask) ? -1 : 0;
   struct stat status;
   return stat(name.c_str(), &status) == 0 && !EndsInSlash(name) ? -1 : 0;

@@ -13,6 +13,12 @@ ButtonMode ModeFor(const std::string& imageFile, const std::vector<std::string>&
   return ButtonMode::CaptionOnly;
 }
 
+GtkWidget* PictureFromFile(const std::string& imageFile) {
+  GtkWidget* picture = gtk_image_new();
+  SetImageFromFile(GTK_IMAGE(picture), imageFile);
+  return picture;
+}
+
 // Lines that do not form a valid XPM image give an empty picture: the button
 // keeps the picture layout, with nothing shown left of the caption.
 GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
@@ -44,9 +50,8 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
     gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
     return button;
   }
-  GtkWidget* picture = mode == ButtonMode::PictureFromFile
-                           ? gtk_image_new_from_file(imageFile.c_str())
-                           : PictureFromXpm(xpmLines);
+  GtkWidget* picture = mode == ButtonMode::PictureFromFile ? PictureFromFile(imageFile)
+                                                          : PictureFromXpm(xpmLines);
   GtkWidget* row = PictureRow(picture, caption);
   GtkWidget* button = gtk_button_new();
   gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
@@ -74,7 +79,29 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
 
 // ---- For the kind table -----------------------------------------------------
 
+namespace {
+
+// The caption in a picture button's row; null for a caption-only button.
+GtkLabel* CaptionInRow(GtkWidget* button) {
+  GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
+  if (!GTK_IS_HBOX(row)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(row));
+  GList* last = g_list_last(children);
+  GtkLabel* caption = last && GTK_IS_LABEL(last->data) ? GTK_LABEL(last->data) : nullptr;
+  g_list_free(children);
+  return caption;
+}
+
+}  // namespace
+
+// A picture button keeps its picture: gtk_button_set_label would put a new
+// label in place of the whole row.  The caption's underscore still marks the
+// mnemonic.
 void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
   std::string converted;
-  gtk_button_set_label(GTK_BUTTON(button), ValueForGtk(value, converted));
+  const char* caption = ValueForGtk(value, converted);
+  if (GtkLabel* label = CaptionInRow(button))
+    gtk_label_set_label(label, caption);
+  else
+    gtk_button_set_label(GTK_BUTTON(button), caption);
 }

@@ -44,8 +44,8 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
   GtkWidget* list = gtk_clist_new_with_titles(columns, pointers.data());
   WidgetHandle[window][n] = list;
   gtk_container_add(GTK_CONTAINER(scroller), list);
-  gtk_widget_set_usize(list, width, height);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), scroller, x, y);
+  RequestSize(list, width, height);
+  PutOnWindow(window, scroller, x, y);
   ConnectSignal(list, "select_row", G_CALLBACK(OnClick));
   gtk_widget_show(scroller);
   WidgetKind[window][n] = "GRIDLIST";

@@ -11,7 +11,7 @@ void AdoptPictureSize(GtkWidget* image) {
   if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return;
   GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
   if (picture)
-    gtk_widget_set_usize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
+    RequestSize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
 }
 
 // The file name goes to GTK unconverted; without one the XPM lines are used,
@@ -19,7 +19,7 @@ void AdoptPictureSize(GtkWidget* image) {
 void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
                  const std::vector<std::string>& xpm) {
   if (!file.empty()) {
-    gtk_image_set_from_file(GTK_IMAGE(image), file.c_str());
+    SetImageFromFile(GTK_IMAGE(image), file);
   } else {
     GdkPixbuf* picture = PixbufFromXpm(xpm);
     gtk_image_set_from_pixbuf(GTK_IMAGE(image), picture);
@@ -30,16 +30,26 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
 
 }  // namespace
 
-// A width or height of -1 takes both from the picture.
+// A name holding a NUL gets the picture that gtk_image_set_from_file sets
+// for a file it cannot load.
+void SetImageFromFile(GtkImage* image, const std::string& file) {
+  if (HoldsNul(file))
+    gtk_image_set_from_stock(image, GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);
+  else
+    gtk_image_set_from_file(image, file.c_str());
+}
+
+// A width or height of -1 (or any other negative) takes both from the
+// picture.
 int AddImage(int window, int x, int y, int width, int height, const std::string& file,
              const std::vector<std::string>& xpm) {
-  bool adoptSize = width == -1 || height == -1;
+  bool adoptSize = ClampedSize(width) == -1 || ClampedSize(height) == -1;
   int n = ClaimWidgetId(window, "AddImage");
   if (n == 0) return 0;
   GtkWidget* image = gtk_image_new();
   WidgetHandle[window][n] = image;
-  if (!adoptSize) gtk_widget_set_usize(image, width, height);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), image, x, y);
+  if (!adoptSize) RequestSize(image, width, height);
+  PutOnWindow(window, image, x, y);
   LoadPicture(image, adoptSize, file, xpm);
   WidgetKind[window][n] = "IMAGE";
   return n;

@@ -139,8 +139,7 @@ int AddMenuBar(int window, int x, int y, int width, int height,
 
   GtkWidget* box = gtk_vbox_new(FALSE, 0);
   WidgetHandle[window][id] = box;
-  gtk_widget_set_usize(box, width, height);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
+  PlaceWidget(window, box, x, y, width, height);
   GtkWidget* bar = gtk_menu_bar_new();
   gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 2);
   gtk_widget_show(bar);

@@ -51,8 +51,8 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   AddOptionItems(window, n, menu, items, "AddOptionMenu");
   gtk_option_menu_set_menu(GTK_OPTION_MENU(optionMenu), menu);
   gtk_box_pack_start(GTK_BOX(box), optionMenu, TRUE, TRUE, 0);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), box, x, y);
-  gtk_widget_set_usize(optionMenu, width, height);
+  PutOnWindow(window, box, x, y);
+  RequestSize(optionMenu, width, height);
   gtk_widget_show(menu);
   gtk_widget_show(optionMenu);
   gtk_widget_show(box);

@@ -21,8 +21,8 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
   gtk_text_buffer_set_text(buffer, converted.c_str(), -1);
   // The size request is the view's: the frame grows around it.
-  gtk_widget_set_usize(view, width, height);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), frame, x, y);
+  RequestSize(view, width, height);
+  PutOnWindow(window, frame, x, y);
   gtk_widget_show(frame);
   WidgetAux[window][n] = buffer;
   WidgetKind[window][n] = "TEXTBLOCK";

@@ -47,7 +47,7 @@ int AddTreeDemo(int window, int x, int y) {
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);
   gtk_widget_set_size_request(scroller, 150, 200);
-  gtk_fixed_put(GTK_FIXED(WindowFixed[window]), scroller, x, y);
+  PutOnWindow(window, scroller, x, y);
   gtk_widget_show(scroller);
 
   GtkWidget* tree = gtk_tree_new();

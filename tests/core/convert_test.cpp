@@ -1,13 +1,38 @@
 // The eight-character conversion, ReplaceAll and the full ISO-8859-15
-// conversion.
+// conversion.  ConvertText skips ASCII a word at a time and runs the text
+// through blocks of a few kilobytes, so it is checked against the plain
+// sequence of its ReplaceAll steps on short and long texts, across word and
+// block edges, at the end of the text and in long runs of table bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <random>
+#include <set>
 
 #include "gui/core/internal.h"
+#include "tests/support/convert_reference.h"
 
 namespace {
+
+const char* const kNames[] = {"ISO8859", "437", "UTF8"};
+
+// Every byte a step of some pair searches or inserts, and the bytes that
+// begin a search text without completing it.
+const std::string kTableBytes =
+    "\xA4\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x84\x94\x81\x8E\x99\x9A\xE1\xC3\xE2\x82\xAC\xB6\xBC\x96\x9C"
+    "\x9F";
+
+// ConvertText equals its steps for all six pairs of encodings.
+void ExpectSameAsItsSteps(const std::string& text, const std::string& where) {
+  for (const char* from : kNames)
+    for (const char* to : kNames) {
+      if (from == to) continue;
+      ASSERT_EQ(ConvertText(text, from, to), ConvertTextReference(text, from, to))
+          << from << "->" << to << ", " << where;
+    }
+}
 
 struct ConvertCase {
   const char* name;
@@ -59,44 +84,54 @@ TEST(ConvertText, TableCharactersSurviveRoundTrips) {
 // sequence of ReplaceAll steps on any text, including texts full of the
 // bytes the steps search for and insert.
 TEST(ConvertText, EqualsItsReplacementStepsOnRandomText) {
-  const std::vector<std::string> names = {"ISO8859", "437", "UTF8"};
-  struct Pair {
-    std::string from, to;
-    std::vector<std::pair<std::string, std::string>> steps;
-  };
-  const std::string iso[] = {"\xE4", "\xF6", "\xFC", "\xC4", "\xD6", "\xDC", "\xDF"};
-  const std::string dos[] = {"\x84", "\x94", "\x81", "\x8E", "\x99", "\x9A", "\xE1"};
-  const std::string utf[] = {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84",
-                             "\xC3\x96", "\xC3\x9C", "\xC3\x9F"};
-  auto umlauts = [&](const std::string* a, const std::string* b) {
-    std::vector<std::pair<std::string, std::string>> s;
-    for (int i = 0; i < 7; ++i) s.push_back({a[i], b[i]});
-    return s;
-  };
-  std::vector<Pair> pairs = {{"ISO8859", "437", umlauts(iso, dos)},
-                             {"437", "ISO8859", umlauts(dos, iso)},
-                             {"437", "UTF8", umlauts(dos, utf)},
-                             {"UTF8", "437", umlauts(utf, dos)}};
-  auto isoUtf = umlauts(iso, utf);
-  isoUtf.insert(isoUtf.begin(), {"\xA4", "\xE2\x82\xAC"});
-  pairs.push_back({"ISO8859", "UTF8", isoUtf});
-  auto utfIso = umlauts(utf, iso);
-  utfIso.push_back({"\xE2\x82\xAC", "\xA4"});
-  pairs.push_back({"UTF8", "ISO8859", utfIso});
-
-  const std::string alphabet = "a\xA4\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x84\x94\x81\x8E\x99\x9A\xE1"
-                               "\xC3\xE2\x82\xAC\xB6\xBC\x96\x9C\x9F";
+  const std::string alphabet = "a" + kTableBytes;
   std::mt19937 random(7);
   for (int round = 0; round < 3000; ++round) {
     std::string text;
     for (int n = random() % 12; n > 0; --n) text += alphabet[random() % alphabet.size()];
-    for (const Pair& p : pairs) {
-      std::string expected = text;
-      for (const auto& [search, replacement] : p.steps)
-        expected = ReplaceAll(expected, search, replacement);
-      ASSERT_EQ(ConvertText(text, p.from, p.to), expected) << p.from << "->" << p.to;
-    }
+    ExpectSameAsItsSteps(text, testing::PrintToString(text));
   }
+}
+
+TEST(ConvertText, EqualsItsReplacementStepsOnLongMixedTexts) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    size_t size = random() % 20000;
+    while (text.size() < size) {
+      text.append(random() % 40, char('a' + random() % 26));  // an ASCII run, often empty
+      for (int n = random() % 4; n > 0; --n) text += kTableBytes[random() % kTableBytes.size()];
+    }
+    ExpectSameAsItsSteps(text, std::to_string(text.size()) + " bytes, round " +
+                                   std::to_string(round));
+  }
+}
+
+// Each form of each character at every offset around the end of the first
+// block and of the text, in texts whose lengths cover every word alignment.
+TEST(ConvertText, FormsAtBlockAndTextEndsAreConverted) {
+  std::set<std::string> forms;
+  for (const char* from : kNames)
+    for (const char* to : kNames)
+      for (const auto& step : ConversionSteps(from, to)) forms.insert(step.first);
+  for (size_t length : {4090, 4096, 4100, 8199}) {
+    for (size_t at = 4085; at < 4100 && at < length; ++at)
+      for (const std::string& form : forms) {
+        std::string text(length, 'x');
+        text.replace(at, form.size(), form);
+        text.replace(length - form.size(), form.size(), form);
+        ExpectSameAsItsSteps(text, "length " + std::to_string(length) + ", at " +
+                                       std::to_string(at));
+      }
+  }
+}
+
+// Only table bytes, so every byte is a lookup and the block ends mid-match.
+TEST(ConvertText, LongRunsOfTableBytesAreConverted) {
+  std::mt19937 random(5);
+  std::string text;
+  for (int n = 0; n < 30000; ++n) text += kTableBytes[random() % kTableBytes.size()];
+  ExpectSameAsItsSteps(text, "30000 table bytes");
 }
 
 struct ReplaceCase {
@@ -129,44 +164,73 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceCase{"ReplacementEqualsSearch", "aaa", "a", "a", "aaa"}),
     [](const testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
 
-// Processor time, not wall time: a loaded machine must not fail these.
-TEST(ReplaceAll, CostsOnePassOnALargeText) {
-  std::string text(8 << 20, 'a');
-  for (size_t i = 0; i < text.size(); i += 3) text[i] = 'b';
-  std::clock_t start = std::clock();
-  std::string out = ReplaceAll(text, "b", "cc");
-  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-  EXPECT_EQ(out.size(), text.size() + (text.size() + 2) / 3);
-  EXPECT_LT(seconds, 1.0);
+// ---- Cost ---------------------------------------------------------------------
+// Measured as a ratio within one run, in processor time, so that slow,
+// loaded or instrumented builds pass alike: eight times the text takes at
+// most twelve times as long (a rescan of the text per match would take 64).
+
+// Writes through more memory than a processor's last cache holds (32 MiB
+// here), so that the next run finds its text in memory: else 1 MiB runs from
+// the cache and 8 MiB from memory, and on a loaded machine the ratio
+// measures the two.
+void EmptyTheCaches() {
+  static std::vector<char> elsewhere(64 << 20);
+  for (size_t i = 0; i < elsewhere.size(); i += 64) ++elsewhere[i];
 }
 
-// Processor time of the fastest of three conversions of a text of umlauts
-// there and back, checking each result.
-double BestOfThreeRoundTrips(size_t bytes) {
-  std::string text;
-  while (text.size() < bytes) text += "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xA4";
+// Processor time of the fastest of three runs of the work on the text.
+double BestOfThree(const std::string& text, const std::function<void(const std::string&)>& work) {
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
+    EmptyTheCaches();
     std::clock_t start = std::clock();
-    std::string utf8 = ConvertText(text, "ISO8859", "UTF8");
-    std::string back = ConvertText(utf8, "UTF8", "ISO8859");
-    std::string dos = ConvertText(utf8, "UTF8", "437");
-    double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    if (seconds < best) best = seconds;
-    EXPECT_EQ(back, text);
-    EXPECT_EQ(dos.size(), text.size() / 8 * 10);  // the euro sign stays UTF-8
+    work(text);
+    best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
   }
   return best;
 }
 
-// The cost grows with the text, not with its square: eight times the text
-// takes at most twelve times as long (a rescan per match would take 64).
-// A ratio measured in one run holds on slow, loaded or instrumented builds.
-TEST(ConvertText, CostGrowsLinearlyWithTheText) {
-  double oneMebibyte = BestOfThreeRoundTrips(1u << 20);
-  double eightMebibytes = BestOfThreeRoundTrips(8u << 20);
+void ExpectCostGrowsLinearly(const std::function<std::string(size_t bytes)>& textOf,
+                             const std::function<void(const std::string&)>& work) {
+  double oneMebibyte = BestOfThree(textOf(1u << 20), work);
+  double eightMebibytes = BestOfThree(textOf(8u << 20), work);
   EXPECT_LE(eightMebibytes, 12 * oneMebibyte)
       << "1 MiB: " << oneMebibyte << " s, 8 MiB: " << eightMebibytes << " s";
+}
+
+// A text of umlauts converted there and back.
+TEST(ConvertText, CostGrowsLinearlyWithTheText) {
+  auto umlauts = [](size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xA4";
+    return text;
+  };
+  ExpectCostGrowsLinearly(umlauts, [](const std::string& text) {
+    std::string utf8 = ConvertText(text, "ISO8859", "UTF8");
+    EXPECT_EQ(ConvertText(utf8, "UTF8", "ISO8859"), text);
+    EXPECT_EQ(ConvertText(utf8, "UTF8", "437").size(), text.size() / 8 * 10);  // € stays UTF-8
+  });
+}
+
+// A match in every third byte, and a replacement whose inserted bytes match
+// again at every step ("ab" -> "a" on "abbb...": one "a" is left).  The
+// first keeps the length, so that the measure is the scan and not how the
+// allocator grows a longer result.
+TEST(ReplaceAll, CostGrowsLinearlyWithTheText) {
+  auto everyThird = [](size_t bytes) {
+    std::string text(bytes, 'a');
+    for (size_t i = 0; i < text.size(); i += 3) text[i] = 'b';
+    return text;
+  };
+  ExpectCostGrowsLinearly(everyThird, [](const std::string& text) {
+    std::string replaced = ReplaceAll(text, "b", "c");
+    EXPECT_EQ(replaced.size(), text.size());
+    EXPECT_EQ(size_t(std::count(replaced.begin(), replaced.end(), 'c')), (text.size() + 2) / 3);
+  });
+  auto rescanned = [](size_t bytes) { return "a" + std::string(bytes - 1, 'b'); };
+  ExpectCostGrowsLinearly(rescanned, [](const std::string& text) {
+    EXPECT_EQ(ReplaceAll(text, "ab", "a"), "a");
+  });
 }
 
 // ---- Full conversion: must give exactly what g_convert gives ----------------

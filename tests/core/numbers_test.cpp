@@ -2,7 +2,9 @@
 // German locale, whose decimal separator is a comma.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,31 @@ TEST_P(NumberTexts, NumberToTextAlwaysWritesAPoint) {
                {-0.000012, "-1.2e-05"}, {1234567.25, "1234567.25"},
                {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346e+17"}};
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
+}
+
+// 15 digits would round the largest doubles up to a text that reads back as
+// infinity; those take the fewest more digits that read back finite.  Four
+// steps below DBL_MAX, 15 digits round down and stay.
+TEST_P(NumberTexts, TheLargestNumbersReadBackFinite) {
+  auto below = [](double value, int steps) {
+    while (steps-- > 0) value = std::nextafter(value, 0.0);
+    return value;
+  };
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{DBL_MAX, "1.7976931348623157e+308"},
+               {below(DBL_MAX, 1), "1.7976931348623155e+308"},
+               {below(DBL_MAX, 2), "1.797693134862315e+308"},
+               {below(DBL_MAX, 4), "1.79769313486231e+308"},
+               {-DBL_MAX, "-1.7976931348623157e+308"},
+               {below(-DBL_MAX, 2), "-1.797693134862315e+308"},
+               {HUGE_VAL, "inf"},
+               {-HUGE_VAL, "-inf"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
+    EXPECT_EQ(std::isfinite(TextToNumber(NumberToText(c.value))), std::isfinite(c.value)) << c.text;
+  }
 }
 
 TEST_P(NumberTexts, TextToNumberTakesPointAndComma) {

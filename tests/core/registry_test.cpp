@@ -6,6 +6,7 @@
 #include <glib/gstdio.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "gui/core/internal.h"
@@ -60,32 +61,99 @@ TEST(StartUp, TheFiftyFirstWindowIsRefused) {
 
 // ---- Windows ----------------------------------------------------------------------
 
+// ShowWindow makes the window's X window (where GDK warns of a size X cannot
+// take) and sizes it.  Not yet drawn when HideAndSettle hides it again: GTK
+// would draw a window of 32767 x 32767 pixels through a pixmap of 4 GB in
+// the X server.
+void ShowBriefly(int window) {
+  ShowWindow(window);
+  ASSERT_TRUE(GTK_WIDGET_REALIZED(WindowHandle[window]));
+}
+
 class Registry : public testing::Test {
  protected:
   const int first = SharedWindow("Erstes Fenster", 300, 200);
   const int second = SharedWindow("Zweites Fenster", 300, 200);
 };
 
+// Positions and sizes beyond what X accepts are clamped: positions to
+// -32768..32767 (X would wrap them round), sizes to 32767, and a negative
+// size is the natural size, -1 (GTK refuses any other).
 TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
   struct Case {
-    int x, y;
+    int x, y, width, height;
     bool moved;
-  } cases[] = {{-1, -1, false}, {-1, 100, true}, {100, -1, true}, {50, 50, true}};
+    int shownX, shownY, defaultWidth, defaultHeight;
+  } cases[] = {
+      {-1, -1, 200, 100, false, 0, 0, 200, 100},
+      {-1, 100, 200, 100, true, -1, 100, 200, 100},
+      {100, -1, 200, 100, true, 100, -1, 200, 100},
+      {50, 50, 200, 100, true, 50, 50, 200, 100},
+      {100000, 40000, 40000, 70000, true, 32767, 32767, 32767, 32767},
+      {-100000, 5, -5, -1, true, -32768, 5, -1, -1},
+      {10, INT_MAX, INT_MAX, INT_MIN, true, 10, 32767, 32767, -1},
+  };
   for (const Case& c : cases) {
-    int w = OpenWindow(c.x, c.y, 200, 100, "Platz");
-    ASSERT_TRUE(ShowOnScreen(w));
+    int w = OpenWindow(c.x, c.y, c.width, c.height, "Platz");
+    ShowBriefly(w);
     int x = 0, y = 0;
     gdk_window_get_root_origin(WindowHandle[w]->window, &x, &y);
     if (c.moved) {
-      EXPECT_EQ(x, c.x) << c.x << "," << c.y;
-      EXPECT_EQ(y, c.y) << c.x << "," << c.y;
+      EXPECT_EQ(x, c.shownX) << c.x << "," << c.y;
+      EXPECT_EQ(y, c.shownY) << c.x << "," << c.y;
     }
     int width = 0, height = 0;
     gtk_window_get_default_size(GTK_WINDOW(WindowHandle[w]), &width, &height);
-    EXPECT_EQ(width, 200);
-    EXPECT_EQ(height, 100);
-    HideWindow(w);
+    EXPECT_EQ(width, c.defaultWidth) << c.width;
+    EXPECT_EQ(height, c.defaultHeight) << c.height;
+    HideAndSettle(w);
   }
+}
+
+// A widget's position and size request are clamped like a window's.  Widgets
+// that reach past 32767 pixels, alone or with their position, are cut off:
+// the window on screen stays within X's limit, without a warning.
+TEST_F(Registry, WidgetGeometryIsClampedAndTheWindowStaysWithinX) {
+  struct Geometry {
+    int x, y, width, height;
+  };
+  const struct {
+    Geometry given, clamped;
+  } cases[] = {
+      {{70000, -70000, 70000, -5}, {32767, -32768, 32767, -1}},
+      {{INT_MIN, INT_MAX, INT_MAX, INT_MIN}, {-32768, 32767, 32767, -1}},
+      {{30000, 30000, 5000, 5000}, {30000, 30000, 5000, 5000}},
+      {{0, 0, -1, 0}, {0, 0, -1, 0}},
+  };
+  // The widget on the window's fixed container, and the one that holds the
+  // size request: a button is both, a text block's frame holds its view.
+  struct Placed {
+    GtkWidget *onFixed, *sized;
+  };
+  const int w = OpenWindow(-1, -1, 100, 100, "Riesig");
+  const std::function<Placed(const Geometry&)> kinds[] = {
+      [w](const Geometry& g) {
+        GtkWidget* button =
+            WidgetHandle[w][AddButton(w, g.x, g.y, g.width, g.height, "Knopf", "", NoPicture)];
+        return Placed{button, button};
+      },
+      [w](const Geometry& g) {
+        GtkWidget* view = WidgetHandle[w][AddTextBlock(w, g.x, g.y, g.width, g.height, "Block")];
+        return Placed{gtk_widget_get_parent(gtk_widget_get_parent(view)), view};
+      },
+  };
+  for (const auto& kind : kinds)
+    for (const auto& c : cases) {
+      Placed placed = kind(c.given);
+      EXPECT_EQ(PositionOnFixed(w, placed.onFixed), std::make_pair(c.clamped.x, c.clamped.y))
+          << c.given.x << "," << c.given.y;
+      EXPECT_EQ(SizeRequestOf(placed.sized), std::make_pair(c.clamped.width, c.clamped.height))
+          << c.given.width << "x" << c.given.height;
+    }
+  ShowBriefly(w);
+  EXPECT_EQ(WindowHandle[w]->allocation.width, MaxCoordinate);
+  EXPECT_EQ(WindowHandle[w]->allocation.height, MaxCoordinate);
+  HideAndSettle(w);
 }
 
 TEST_F(Registry, ShowWindowShowsRegisteredWidgetsThenTheWindow) {
@@ -140,6 +208,8 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
   g_object_unref(picture);
 
   SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
+  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  SetWindowIcon(w, path + std::string(1, '\0') + ".bak", SmallXpm());  // not cut to path
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
   SetWindowIcon(w, path, SmallXpm());
   GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));

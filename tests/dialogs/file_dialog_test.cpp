@@ -105,7 +105,8 @@ TEST_F(FileDialog, OpensInTheStartDirectory) {
   const struct {
     std::string start, expected;
   } cases[] = {{root, root}, {root + "/zu", root + "/zu"}, {"", here}, {"   ", here},
-               {root + "/missing", here}, {" " + root, here}};
+               {root + "/missing", here}, {" " + root, here},
+               {root + std::string(1, '\0') + "/zu", here}};  // not cut to root
   for (const auto& c : cases) {
     std::string seenByTick, seenByDialog, title;
     OnTickHook = [&] { seenByTick = WorkingDirectory(); };

@@ -33,8 +33,10 @@ std::vector<std::string> KeyArgs(const std::vector<std::string>& keys) {
 }
 
 // xdotool reads the text to type through the C library's multibyte
-// functions, so it runs under a UTF-8 locale whatever the caller's is.
+// functions, so it runs under a UTF-8 locale whatever the caller's is; the
+// text's characters are bound to keys before (BindCharacters says why).
 pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args) {
+  if (args.size() > 1 && args[0] == "type") BindCharacters(display, args.back());
   std::vector<std::string> argv{"env", "LC_ALL=C.UTF-8", "xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   return SpawnOnDisplay(display, argv);

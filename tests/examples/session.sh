@@ -105,7 +105,14 @@ expect_gone() { wait_until 5 not_visible "$1" || fail "window \"$1\" is still th
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }  # WINDOW X Y
 focus() { xdotool windowfocus --sync "$1"; }
 keys() { xdotool key --delay 60 "$@"; }
-type_text() { LC_ALL=C.UTF-8 xdotool type --delay 30 "$1"; }  # UTF-8 text
+# type_text UTF8-TEXT.  Its characters beyond ASCII are bound to keys first:
+# xdotool would bind each only for its key press, and a slow program (under
+# the sanitizers) would read the keyboard map too late and lose it.
+# BIND_CHARACTERS names tools/'s fenster-bind-characters.
+type_text() {
+  "$BIND_CHARACTERS" "$1"
+  LC_ALL=C.UTF-8 xdotool type --delay 30 "$1"
+}
 
 # The window manager's close request; CLOSE_REQUEST names the helper program.
 close_window() { "$CLOSE_REQUEST" "$1"; }

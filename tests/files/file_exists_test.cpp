@@ -19,6 +19,7 @@ namespace {
 // <root>/strange   0757, foreign group  <root>/.hidden         regular file
 // <root>/foreign   0577, foreign owner  <root>/.hiddendir      directory 1777
 // <root>/only/open directory 1777, the only entry of <root>/only
+// <root>/stars/a*b regular file, the only entry of <root>/stars
 class ExistenceTests : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -34,12 +35,13 @@ class ExistenceTests : public testing::Test {
     MakeDirectory(".hiddendir", 01777);
     MakeDirectory("only", 0755);
     MakeDirectory("only/open", 01777);
+    MakeDirectory("stars", 0755);
     // Only root can give these an owner or group that is surely not ours.
     if (geteuid() == 0) {
       ASSERT_EQ(chown(Path("strange").c_str(), geteuid(), getegid() + 4711), 0);
       ASSERT_EQ(chown(Path("foreign").c_str(), geteuid() + 4711, getegid()), 0);
     }
-    for (const char* file : {"file.txt", "report-2024.txt", ".hidden"})
+    for (const char* file : {"file.txt", "report-2024.txt", ".hidden", "stars/a*b"})
       ASSERT_TRUE(g_file_set_contents(Path(file).c_str(), "x", 1, nullptr));
     ASSERT_EQ(symlink(Path("nothing-here").c_str(), Path("dangling").c_str()), 0);
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
@@ -73,12 +75,20 @@ struct Case {
   int expected;
 };
 
+// The path with a NUL byte and more after it: the C library would read only
+// the part before the NUL.
+std::string CutByNul(const std::string& path, const std::string& after = "nonexistent") {
+  return path + '\0' + after;
+}
+
 TEST_F(ExistenceTests, FileExistsForNames) {
   std::vector<Case> cases = {
       {Path("file.txt"), -1},     {Path("closed"), -1},  {Path("open"), -1},
       {Path("fifo"), -1},         {"/dev/null", -1},     {Path(".hidden"), -1},
       {Path("dangling"), 0},      {Path("missing"), 0},  {Path("closed/"), 0},
       {"/", 0},                   {"", 0},
+      {CutByNul("/tmp"), 0},      {CutByNul(Path("file.txt")), 0},
+      {CutByNul(Path("file.txt"), ""), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(FileExists(c.name), c.expected) << c.name;
 }
@@ -99,6 +109,13 @@ TEST_F(ExistenceTests, FileExistsForPatterns) {
       {Path("fi?o"), -1},
       {Path("only/??"), -1},              // ".." is an entry
       {"/nonexistent-directory/*", 0},
+      {Path("stars/a*"), -1},             // "*" is a wildcard, also against "*"
+      {Path("stars/a**"), -1},
+      {Path("stars/*b"), -1},
+      {Path("stars/a?b"), -1},
+      {Path("stars/a*c"), 0},
+      {CutByNul("/", "nonexistent/*"), 0},
+      {CutByNul(Path("stars"), "/../*"), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(FileExists(c.name), c.expected) << c.name;
   InRoot([] {
@@ -125,6 +142,7 @@ TEST_F(ExistenceTests, DirectoryExistsOnlyForFullyWritableDirectories) {
       {Path("dangling"), 0},
       {"/", 0},
       {"", 0},
+      {CutByNul(Path("open")), 0},
   };
   if (geteuid() != 0) cases.erase(cases.begin() + 5, cases.begin() + 7);  // strange, foreign
   for (const Case& c : cases) EXPECT_EQ(DirectoryExists(c.name), c.expected) << c.name;
@@ -132,6 +150,7 @@ TEST_F(ExistenceTests, DirectoryExistsOnlyForFullyWritableDirectories) {
   if (stat("/tmp", &tmp) == 0 && (tmp.st_mode & 07777) == 01777) {
     EXPECT_EQ(DirectoryExists("/tmp"), -1);
     EXPECT_EQ(DirectoryExists("/tmp/"), 0);
+    EXPECT_EQ(DirectoryExists(CutByNul("/tmp")), 0);
   }
   InRoot([] {
     EXPECT_EQ(DirectoryExists("open"), -1);
@@ -149,6 +168,7 @@ TEST_F(ExistenceTests, DirectoryExistsForPatterns) {
   EXPECT_EQ(DirectoryExists(Path("only/*.")), -1);
   EXPECT_EQ(DirectoryExists(Path("only/?.*")), 0);
   EXPECT_EQ(DirectoryExists(Path("file*")), 0);
+  EXPECT_EQ(DirectoryExists(CutByNul(Path("only"), "/*")), 0);
 }
 
 }  // namespace

@@ -1,12 +1,31 @@
-// Tooltips and ApplyWidgetProps on real GTK widgets: a tooltip per call on
-// the registered widget, and a record handed back only to the kinds that
-// keep one (their own tests check what they take).
+// Tooltips and ApplyWidgetProps on real GTK widgets: tooltips on the
+// registered widget, all in one group that costs nothing more however often
+// they are set, and a record handed back only to the kinds that keep one
+// (their own tests check what they take).
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// Bytes of the heap in use now.  AddressSanitizer has an allocator of its
+// own, which keeps freed blocks in quarantine: ask it, not the C library.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
 
 class Attributes : public testing::Test {
  protected:
@@ -15,7 +34,7 @@ class Attributes : public testing::Test {
 
 // ---- Tooltips -----------------------------------------------------------------
 
-TEST_F(Attributes, TooltipTextReachesGtkInUtf8InANewGroupPerCall) {
+TEST_F(Attributes, TooltipTextReachesGtkInUtf8InOneGroupForAll) {
   int button = AddButton(window, 0, 0, 80, 30, "F_enster2", "", NoPicture);
   GtkWidget* handle = WidgetHandle[window][button];
   SetTooltip(window, button, "Dr\xFC" "ck mich!");
@@ -29,7 +48,7 @@ TEST_F(Attributes, TooltipTextReachesGtkInUtf8InANewGroupPerCall) {
   data = gtk_tooltips_data_get(handle);
   ASSERT_NE(data, nullptr);
   EXPECT_STREQ(data->tip_text, "anders");
-  EXPECT_NE(data->tooltips, firstGroup);
+  EXPECT_EQ(data->tooltips, firstGroup);
 
   // An empty text hands GTK no tip text, which takes the tooltip away.
   SetTooltip(window, button, "");
@@ -41,13 +60,37 @@ TEST_F(Attributes, TooltipSitsOnTheRegisteredWidget) {
   int picture = AddButton(window, 0, 0, 80, 30, "Bild",
                           "", {"1 1 1 1", ". c #000000", "."});
   int label = AddLabel(window, 0, 0, 80, 20, "Etikett");
+  GtkTooltips* group = nullptr;
   for (int n : {block, picture, label}) {
     SetTooltip(window, n, "Hilfe");
     GtkTooltipsData* data = gtk_tooltips_data_get(WidgetHandle[window][n]);
     ASSERT_NE(data, nullptr) << n;
     EXPECT_STREQ(data->tip_text, "Hilfe");
+    if (!group) group = data->tooltips;
+    EXPECT_EQ(data->tooltips, group) << n;
   }
   EXPECT_EQ(gtk_tooltips_data_get(gtk_widget_get_parent(WidgetHandle[window][block])), nullptr);
+}
+
+// A window full of tooltips, set again and again (30 000 calls): the heap
+// holds what the last round set, and no more.  A group per call grew it by
+// about 1.5 KB a call, 45 MB in all.
+TEST_F(Attributes, TooltipsSetAgainAndAgainStayWithinAFixedMemoryBound) {
+  int full = OpenWindow(-1, -1, 300, 200, "Hilfen");
+  std::vector<int> buttons;
+  for (int i = 0; i < 50; ++i) buttons.push_back(AddButton(full, 0, 0, 20, 20, "", "", NoPicture));
+  auto setAll = [&](int round) {
+    for (int n : buttons)
+      SetTooltip(full, n, round % 3 == 2 ? "" : "Hilfe f\xFCr " + std::to_string(round));
+  };
+  for (int round = 0; round < 10; ++round) setAll(round);  // GTK's first-time allocations
+  size_t before = HeapInUse();
+  for (int round = 10; round < 610; ++round) setAll(round);
+  size_t after = HeapInUse();
+  EXPECT_LT(after, before + (1u << 20)) << "grew by " << (after - before) << " bytes";
+  ASSERT_NE(gtk_tooltips_data_get(WidgetHandle[full][buttons[0]]), nullptr);
+  EXPECT_STREQ(gtk_tooltips_data_get(WidgetHandle[full][buttons[0]])->tip_text,
+               "Hilfe f\xC3\xBCr 609");
 }
 
 // ---- ApplyWidgetProps -------------------------------------------------------------

@@ -174,10 +174,12 @@ TEST_F(Buttons, MalformedXpmLinesGiveAnEmptyPicture) {
 }
 
 TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
-  int n;
+  int n, cut;
   {
     PngFile file;
     n = AddButton(window, 0, 0, 80, 40, "Datei", file.Path(), SmallXpm());
+    cut = AddButton(window, 0, 0, 80, 40, "kurz", file.Path() + std::string(1, '\0') + ".bak",
+                    NoPicture);
   }
   PictureContent content = PictureContentOf(WidgetHandle[window][n]);
   ASSERT_TRUE(content.picture && content.caption);
@@ -186,12 +188,61 @@ TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
   EXPECT_EQ(gdk_pixbuf_get_height(gtk_image_get_pixbuf(content.picture)), 7);
   EXPECT_STREQ(gtk_label_get_text(content.caption), "Datei");
 
-  // A file GTK cannot load still makes a picture button, with GTK's
-  // broken-image picture.
+  // A file GTK cannot load, or a name that a NUL byte would cut to a file
+  // that exists, still makes a picture button, with GTK's broken-image
+  // picture.
   int missing = AddButton(window, 0, 0, 80, 40, "fehlt", "/nonexistent/bild.png", NoPicture);
-  PictureContent broken = PictureContentOf(WidgetHandle[window][missing]);
-  ASSERT_TRUE(broken.picture);
-  EXPECT_NE(gtk_image_get_storage_type(broken.picture), GTK_IMAGE_EMPTY);
+  for (int broken : {missing, cut}) {
+    PictureContent content = PictureContentOf(WidgetHandle[window][broken]);
+    ASSERT_TRUE(content.picture && content.caption) << broken;
+    ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_STOCK) << broken;
+    gchar* stock = nullptr;
+    gtk_image_get_stock(content.picture, &stock, nullptr);
+    EXPECT_STREQ(stock, GTK_STOCK_MISSING_IMAGE) << broken;
+  }
+}
+
+// SetWidgetValue replaces the caption: in a picture button the row's label,
+// next to the same picture; in a caption-only button the button's label.
+TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
+  PngFile file;
+  const struct {
+    const char* what;
+    std::string file;
+    std::vector<std::string> lines;
+  } pictures[] = {{"xpm lines", "", SmallXpm()}, {"a file", file.Path(), NoPicture}};
+  const struct {
+    std::string value;
+    const char* shown;
+    guint mnemonic;
+  } captions[] = {{"Gr\xFC\xDF" "e_x", "Gr\xC3\xBC\xC3\x9F" "ex", GDK_x},
+                  {"", "", GDK_VoidSymbol},
+                  {"caf\xE9", "caf\xC3\xA9", GDK_VoidSymbol}};
+  for (const auto& p : pictures) {
+    int n = AddButton(window, 0, 0, 80, 40, "F_enster2", p.file, p.lines);
+    GtkWidget* button = WidgetHandle[window][n];
+    PictureContent before = PictureContentOf(button);
+    ASSERT_TRUE(before.picture && before.caption) << p.what;
+    for (const auto& c : captions) {
+      SetWidgetValue(window, n, c.value);
+      PictureContent after = PictureContentOf(button);
+      ASSERT_EQ(after.picture, before.picture) << p.what << ", '" << c.value << "'";
+      ASSERT_EQ(after.caption, before.caption) << p.what << ", '" << c.value << "'";
+      EXPECT_EQ(gtk_image_get_storage_type(after.picture), GTK_IMAGE_PIXBUF) << p.what;
+      EXPECT_STREQ(gtk_label_get_text(after.caption), c.shown) << p.what;
+      EXPECT_EQ(gtk_label_get_mnemonic_keyval(after.caption), c.mnemonic) << p.what;
+    }
+  }
+
+  int plain = AddButton(window, 0, 0, 80, 30, "der Text", "", NoPicture);
+  GtkButton* button = GTK_BUTTON(WidgetHandle[window][plain]);
+  for (const auto& c : captions) {
+    SetWidgetValue(window, plain, c.value);
+    GtkWidget* caption = gtk_bin_get_child(GTK_BIN(button));
+    ASSERT_TRUE(GTK_IS_LABEL(caption)) << c.value;
+    EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), c.shown);
+    EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(caption)), c.mnemonic);
+  }
 }
 
 TEST_F(Buttons, EachButtonReportsItsOwnClick) {

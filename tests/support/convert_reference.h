@@ -1,5 +1,6 @@
-// Plain references for the differential fuzz targets: each written the
-// simplest way the rules allow, with no regard for speed.
+// Plain references for ConvertText and ReplaceAll, shared by their tests and
+// the fuzz targets: each written the simplest way the rules allow, with no
+// regard for speed.
 #pragma once
 
 #include <string>
@@ -14,12 +15,8 @@
 inline std::string ReplaceAllReference(std::string text, const std::string& search,
                                        const std::string& replacement) {
   if (search.empty()) return text;
-  for (size_t i = 0; i < text.size();) {
-    if (text.compare(i, search.size(), search) == 0)
-      text.replace(i, search.size(), replacement);
-    else
-      ++i;
-  }
+  for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, at))
+    text.replace(at, search.size(), replacement);
   return text;
 }
 
