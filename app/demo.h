@@ -1,7 +1,8 @@
 // The demonstration program: its two windows, its event rules and its clock.
 //
 // Its texts are ISO-8859-15 like every text handed to the GUI layer, so the
-// umlauts in the sources are written as escapes ("\xFC" is the ü).
+// umlauts in the sources are written as escapes: "\xFC" is the ü, and "\374"
+// where a letter follows, which a hex escape would take in.
 #pragma once
 
 #include <ctime>

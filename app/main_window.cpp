@@ -41,7 +41,7 @@ void BuildMainWindow() {
   const Box &text = Layout::TextLabel, &clock = Layout::ClockLabel;
   const Box &menu = Layout::MenuBar, &options = Layout::OptionMenu;
   const Box &window = Layout::WindowButton, &textButton = Layout::TextButton;
-  const Box &counter = Layout::CounterButton;
+  const Box& counter = Layout::CounterButton;
   const Box &block = Layout::TextBlock, &field = Layout::TextField;
 
   AddBorderBox(MainWindow, strip.x, strip.y, strip.width, strip.height, StyleSunken);
@@ -51,17 +51,17 @@ void BuildMainWindow() {
   MainMenu = AddMenuBar(MainWindow, menu.x, menu.y, menu.width, menu.height, MenuEntries());
   MainOptionMenu = AddOptionMenu(MainWindow, options.x, options.y, options.width, options.height,
                                  {"text1", "text2", "text3"});
-  WindowButton = AddButton(MainWindow, window.x, window.y, window.width, window.height,
-                           "F_enster2", "", IconLines);
-  SetTooltip(MainWindow, WindowButton, "Dr\xFC" "ck mich!");
+  WindowButton = AddButton(MainWindow, window.x, window.y, window.width, window.height, "F_enster2",
+                           "", IconLines);
+  SetTooltip(MainWindow, WindowButton, "Dr\374ck mich!");
   TextButton = AddButton(MainWindow, textButton.x, textButton.y, textButton.width,
                          textButton.height, "der Text", "", NoPicture);
-  CounterButton = AddButton(MainWindow, counter.x, counter.y, counter.width, counter.height, "",
-                            "", IconLines);
-  MainTextBlock = AddTextBlock(MainWindow, block.x, block.y, block.width, block.height,
-                               "ggjhgjhg\nblahblah");
-  MainTextField = AddTextField(MainWindow, field.x, field.y, field.width, field.height, 80,
-                               "gfgfghfhgfhg");
+  CounterButton =
+      AddButton(MainWindow, counter.x, counter.y, counter.width, counter.height, "", "", IconLines);
+  MainTextBlock =
+      AddTextBlock(MainWindow, block.x, block.y, block.width, block.height, "ggjhgjhg\nblahblah");
+  MainTextField =
+      AddTextField(MainWindow, field.x, field.y, field.width, field.height, 80, "gfgfghfhgfhg");
 }
 
 // The rules run in this order and each is tested even when one before it
@@ -72,7 +72,7 @@ void MainWindowRules() {
 
   if (EventMenuItem == ItemInfo && EventName == ClickEvent)
     ShowMessageBox(MainWindow, MessageQuestion, ButtonsOkCancel, "Men\xFC",
-                   "Info im Men\xFC gedr\xFC" "ckt");
+                   "Info im Men\374 gedr\374ckt");
 
   if (EventMenuItem == ItemFileBox && EventName == ClickEvent) {
     // After Cancel the path is empty, and so becomes the text field.

@@ -14,7 +14,7 @@ void BuildSecondWindow() {
   // list two columns wide.
   NameList = AddGridList(SecondWindow, list.x, list.y, list.width, list.height, "",
                          {"Name          ", "Ort          ", ""});
-  AddGridRow(SecondWindow, NameList, {"M\xFC" "ller", "Hupfhausen", ""});
+  AddGridRow(SecondWindow, NameList, {"M\374ller", "Hupfhausen", ""});
   AddGridRow(SecondWindow, NameList, {"Meier", "Entenhausen", ""});
 }
 
@@ -23,6 +23,6 @@ void SecondWindowRules() {
 
   // The selected row is only known while its CLICK is dispatched.
   if (EventWidget == NameList && EventName == ClickEvent)
-    ShowMessageBox(SecondWindow, MessageWarning, ButtonsOk, "Ausgew\xE4" "hlt",
-                   "Folgende Spalte wurde gew\xE4" "hlt: " + GetWidgetValue(SecondWindow, NameList));
+    ShowMessageBox(SecondWindow, MessageWarning, ButtonsOk, "Ausgew\344hlt",
+                   "Folgende Spalte wurde gew\344hlt: " + GetWidgetValue(SecondWindow, NameList));
 }

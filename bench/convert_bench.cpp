@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "gui/gui.h"
@@ -19,10 +19,10 @@ namespace {
 // ISO-8859-15 prose, repeated up to the size asked for.
 std::string GermanProse(size_t bytes) {
   const std::string paragraph =
-      "Die Stra\xDF" "enbahn f\xE4hrt \xFC" "ber die Br\xFC" "cke, und der Fahrer gr\xFC\xDF" "t "
-      "die M\xE4" "dchen am Ufer. Eine Fahrkarte kostet 2,80 \xA4, eine Wochenkarte 19 \xA4. "
+      "Die Stra\337enbahn f\344hrt \374ber die Br\374cke, und der Fahrer gr\374\337t "
+      "die M\344dchen am Ufer. Eine Fahrkarte kostet 2,80 \244, eine Wochenkarte 19 \244. "
       "Im Sommer bl\xFChen die Linden, die Kinder spielen im Schatten der alten Mauer, "
-      "w\xE4hrend \xC4rzte und \xD6" "konomen im Gasthaus \xFC" "ber die Zukunft der Stadt streiten. "
+      "w\344hrend \304rzte und \326konomen im Gasthaus \374ber die Zukunft der Stadt streiten. "
       "Am Abend kehrt Ruhe ein, nur der Wind rauscht in den B\xE4umen am Flussufer. ";
   std::string text;
   text.reserve(bytes + paragraph.size());
@@ -61,10 +61,13 @@ int main() {
   for (size_t mib : {1, 2, 4, 8}) {
     std::string latin9 = GermanProse(mib << 20);
     std::string utf8 = ConvertText(latin9, "ISO8859", "UTF8");
-    double mineTo = Throughput(latin9.size(), [&] { return ConvertText(latin9, "ISO8859", "UTF8"); });
-    double glibTo = Throughput(latin9.size(), [&] { return GConvert(latin9, "UTF-8", "ISO-8859-15"); });
+    double mineTo =
+        Throughput(latin9.size(), [&] { return ConvertText(latin9, "ISO8859", "UTF8"); });
+    double glibTo =
+        Throughput(latin9.size(), [&] { return GConvert(latin9, "UTF-8", "ISO-8859-15"); });
     double mineFrom = Throughput(utf8.size(), [&] { return ConvertText(utf8, "UTF8", "ISO8859"); });
-    double glibFrom = Throughput(utf8.size(), [&] { return GConvert(utf8, "ISO-8859-15", "UTF-8"); });
+    double glibFrom =
+        Throughput(utf8.size(), [&] { return GConvert(utf8, "ISO-8859-15", "UTF-8"); });
     std::printf("%-6zu %-16s %9.0f/s %9.0f/s %7.2fx\n", mib, "ISO8859 -> UTF8", mineTo, glibTo,
                 mineTo / glibTo);
     std::printf("%-6zu %-16s %9.0f/s %9.0f/s %7.2fx\n", mib, "UTF8 -> ISO8859", mineFrom, glibFrom,

@@ -5,9 +5,9 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -67,7 +67,8 @@ int main() {
       layer = std::min(layer, TimeBatch([&](int i) { SetWidgetValue(window, label, texts[i]); }));
     };
     auto viaGtk = [&] {
-      direct = std::min(direct, TimeBatch([&](int i) { gtk_label_set_text(gtkLabel, texts[i].c_str()); }));
+      direct = std::min(direct,
+                        TimeBatch([&](int i) { gtk_label_set_text(gtkLabel, texts[i].c_str()); }));
     };
     if (round % 2) {
       viaLayer();

@@ -31,10 +31,10 @@ struct ValueLine {
   bool filled = false;
 };
 ValueLine TextLine{"Textfeld"}, BlockLine{"Textblock"}, CheckLine{"Kontrollkästchen"},
-    ComboLine{"Kombinationsfeld"}, OptionLine{"Optionsmenü"}, GridLine{"Tabelle"},
-    TreeLine{"Baum"}, ButtonLine{"Knopf"}, MenuLine{"Menü"};
-ValueLine* const Panel[] = {&TextLine,   &BlockLine, &CheckLine,  &ComboLine, &OptionLine,
-                            &GridLine,   &TreeLine,  &ButtonLine, &MenuLine};
+    ComboLine{"Kombinationsfeld"}, OptionLine{"Optionsmenü"}, GridLine{"Tabelle"}, TreeLine{"Baum"},
+    ButtonLine{"Knopf"}, MenuLine{"Menü"};
+ValueLine* const Panel[] = {&TextLine, &BlockLine, &CheckLine,  &ComboLine, &OptionLine,
+                            &GridLine, &TreeLine,  &ButtonLine, &MenuLine};
 
 int TreeEvents = 0;
 int PictureShown = 1;

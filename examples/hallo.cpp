@@ -20,8 +20,8 @@ void EventProcedure() {
   if (EventName == CloseEvent || (EventName == ClickEvent && EventMenuItem == QuitItem))
     std::exit(0);
   if (EventName == ClickEvent && EventWidget == GreetButton) {
-    std::string text = GetWidgetValue(HelloWindow, Greeting) + ", " +
-                       GetWidgetValue(HelloWindow, NameField) + "!";
+    std::string text =
+        GetWidgetValue(HelloWindow, Greeting) + ", " + GetWidgetValue(HelloWindow, NameField) + "!";
     SetWidgetValue(HelloWindow, Answer, text);
     Say(text);
     // The dialog's own events clear the event variables: read them first.

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const kNames[] = {"ISO8859", "437",  "UTF8",     "UTF-8", "utf8",
+const char* const kNames[] = {"ISO8859",  "437",  "UTF8",     "UTF-8", "utf8",
                               "ISO8859 ", "4370", "ISO-8859", ""};
 constexpr size_t kNameCount = sizeof kNames / sizeof kNames[0];
 

@@ -10,9 +10,9 @@
 // the last place away from an edge of the double range (zero, the smallest
 // subnormal and normal numbers, powers of ten, the largest double,
 // infinity).
+#include <cfloat>
 #include <clocale>
 #include <cmath>
-#include <cfloat>
 #include <cstring>
 #include <limits>
 
@@ -26,8 +26,9 @@ locale_t Posix, German;
 
 // Makes de_DE.UTF-8 where the system lacks it, as the unit tests do.
 locale_t GermanLocale() {
-  std::system("locale -a | grep -qix 'de_DE.utf-\\?8' || "
-              "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1");
+  std::system(
+      "locale -a | grep -qix 'de_DE.utf-\\?8' || "
+      "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1");
   locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
   if (!german) {
     std::fprintf(stderr, "numbers fuzz target: no locale de_DE.UTF-8 (install 'locales')\n");
@@ -60,10 +61,17 @@ std::string NumberToTextTheLongWay(double value) {
 int RadixAt(const std::string& text, size_t at) {
   if (at + 1 >= text.size() || text[at] != '&') return 0;
   switch (text[at + 1]) {
-    case 'H': case 'h': return 16;
-    case 'O': case 'o': return 8;
-    case 'B': case 'b': return 2;
-    default: return 0;
+    case 'H':
+    case 'h':
+      return 16;
+    case 'O':
+    case 'o':
+      return 8;
+    case 'B':
+    case 'b':
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -76,9 +84,10 @@ int ReadWholeNumberTheLongWay(const std::string& text) {
     std::string digits;
     for (i += 2; i < text.size(); ++i) {
       char c = text[i];
-      int value = c >= '0' && c <= '9' ? c - '0'
+      int value = c >= '0' && c <= '9'   ? c - '0'
                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                  : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : 99;
       if (value >= radix) break;
       digits += c;
     }
@@ -113,9 +122,16 @@ double TextToNumberTheLongWay(std::string text) {
 
 // ---- The number from the input -------------------------------------------------
 
-const double kEdges[] = {0,        std::numeric_limits<double>::denorm_min(), DBL_MIN,
-                         1e-300,   1e-100, 1e-20, 1e-5, 0.1, 1, 10, 1e15, 1e16, 1e17, 1e20,
-                         1e100,    1e300,  1e308, DBL_MAX, HUGE_VAL};
+const double kEdges[] = {0,       std::numeric_limits<double>::denorm_min(),
+                         DBL_MIN, 1e-300,
+                         1e-100,  1e-20,
+                         1e-5,    0.1,
+                         1,       10,
+                         1e15,    1e16,
+                         1e17,    1e20,
+                         1e100,   1e300,
+                         1e308,   DBL_MAX,
+                         HUGE_VAL};
 constexpr size_t kEdgeCount = sizeof kEdges / sizeof kEdges[0];
 
 double NumberFrom(InputReader& input) {
@@ -156,8 +172,8 @@ void CheckReaders(const std::string& text, locale_t locale) {
   double got = Under(locale, [&] { return TextToNumber(text); });
   double expected = Under(locale, [&] { return TextToNumberTheLongWay(text); });
   if (!Same(got, expected))
-    Finding("TextToNumber(%s) under %s gave %.17g, the long way gives %.17g",
-            Quoted(text).c_str(), LocaleName(locale), got, expected);
+    Finding("TextToNumber(%s) under %s gave %.17g, the long way gives %.17g", Quoted(text).c_str(),
+            LocaleName(locale), got, expected);
   int whole = Under(locale, [&] { return ReadWholeNumber(text); });
   int wholeExpected = ReadWholeNumberTheLongWay(text);
   if (whole != wholeExpected)

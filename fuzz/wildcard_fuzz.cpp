@@ -57,8 +57,8 @@ void MakeFixture() {
   }
   std::atexit(RemoveFixture);
   umask(0);
-  for (const char* name : {"a", "ab", "abc", "b.txt", "c.conf", "x.y.z", "README", "readme",
-                           "[ab]", "a\\b", "-", "\xE4rger", "with blank", "dot.", ".hidden"})
+  for (const char* name : {"a", "ab", "abc", "b.txt", "c.conf", "x.y.z", "README", "readme", "[ab]",
+                           "a\\b", "-", "\xE4rger", "with blank", "dot.", ".hidden"})
     MakeFile(name);
   MakeFile("ro", 0444);
   mkfifo("fifo", 0666);

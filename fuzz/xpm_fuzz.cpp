@@ -21,8 +21,8 @@ void AbortOnMessage(const gchar* domain, GLogLevelFlags, const gchar* message, g
   Finding("GLib message [%s]: %s", domain ? domain : "", message);
 }
 
-GLogWriterOutput AbortOnStructuredMessage(GLogLevelFlags, const GLogField* fields,
-                                          gsize count, gpointer) {
+GLogWriterOutput AbortOnStructuredMessage(GLogLevelFlags, const GLogField* fields, gsize count,
+                                          gpointer) {
   std::string text;
   for (gsize i = 0; i < count; ++i)
     if (std::strcmp(fields[i].key, "MESSAGE") == 0 && fields[i].length < 0)
@@ -47,11 +47,28 @@ void Decode(const std::vector<std::string>& lines) {
 
 // ---- Header-aware mutation ---------------------------------------------------
 
-const char* const kEdgeFields[] = {
-    "0",          "1",          "2",          "-1",         "31",         "32",
-    "255",        "256",        "65535",      "65536",      "32767",      "2147483647",
-    "2147483648", "-2147483648", "4294967295", "4294967296", "9223372036854775807",
-    "-9223372036854775808", "9223372036854775808", "XPMEXT", "+1", "01"};
+const char* const kEdgeFields[] = {"0",
+                                   "1",
+                                   "2",
+                                   "-1",
+                                   "31",
+                                   "32",
+                                   "255",
+                                   "256",
+                                   "65535",
+                                   "65536",
+                                   "32767",
+                                   "2147483647",
+                                   "2147483648",
+                                   "-2147483648",
+                                   "4294967295",
+                                   "4294967296",
+                                   "9223372036854775807",
+                                   "-9223372036854775808",
+                                   "9223372036854775808",
+                                   "XPMEXT",
+                                   "+1",
+                                   "01"};
 constexpr size_t kEdgeFieldCount = sizeof kEdgeFields / sizeof kEdgeFields[0];
 
 std::vector<std::string> Fields(const std::string& line) {

@@ -144,7 +144,7 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
 // ticked when state begins with "1" or reads as the number 1 or -1 (as
 // SetWidgetValue reads numbers); "0", "2", "ja", "" leave it clear.  Every
 // change of state, also by SetWidgetValue, is a ClickEvent; creation is none.
-inline constexpr char CheckBoxTicked[] = "1";   // also what GetWidgetValue gives
+inline constexpr char CheckBoxTicked[] = "1";  // also what GetWidgetValue gives
 inline constexpr char CheckBoxCleared[] = "0";
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text);
@@ -237,11 +237,11 @@ int ApplyWidgetProps(int window, int widget);
 // runs and other events are dispatched, which clears the event variables:
 // read what you need from them before you open one.
 
-inline constexpr int MessageInfo = 0;      // any other type too
+inline constexpr int MessageInfo = 0;  // any other type too
 inline constexpr int MessageWarning = 1;
 inline constexpr int MessageQuestion = 2;
 inline constexpr int MessageError = 3;
-inline constexpr int ButtonsNone = 0;      // any other set too; only closing ends it
+inline constexpr int ButtonsNone = 0;  // any other set too; only closing ends it
 inline constexpr int ButtonsOk = 1;
 inline constexpr int ButtonsClose = 2;
 inline constexpr int ButtonsCancel = 3;
@@ -249,7 +249,7 @@ inline constexpr int ButtonsYesNo = 4;
 inline constexpr int ButtonsOkCancel = 5;
 inline constexpr int ResultOk = 1;
 inline constexpr int ResultNo = 2;
-inline constexpr int ResultCancel = 3;     // also Close, Escape and closing the window
+inline constexpr int ResultCancel = 3;  // also Close, Escape and closing the window
 inline constexpr int ResultYes = 4;
 
 // A message box transient for window (none when it is not open); the message
@@ -301,12 +301,12 @@ double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no numbe
 // While EventProcedure runs, the variables below describe the one signal
 // being dispatched; outside a dispatch they are "" and 0.
 
-inline constexpr char CloseEvent[] = "CLOSEBUTT";     // window manager's close; window stays
-inline constexpr char KeyEnterEvent[] = "KEYENTER";   // Enter in a text field
-inline constexpr char GotFocusEvent[] = "GOTFOCUS";   // a window or text field
+inline constexpr char CloseEvent[] = "CLOSEBUTT";    // window manager's close; window stays
+inline constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
+inline constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
 inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
-inline constexpr char ClickEvent[] = "CLICK";         // button, check box, row, item, combo
-inline constexpr char KeyEvent[] = "KEY";             // a window's mnemonics changed
+inline constexpr char ClickEvent[] = "CLICK";  // button, check box, row, item, combo
+inline constexpr char KeyEvent[] = "KEY";      // a window's mnemonics changed
 
 extern std::string EventName;   // one of the six names above
 extern int EventWindow;         // the WindowId, 0 for a signal of nothing registered
@@ -340,10 +340,10 @@ inline constexpr char KindOptionMenu[] = "OPTIONMENU";
 
 // Attributes that ApplyWidgetProps hands to GTK again.
 struct WidgetPropsRecord {
-  std::string Text;      // creation text of TEXT/LABEL/CHECKBOX, UTF-8
-  int Editable = 0;      // TEXT: 1 editable, 0 read-only
-  double XAlign = 0.0;   // LABEL: horizontal alignment
-  int CheckState = 0;    // CHECKBOX: 1 ticked, 0 not
+  std::string Text;     // creation text of TEXT/LABEL/CHECKBOX, UTF-8
+  int Editable = 0;     // TEXT: 1 editable, 0 read-only
+  double XAlign = 0.0;  // LABEL: horizontal alignment
+  int CheckState = 0;   // CHECKBOX: 1 ticked, 0 not
 };
 
 extern GtkWidget* WindowHandle[MaxWindows + 1];
@@ -358,8 +358,8 @@ extern int WidgetCount[MaxWindows + 1];
 // The text-holding tables get their row when the window opens, so a window
 // that is never opened costs no memory: WidgetKind[w] is null until then and
 // WidgetKind[w][i] is the kind keyword afterwards ("" for the tree demo).
-extern std::string* WidgetKind[MaxWindows + 1];        // rows of MaxWidgets + 1
-extern WidgetPropsRecord* WidgetProps[MaxWindows + 1]; // rows of MaxPropsWidget + 1
+extern std::string* WidgetKind[MaxWindows + 1];         // rows of MaxWidgets + 1
+extern WidgetPropsRecord* WidgetProps[MaxWindows + 1];  // rows of MaxPropsWidget + 1
 
 extern int MenuItemCount[MaxWindows + 1];
 extern GtkWidget* MenuItemHandle[MaxWindows + 1][MaxMenuItems + 1];

@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
   ProgramOnDisplay demo;
   // Six lines of the menu listing, then the first time line: the clock runs.
   Window main = 0;
-  if (demo.Start(FENSTER_DEMO_PATH))
-    main = WaitForWindow(demo.X(), "Mein 1.Fenster", 10000);
+  if (demo.Start(FENSTER_DEMO_PATH)) main = WaitForWindow(demo.X(), "Mein 1.Fenster", 10000);
   if (!main || !demo.Out().WaitForLineCount(7, 5000)) {
     std::fprintf(stderr, "the demo did not start\n%s", demo.Err().Text().c_str());
     return 1;

@@ -27,157 +27,148 @@
 
 enum { DeadlineMs = 20000 };
 
-static double now_ms(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+static double now_ms(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-static pid_t start(const char *program, int *out)
-{
-    int fds[2];
-    pid_t pid;
-    if (pipe(fds) != 0) return -1;
-    pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        execl(program, program, (char *)NULL);
-        _exit(127);
-    }
+static pid_t start(const char* program, int* out) {
+  int fds[2];
+  pid_t pid;
+  if (pipe(fds) != 0) return -1;
+  pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    close(fds[0]);
     close(fds[1]);
-    *out = fds[0];
-    return pid;
+    execl(program, program, (char*)NULL);
+    _exit(127);
+  }
+  close(fds[1]);
+  *out = fds[0];
+  return pid;
 }
 
-static int is_time_line(const char *line, size_t length)
-{
-    static const char shape[] = "99:99:99";
-    size_t i;
-    if (length != 8) return 0;
-    for (i = 0; i < 8; i++)
-        if (shape[i] == ':' ? line[i] != ':' : (line[i] < '0' || line[i] > '9')) return 0;
-    return 1;
+static int is_time_line(const char* line, size_t length) {
+  static const char shape[] = "99:99:99";
+  size_t i;
+  if (length != 8) return 0;
+  for (i = 0; i < 8; i++)
+    if (shape[i] == ':' ? line[i] != ':' : (line[i] < '0' || line[i] > '9')) return 0;
+  return 1;
 }
 
-static int has_title(Display *x, Window w, const char *title)
-{
-    char *name = NULL;
-    int same = XFetchName(x, w, &name) && name && strcmp(name, title) == 0;
-    if (name) XFree(name);
-    return same;
+static int has_title(Display* x, Window w, const char* title) {
+  char* name = NULL;
+  int same = XFetchName(x, w, &name) && name && strcmp(name, title) == 0;
+  if (name) XFree(name);
+  return same;
 }
 
-static long peak_kib(pid_t pid)
-{
-    char path[64], line[256];
-    long kib = -1;
-    FILE *status;
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-    if (!(status = fopen(path, "r"))) return -1;
-    while (fgets(line, sizeof line, status))
-        if (sscanf(line, "VmHWM: %ld", &kib) == 1) break;
-    fclose(status);
-    return kib;
+static long peak_kib(pid_t pid) {
+  char path[64], line[256];
+  long kib = -1;
+  FILE* status;
+  snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+  if (!(status = fopen(path, "r"))) return -1;
+  while (fgets(line, sizeof line, status))
+    if (sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  fclose(status);
+  return kib;
 }
 
-static void copy_smaps(pid_t pid, const char *target)
-{
-    char path[64], block[4096];
-    size_t n;
-    FILE *in, *out;
-    snprintf(path, sizeof path, "/proc/%d/smaps", (int)pid);
-    if (!(in = fopen(path, "r"))) return;
-    if ((out = fopen(target, "w"))) {
-        while ((n = fread(block, 1, sizeof block, in)) > 0) fwrite(block, 1, n, out);
-        fclose(out);
-    }
-    fclose(in);
+static void copy_smaps(pid_t pid, const char* target) {
+  char path[64], block[4096];
+  size_t n;
+  FILE *in, *out;
+  snprintf(path, sizeof path, "/proc/%d/smaps", (int)pid);
+  if (!(in = fopen(path, "r"))) return;
+  if ((out = fopen(target, "w"))) {
+    while ((n = fread(block, 1, sizeof block, in)) > 0) fwrite(block, 1, n, out);
+    fclose(out);
+  }
+  fclose(in);
 }
 
 /* Press and release at (x, y) of window w; returns the time of the release. */
-static double click(Display *x, Window w, int at_x, int at_y)
-{
-    int root_x, root_y;
-    Window child;
-    double released;
-    XTranslateCoordinates(x, w, DefaultRootWindow(x), at_x, at_y, &root_x, &root_y, &child);
-    XTestFakeMotionEvent(x, -1, root_x, root_y, CurrentTime);
-    XTestFakeButtonEvent(x, 1, True, CurrentTime);
-    XSync(x, False);
-    released = now_ms();
-    XTestFakeButtonEvent(x, 1, False, CurrentTime);
-    XFlush(x);
-    return released;
+static double click(Display* x, Window w, int at_x, int at_y) {
+  int root_x, root_y;
+  Window child;
+  double released;
+  XTranslateCoordinates(x, w, DefaultRootWindow(x), at_x, at_y, &root_x, &root_y, &child);
+  XTestFakeMotionEvent(x, -1, root_x, root_y, CurrentTime);
+  XTestFakeButtonEvent(x, 1, True, CurrentTime);
+  XSync(x, False);
+  released = now_ms();
+  XTestFakeButtonEvent(x, 1, False, CurrentTime);
+  XFlush(x);
+  return released;
 }
 
-int main(int argc, char **argv)
-{
-    Display *x;
-    Window window = 0;
-    pid_t pid;
-    int out, at_x, at_y;
-    char *text = NULL;
-    size_t size = 0, capacity = 0, scanned = 0;
-    double start_ms, map = -1, first = -1, released = -1, counted = -1;
-    long peak;
+int main(int argc, char** argv) {
+  Display* x;
+  Window window = 0;
+  pid_t pid;
+  int out, at_x, at_y;
+  char* text = NULL;
+  size_t size = 0, capacity = 0, scanned = 0;
+  double start_ms, map = -1, first = -1, released = -1, counted = -1;
+  long peak;
 
-    if (argc != 5) {
-        fprintf(stderr, "usage: %s TITLE X Y PROGRAM\n", argv[0]);
-        return 2;
-    }
-    at_x = atoi(argv[2]);
-    at_y = atoi(argv[3]);
-    if (!(x = XOpenDisplay(NULL))) {
-        fprintf(stderr, "process_probe: no display\n");
-        return 1;
-    }
-    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
-    XSync(x, False);
+  if (argc != 5) {
+    fprintf(stderr, "usage: %s TITLE X Y PROGRAM\n", argv[0]);
+    return 2;
+  }
+  at_x = atoi(argv[2]);
+  at_y = atoi(argv[3]);
+  if (!(x = XOpenDisplay(NULL))) {
+    fprintf(stderr, "process_probe: no display\n");
+    return 1;
+  }
+  XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+  XSync(x, False);
 
-    start_ms = now_ms();
-    if ((pid = start(argv[4], &out)) < 0) return 1;
+  start_ms = now_ms();
+  if ((pid = start(argv[4], &out)) < 0) return 1;
 
-    while (counted < 0 && now_ms() - start_ms < DeadlineMs) {
-        struct pollfd watched[2] = {{ConnectionNumber(x), POLLIN, 0}, {out, POLLIN, 0}};
-        if (!XPending(x) && poll(watched, 2, 100) < 0 && errno != EINTR) break;
-        while (XPending(x)) {
-            XEvent event;
-            XNextEvent(x, &event);
-            if (event.type == MapNotify && !window &&
-                has_title(x, event.xmap.window, argv[1])) {
-                map = now_ms() - start_ms;
-                window = event.xmap.window;
-            }
-        }
-        if (watched[1].revents) {
-            ssize_t n;
-            if (capacity - size < 65536) text = realloc(text, capacity += 1 << 20);
-            n = read(out, text + size, capacity - size);
-            if (n <= 0) break;  /* the program ended */
-            size += n;
-            for (char *end; (end = memchr(text + scanned, '\n', size - scanned));
-                 scanned = end + 1 - text) {
-                size_t length = end - (text + scanned);
-                if (first < 0 && is_time_line(text + scanned, length)) first = now_ms() - start_ms;
-                if (released >= 0 && length == 5 && memcmp(text + scanned, "10000", 5) == 0)
-                    counted = now_ms() - released;
-            }
-        }
-        if (window && first >= 0 && released < 0) released = click(x, window, at_x, at_y);
+  while (counted < 0 && now_ms() - start_ms < DeadlineMs) {
+    struct pollfd watched[2] = {{ConnectionNumber(x), POLLIN, 0}, {out, POLLIN, 0}};
+    if (!XPending(x) && poll(watched, 2, 100) < 0 && errno != EINTR) break;
+    while (XPending(x)) {
+      XEvent event;
+      XNextEvent(x, &event);
+      if (event.type == MapNotify && !window && has_title(x, event.xmap.window, argv[1])) {
+        map = now_ms() - start_ms;
+        window = event.xmap.window;
+      }
     }
+    if (watched[1].revents) {
+      ssize_t n;
+      if (capacity - size < 65536) text = realloc(text, capacity += 1 << 20);
+      n = read(out, text + size, capacity - size);
+      if (n <= 0) break; /* the program ended */
+      size += n;
+      for (char* end; (end = memchr(text + scanned, '\n', size - scanned));
+           scanned = end + 1 - text) {
+        size_t length = end - (text + scanned);
+        if (first < 0 && is_time_line(text + scanned, length)) first = now_ms() - start_ms;
+        if (released >= 0 && length == 5 && memcmp(text + scanned, "10000", 5) == 0)
+          counted = now_ms() - released;
+      }
+    }
+    if (window && first >= 0 && released < 0) released = click(x, window, at_x, at_y);
+  }
 
-    peak = peak_kib(pid);
-    if (getenv("PROBE_SMAPS")) copy_smaps(pid, getenv("PROBE_SMAPS"));
-    kill(pid, SIGTERM);
-    waitpid(pid, NULL, 0);
-    if (counted < 0) {
-        fprintf(stderr, "process_probe: %s did not get through (map %.1f, first %.1f)\n",
-                argv[4], map, first);
-        return 1;
-    }
-    printf("%.1f %.1f %.1f %ld\n", map, first, counted, peak);
-    return 0;
+  peak = peak_kib(pid);
+  if (getenv("PROBE_SMAPS")) copy_smaps(pid, getenv("PROBE_SMAPS"));
+  kill(pid, SIGTERM);
+  waitpid(pid, NULL, 0);
+  if (counted < 0) {
+    fprintf(stderr, "process_probe: %s did not get through (map %.1f, first %.1f)\n", argv[4], map,
+            first);
+    return 1;
+  }
+  printf("%.1f %.1f %.1f %ld\n", map, first, counted, peak);
+  return 0;
 }

@@ -22,232 +22,217 @@
 #include "app/icon.xpm"
 #include "app/layout.h"
 
-static GdkPixbuf *icon;
-static GtkWidget *second_window;
-static GtkWidget *clock_label;
+static GdkPixbuf* icon;
+static GtkWidget* second_window;
+static GtkWidget* clock_label;
 
 /* ---- Clock and counter ---------------------------------------------------- */
 
-static char last_time[16];   /* hh:mm:ss when the clock was last written */
+static char last_time[16]; /* hh:mm:ss when the clock was last written */
 static char counter_text[16];
 static char counter_shown[16];
 
-static void tick(void)
-{
-    time_t now = time(NULL);
-    struct tm *local = localtime(&now);
-    char text[16];
-    snprintf(text, sizeof text, "%02d:%02d:%02d", local->tm_hour, local->tm_min, local->tm_sec);
-    if (strncmp(text, last_time, 5) != 0) {
-        char minutes[6];
-        printf("%s\n", text);
-        memcpy(minutes, text, 5);
-        minutes[5] = '\0';
-        gtk_label_set_text(GTK_LABEL(clock_label), minutes);
-        strcpy(last_time, text);
-    }
-    if (strcmp(counter_text, counter_shown) != 0) {
-        printf("%s\n", counter_text);
-        gtk_label_set_text(GTK_LABEL(clock_label), counter_text);
-        strcpy(counter_shown, counter_text);
-    }
+static void tick(void) {
+  time_t now = time(NULL);
+  struct tm* local = localtime(&now);
+  char text[16];
+  snprintf(text, sizeof text, "%02d:%02d:%02d", local->tm_hour, local->tm_min, local->tm_sec);
+  if (strncmp(text, last_time, 5) != 0) {
+    char minutes[6];
+    printf("%s\n", text);
+    memcpy(minutes, text, 5);
+    minutes[5] = '\0';
+    gtk_label_set_text(GTK_LABEL(clock_label), minutes);
+    strcpy(last_time, text);
+  }
+  if (strcmp(counter_text, counter_shown) != 0) {
+    printf("%s\n", counter_text);
+    gtk_label_set_text(GTK_LABEL(clock_label), counter_text);
+    strcpy(counter_shown, counter_text);
+  }
 }
 
-static gboolean on_tick(gpointer data)
-{
-    (void)data;
+static gboolean on_tick(gpointer data) {
+  (void)data;
+  tick();
+  fflush(stdout);
+  return TRUE;
+}
+
+static void on_counter_clicked(GtkWidget* button, gpointer data) {
+  int i;
+  (void)button, (void)data;
+  for (i = 1; i <= 10000; i++) {
+    snprintf(counter_text, sizeof counter_text, "%d", i);
     tick();
-    fflush(stdout);
-    return TRUE;
-}
-
-static void on_counter_clicked(GtkWidget *button, gpointer data)
-{
-    int i;
-    (void)button, (void)data;
-    for (i = 1; i <= 10000; i++) {
-        snprintf(counter_text, sizeof counter_text, "%d", i);
-        tick();
-    }
-    fflush(stdout);
+  }
+  fflush(stdout);
 }
 
 /* ---- Mein 1.Fenster --------------------------------------------------------- */
 
-static void put(GtkWidget *fixed, GtkWidget *widget, const Box &box)
-{
-    gtk_widget_set_size_request(widget, box.width, box.height);
-    gtk_fixed_put(GTK_FIXED(fixed), widget, box.x, box.y);
+static void put(GtkWidget* fixed, GtkWidget* widget, const Box& box) {
+  gtk_widget_set_size_request(widget, box.width, box.height);
+  gtk_fixed_put(GTK_FIXED(fixed), widget, box.x, box.y);
 }
 
-static GtkWidget *label_at(GtkWidget *fixed, const Box &box, const char *text)
-{
-    GtkWidget *label = gtk_label_new(text);
-    gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
-    put(fixed, label, box);
-    return label;
+static GtkWidget* label_at(GtkWidget* fixed, const Box& box, const char* text) {
+  GtkWidget* label = gtk_label_new(text);
+  gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
+  put(fixed, label, box);
+  return label;
 }
 
-static GtkWidget *picture_button(const char *caption)
-{
-    GtkWidget *button = gtk_button_new();
-    GtkWidget *row = gtk_hbox_new(FALSE, 0);
-    GtkWidget *label = gtk_label_new_with_mnemonic(caption);
-    gtk_container_set_border_width(GTK_CONTAINER(row), 2);
-    gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_pixbuf(icon), FALSE, FALSE, 3);
-    gtk_box_pack_start(GTK_BOX(row), label, FALSE, FALSE, 3);
-    gtk_container_add(GTK_CONTAINER(button), row);
-    return button;
+static GtkWidget* picture_button(const char* caption) {
+  GtkWidget* button = gtk_button_new();
+  GtkWidget* row = gtk_hbox_new(FALSE, 0);
+  GtkWidget* label = gtk_label_new_with_mnemonic(caption);
+  gtk_container_set_border_width(GTK_CONTAINER(row), 2);
+  gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_pixbuf(icon), FALSE, FALSE, 3);
+  gtk_box_pack_start(GTK_BOX(row), label, FALSE, FALSE, 3);
+  gtk_container_add(GTK_CONTAINER(button), row);
+  return button;
 }
 
-static GtkWidget *menu_bar(void)
-{
-    static const char *entries[] = {"Haupteintrag", " Dateibox", " Zeile2", " Zeile3",
-                                    "Info", " Info"};
-    GtkWidget *bar = gtk_menu_bar_new();
-    GtkWidget *menu = NULL;
-    size_t i;
-    for (i = 0; i < G_N_ELEMENTS(entries); i++) {
-        GtkWidget *item = gtk_menu_item_new_with_label(entries[i]);
-        printf("%-14s% d\n", entries[i], (int)i);
-        if (entries[i][0] != ' ') {
-            menu = gtk_menu_new();
-            gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
-            gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);
-        } else {
-            gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
-        }
+static GtkWidget* menu_bar(void) {
+  static const char* entries[] = {"Haupteintrag", " Dateibox", " Zeile2",
+                                  " Zeile3",      "Info",      " Info"};
+  GtkWidget* bar = gtk_menu_bar_new();
+  GtkWidget* menu = NULL;
+  size_t i;
+  for (i = 0; i < G_N_ELEMENTS(entries); i++) {
+    GtkWidget* item = gtk_menu_item_new_with_label(entries[i]);
+    printf("%-14s% d\n", entries[i], (int)i);
+    if (entries[i][0] != ' ') {
+      menu = gtk_menu_new();
+      gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
+      gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);
+    } else {
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
     }
-    fflush(stdout);
-    return bar;
+  }
+  fflush(stdout);
+  return bar;
 }
 
-static GtkWidget *option_menu(void)
-{
-    GtkWidget *chooser = gtk_option_menu_new();
-    GtkWidget *menu = gtk_menu_new();
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text1"));
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text2"));
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text3"));
-    gtk_option_menu_set_menu(GTK_OPTION_MENU(chooser), menu);
-    return chooser;
+static GtkWidget* option_menu(void) {
+  GtkWidget* chooser = gtk_option_menu_new();
+  GtkWidget* menu = gtk_menu_new();
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text1"));
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text2"));
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text3"));
+  gtk_option_menu_set_menu(GTK_OPTION_MENU(chooser), menu);
+  return chooser;
 }
 
-static GtkWidget *text_block(const Box &box, const char *text)
-{
-    GtkWidget *frame = gtk_frame_new(NULL);
-    GtkWidget *scroller = gtk_scrolled_window_new(NULL, NULL);
-    GtkWidget *view = gtk_text_view_new();
-    gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
-                                   GTK_POLICY_AUTOMATIC);
-    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text, -1);
-    gtk_widget_set_size_request(view, box.width, box.height);
-    gtk_container_add(GTK_CONTAINER(scroller), view);
-    gtk_container_add(GTK_CONTAINER(frame), scroller);
-    return frame;
+static GtkWidget* text_block(const Box& box, const char* text) {
+  GtkWidget* frame = gtk_frame_new(NULL);
+  GtkWidget* scroller = gtk_scrolled_window_new(NULL, NULL);
+  GtkWidget* view = gtk_text_view_new();
+  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
+                                 GTK_POLICY_AUTOMATIC);
+  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text, -1);
+  gtk_widget_set_size_request(view, box.width, box.height);
+  gtk_container_add(GTK_CONTAINER(scroller), view);
+  gtk_container_add(GTK_CONTAINER(frame), scroller);
+  return frame;
 }
 
-static void on_window_button_clicked(GtkWidget *button, gpointer data)
-{
-    (void)button, (void)data;
-    gtk_widget_show_all(second_window);
+static void on_window_button_clicked(GtkWidget* button, gpointer data) {
+  (void)button, (void)data;
+  gtk_widget_show_all(second_window);
 }
 
-static gboolean on_main_window_closed(GtkWidget *window, GdkEvent *event, gpointer data)
-{
-    (void)window, (void)event, (void)data;
-    exit(0);
+static gboolean on_main_window_closed(GtkWidget* window, GdkEvent* event, gpointer data) {
+  (void)window, (void)event, (void)data;
+  exit(0);
 }
 
-static GtkWidget *toplevel(const Box &box, const char *title, GtkWidget **fixed)
-{
-    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), box.width, box.height);
-    gtk_window_move(GTK_WINDOW(window), box.x, box.y);
-    gtk_window_set_title(GTK_WINDOW(window), title);
-    *fixed = gtk_fixed_new();
-    gtk_container_add(GTK_CONTAINER(window), *fixed);
-    return window;
+static GtkWidget* toplevel(const Box& box, const char* title, GtkWidget** fixed) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), box.width, box.height);
+  gtk_window_move(GTK_WINDOW(window), box.x, box.y);
+  gtk_window_set_title(GTK_WINDOW(window), title);
+  *fixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(window), *fixed);
+  return window;
 }
 
-static GtkWidget *main_window(void)
-{
-    GtkWidget *fixed, *frame, *box, *options, *button, *entry;
-    GtkWidget *window = toplevel(Layout::MainWindow, "Mein 1.Fenster", &fixed);
-    g_signal_connect(window, "delete-event", G_CALLBACK(on_main_window_closed), NULL);
-    gtk_window_set_icon(GTK_WINDOW(window), icon);
+static GtkWidget* main_window(void) {
+  GtkWidget *fixed, *frame, *box, *options, *button, *entry;
+  GtkWidget* window = toplevel(Layout::MainWindow, "Mein 1.Fenster", &fixed);
+  g_signal_connect(window, "delete-event", G_CALLBACK(on_main_window_closed), NULL);
+  gtk_window_set_icon(GTK_WINDOW(window), icon);
 
-    frame = gtk_frame_new(NULL);
-    gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
-    put(fixed, frame, Layout::SunkenStrip);
-    put(fixed, gtk_frame_new("mein Text"), Layout::TextFrame);
-    label_at(fixed, Layout::TextLabel, "etwas Text");
-    clock_label = label_at(fixed, Layout::ClockLabel, "Zeit");
+  frame = gtk_frame_new(NULL);
+  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
+  put(fixed, frame, Layout::SunkenStrip);
+  put(fixed, gtk_frame_new("mein Text"), Layout::TextFrame);
+  label_at(fixed, Layout::TextLabel, "etwas Text");
+  clock_label = label_at(fixed, Layout::ClockLabel, "Zeit");
 
-    box = gtk_vbox_new(FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), menu_bar(), FALSE, FALSE, 2);
-    put(fixed, box, Layout::MenuBar);
+  box = gtk_vbox_new(FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), menu_bar(), FALSE, FALSE, 2);
+  put(fixed, box, Layout::MenuBar);
 
-    options = option_menu();
-    gtk_widget_set_size_request(options, Layout::OptionMenu.width, Layout::OptionMenu.height);
-    box = gtk_vbox_new(FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), options, TRUE, TRUE, 0);
-    gtk_fixed_put(GTK_FIXED(fixed), box, Layout::OptionMenu.x, Layout::OptionMenu.y);
+  options = option_menu();
+  gtk_widget_set_size_request(options, Layout::OptionMenu.width, Layout::OptionMenu.height);
+  box = gtk_vbox_new(FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), options, TRUE, TRUE, 0);
+  gtk_fixed_put(GTK_FIXED(fixed), box, Layout::OptionMenu.x, Layout::OptionMenu.y);
 
-    button = picture_button("F_enster2");
-    put(fixed, button, Layout::WindowButton);
-    gtk_widget_set_tooltip_text(button, "Dr\xC3\xBC" "ck mich!");
-    g_signal_connect(button, "clicked", G_CALLBACK(on_window_button_clicked), NULL);
+  button = picture_button("F_enster2");
+  put(fixed, button, Layout::WindowButton);
+  gtk_widget_set_tooltip_text(button, "Dr\303\274ck mich!");
+  g_signal_connect(button, "clicked", G_CALLBACK(on_window_button_clicked), NULL);
 
-    put(fixed, gtk_button_new_with_mnemonic("der Text"), Layout::TextButton);
+  put(fixed, gtk_button_new_with_mnemonic("der Text"), Layout::TextButton);
 
-    button = picture_button("");
-    put(fixed, button, Layout::CounterButton);
-    g_signal_connect(button, "clicked", G_CALLBACK(on_counter_clicked), NULL);
+  button = picture_button("");
+  put(fixed, button, Layout::CounterButton);
+  g_signal_connect(button, "clicked", G_CALLBACK(on_counter_clicked), NULL);
 
-    gtk_fixed_put(GTK_FIXED(fixed), text_block(Layout::TextBlock, "ggjhgjhg\nblahblah"),
-                  Layout::TextBlock.x, Layout::TextBlock.y);
+  gtk_fixed_put(GTK_FIXED(fixed), text_block(Layout::TextBlock, "ggjhgjhg\nblahblah"),
+                Layout::TextBlock.x, Layout::TextBlock.y);
 
-    entry = gtk_entry_new();
-    gtk_entry_set_max_length(GTK_ENTRY(entry), 80);
-    gtk_entry_set_text(GTK_ENTRY(entry), "gfgfghfhgfhg");
-    put(fixed, entry, Layout::TextField);
-    return window;
+  entry = gtk_entry_new();
+  gtk_entry_set_max_length(GTK_ENTRY(entry), 80);
+  gtk_entry_set_text(GTK_ENTRY(entry), "gfgfghfhgfhg");
+  put(fixed, entry, Layout::TextField);
+  return window;
 }
 
 /* ---- Mein 2.Fenster --------------------------------------------------------- */
 
-static GtkWidget *list_window(void)
-{
-    static const char *titles[] = {"Name          ", "Ort          "};
-    static const char *mueller[] = {"M\xC3\xBCller", "Hupfhausen"};
-    static const char *meier[] = {"Meier", "Entenhausen"};
-    GtkWidget *fixed, *scroller, *list;
-    GtkWidget *window = toplevel(Layout::SecondWindow, "Mein 2.Fenster", &fixed);
-    g_signal_connect(window, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), NULL);
+static GtkWidget* list_window(void) {
+  static const char* titles[] = {"Name          ", "Ort          "};
+  static const char* mueller[] = {"M\xC3\xBCller", "Hupfhausen"};
+  static const char* meier[] = {"Meier", "Entenhausen"};
+  GtkWidget *fixed, *scroller, *list;
+  GtkWidget* window = toplevel(Layout::SecondWindow, "Mein 2.Fenster", &fixed);
+  g_signal_connect(window, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), NULL);
 
-    scroller = gtk_scrolled_window_new(NULL, NULL);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
-                                   GTK_POLICY_AUTOMATIC);
-    list = gtk_clist_new_with_titles(2, (gchar **)titles);
-    gtk_clist_append(GTK_CLIST(list), (gchar **)mueller);
-    gtk_clist_append(GTK_CLIST(list), (gchar **)meier);
-    gtk_widget_set_size_request(list, Layout::NameList.width, Layout::NameList.height);
-    gtk_container_add(GTK_CONTAINER(scroller), list);
-    gtk_fixed_put(GTK_FIXED(fixed), scroller, Layout::NameList.x, Layout::NameList.y);
-    return window;
+  scroller = gtk_scrolled_window_new(NULL, NULL);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
+                                 GTK_POLICY_AUTOMATIC);
+  list = gtk_clist_new_with_titles(2, (gchar**)titles);
+  gtk_clist_append(GTK_CLIST(list), (gchar**)mueller);
+  gtk_clist_append(GTK_CLIST(list), (gchar**)meier);
+  gtk_widget_set_size_request(list, Layout::NameList.width, Layout::NameList.height);
+  gtk_container_add(GTK_CONTAINER(scroller), list);
+  gtk_fixed_put(GTK_FIXED(fixed), scroller, Layout::NameList.x, Layout::NameList.y);
+  return window;
 }
 
-int main(int argc, char **argv)
-{
-    GtkWidget *window;
-    gtk_init(&argc, &argv);
-    icon = gdk_pixbuf_new_from_xpm_data(fenster_icon_xpm);
-    window = main_window();
-    second_window = list_window();
-    gtk_widget_show_all(window);
-    g_timeout_add(100, on_tick, NULL);
-    gtk_main();
-    return 0;
+int main(int argc, char** argv) {
+  GtkWidget* window;
+  gtk_init(&argc, &argv);
+  icon = gdk_pixbuf_new_from_xpm_data(fenster_icon_xpm);
+  window = main_window();
+  second_window = list_window();
+  gtk_widget_show_all(window);
+  g_timeout_add(100, on_tick, NULL);
+  gtk_main();
+  return 0;
 }

@@ -246,9 +246,14 @@ void ConvertHighByte(const Pass& pass, const char*& in, const char* end, char*& 
   // A branch rather than an addition: predicted, it lets the scan run ahead
   // of the table loads instead of waiting for them.
   switch (hit->searchSize) {
-    case 2: in += 2; break;
-    case 3: in += 3; break;
-    default: in += 1;
+    case 2:
+      in += 2;
+      break;
+    case 3:
+      in += 3;
+      break;
+    default:
+      in += 1;
   }
 }
 

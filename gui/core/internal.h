@@ -12,12 +12,12 @@
 // Numbers come from callers; everything below refuses numbers outside the
 // tables instead of indexing past them.
 
-bool IsOpenWindow(int window);                 // 1..WindowCount
+bool IsOpenWindow(int window);                        // 1..WindowCount
 GtkWidget* RegisteredWidget(int window, int widget);  // null unless given out
 const std::string& KindOf(int window, int widget);    // empty unless given out
 // The widget when it was given out with that kind keyword, else null.
 GtkWidget* WidgetOfKind(int window, int widget, const char* kind);
-WidgetPropsRecord* PropsOf(int window, int widget);   // null above MaxPropsWidget
+WidgetPropsRecord* PropsOf(int window, int widget);  // null above MaxPropsWidget
 
 // Writes one line "fenster-gui: <operation>: <reason>" to stderr.
 void ReportRefusal(const char* operation, const std::string& reason);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-
 GtkWidget* WindowHandle[MaxWindows + 1];
 GtkWidget* WindowFixed[MaxWindows + 1];
 int GtkStarted;
@@ -164,8 +163,7 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
 }
 
 int SetWindowTitle(int window, const std::string& title) {
-  if (GtkWindow* w = OpenWindowHandle(window))
-    gtk_window_set_title(w, TextForGtk(title).c_str());
+  if (GtkWindow* w = OpenWindowHandle(window)) gtk_window_set_title(w, TextForGtk(title).c_str());
   return 0;
 }
 

@@ -10,31 +10,45 @@ namespace {
 
 GtkMessageType MessageTypeFor(int code) {
   switch (code) {
-    case MessageWarning: return GTK_MESSAGE_WARNING;
-    case MessageQuestion: return GTK_MESSAGE_QUESTION;
-    case MessageError: return GTK_MESSAGE_ERROR;
-    default: return GTK_MESSAGE_INFO;
+    case MessageWarning:
+      return GTK_MESSAGE_WARNING;
+    case MessageQuestion:
+      return GTK_MESSAGE_QUESTION;
+    case MessageError:
+      return GTK_MESSAGE_ERROR;
+    default:
+      return GTK_MESSAGE_INFO;
   }
 }
 
 GtkButtonsType ButtonsFor(int code) {
   switch (code) {
-    case ButtonsOk: return GTK_BUTTONS_OK;
-    case ButtonsClose: return GTK_BUTTONS_CLOSE;
-    case ButtonsCancel: return GTK_BUTTONS_CANCEL;
-    case ButtonsYesNo: return GTK_BUTTONS_YES_NO;
-    case ButtonsOkCancel: return GTK_BUTTONS_OK_CANCEL;
-    default: return GTK_BUTTONS_NONE;
+    case ButtonsOk:
+      return GTK_BUTTONS_OK;
+    case ButtonsClose:
+      return GTK_BUTTONS_CLOSE;
+    case ButtonsCancel:
+      return GTK_BUTTONS_CANCEL;
+    case ButtonsYesNo:
+      return GTK_BUTTONS_YES_NO;
+    case ButtonsOkCancel:
+      return GTK_BUTTONS_OK_CANCEL;
+    default:
+      return GTK_BUTTONS_NONE;
   }
 }
 
 // Cancel, Close and closing the window all give ResultCancel.
 int ResultFor(gint response) {
   switch (response) {
-    case GTK_RESPONSE_OK: return ResultOk;
-    case GTK_RESPONSE_NO: return ResultNo;
-    case GTK_RESPONSE_YES: return ResultYes;
-    default: return ResultCancel;
+    case GTK_RESPONSE_OK:
+      return ResultOk;
+    case GTK_RESPONSE_NO:
+      return ResultNo;
+    case GTK_RESPONSE_YES:
+      return ResultYes;
+    default:
+      return ResultCancel;
   }
 }
 
@@ -47,9 +61,9 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
   GtkWindow* parent = IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 
   // The message is an argument, never the format: a "%" in it stays a "%".
-  GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT,
-                                             MessageTypeFor(messageType), ButtonsFor(buttons),
-                                             "%s", utf8Message.c_str());
+  GtkWidget* dialog =
+      gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeFor(messageType),
+                             ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
   int result = ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
   gtk_widget_destroy(dialog);

@@ -28,8 +28,7 @@ constexpr int AnyEntryMask = ReadOnly | Hidden | System | Directory | Archive;  
 // owner's for the owner, the group's for a member, and always the others'.
 bool IsReadOnly(const struct stat& status) {
   return (status.st_uid == geteuid() && !(status.st_mode & S_IWUSR)) ||
-         (status.st_gid == getegid() && !(status.st_mode & S_IWGRP)) ||
-         !(status.st_mode & S_IWOTH);
+         (status.st_gid == getegid() && !(status.st_mode & S_IWGRP)) || !(status.st_mode & S_IWOTH);
 }
 
 int AttributesOf(const struct stat& status, const std::string& name) {

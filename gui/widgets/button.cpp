@@ -50,8 +50,8 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
     gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
     return button;
   }
-  GtkWidget* picture = mode == ButtonMode::PictureFromFile ? PictureFromFile(imageFile)
-                                                          : PictureFromXpm(xpmLines);
+  GtkWidget* picture =
+      mode == ButtonMode::PictureFromFile ? PictureFromFile(imageFile) : PictureFromXpm(xpmLines);
   GtkWidget* row = PictureRow(picture, caption);
   GtkWidget* button = gtk_button_new();
   gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);

@@ -86,5 +86,6 @@ std::string ComboValue(int, int, GtkWidget* combo) { return gtk_entry_get_text(E
 // end; it can only be ISO-8859-15 and is converted as such.
 void SetComboValue(int, int, GtkWidget* combo, const std::string& value) {
   bool utf8 = g_utf8_validate(value.c_str(), -1, nullptr);
-  gtk_entry_set_text(EntryOf(combo), utf8 ? value.c_str() : TextForGtk(value, Latin9::Whole).c_str());
+  gtk_entry_set_text(EntryOf(combo),
+                     utf8 ? value.c_str() : TextForGtk(value, Latin9::Whole).c_str());
 }

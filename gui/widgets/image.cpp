@@ -10,8 +10,7 @@ namespace {
 void AdoptPictureSize(GtkWidget* image) {
   if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return;
   GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
-  if (picture)
-    RequestSize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
+  if (picture) RequestSize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
 }
 
 // The file name goes to GTK unconverted; without one the XPM lines are used,

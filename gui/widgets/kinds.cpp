@@ -7,8 +7,8 @@
 // library leaves out object files that nothing references, and with them the
 // initialisers that would register their rows.  The tree demo stores no kind
 // and so has no row.
-#include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "gui/core/internal.h"
 
 // text_field.cpp
 std::string TextFieldValue(int window, int widget, GtkWidget* handle);

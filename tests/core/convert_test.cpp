@@ -49,14 +49,14 @@ TEST_P(ConvertTextTable, GivesTheExpectedBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertTextTable,
     testing::Values(
-        ConvertCase{"Tooltip", "Dr\xFC" "ck mich!", "ISO8859", "UTF8", "Dr\xC3\xBC" "ck mich!"},
+        ConvertCase{"Tooltip", "Dr\374ck mich!", "ISO8859", "UTF8", "Dr\303\274ck mich!"},
         ConvertCase{"EuroToUtf8", "\xA4", "ISO8859", "UTF8", "\xE2\x82\xAC"},
         ConvertCase{"UmlautNotBrokenByEuroStep", "\xE4", "ISO8859", "UTF8", "\xC3\xA4"},
         ConvertCase{"AllEightToUtf8", "\xA4\xE4\xF6\xFC\xC4\xD6\xDC\xDF", "ISO8859", "UTF8",
                     "\xE2\x82\xAC\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"},
         ConvertCase{"AllEightFromUtf8",
-                    "\xE2\x82\xAC\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F",
-                    "UTF8", "ISO8859", "\xA4\xE4\xF6\xFC\xC4\xD6\xDC\xDF"},
+                    "\xE2\x82\xAC\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F", "UTF8",
+                    "ISO8859", "\xA4\xE4\xF6\xFC\xC4\xD6\xDC\xDF"},
         ConvertCase{"EuroKeptFor437", "\xA4", "ISO8859", "437", "\xA4"},
         ConvertCase{"SharpSTo437", "\xDF", "ISO8859", "437", "\xE1"},
         ConvertCase{"SharpSFrom437", "\xE1", "437", "ISO8859", "\xDF"},
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ConvertCase>& info) { return info.param.name; });
 
 TEST(ConvertText, TableCharactersSurviveRoundTrips) {
-  std::string latin9 = "Gr\xFC\xDF" "e \xA4 \xC4\xD6\xDC\xE4\xF6 x";
+  std::string latin9 = "Gr\374\337e \244 \304\326\334\344\366 x";
   EXPECT_EQ(ConvertText(ConvertText(latin9, "ISO8859", "UTF8"), "UTF8", "ISO8859"), latin9);
-  std::string cp437 = "Gr\x81\xE1" "e \x8E\x99\x9A\x84\x94 x";
+  std::string cp437 = "Gr\201\341e \216\231\232\204\224 x";
   EXPECT_EQ(ConvertText(ConvertText(cp437, "437", "UTF8"), "UTF8", "437"), cp437);
 }
 
@@ -102,8 +102,8 @@ TEST(ConvertText, EqualsItsReplacementStepsOnLongMixedTexts) {
       text.append(random() % 40, char('a' + random() % 26));  // an ASCII run, often empty
       for (int n = random() % 4; n > 0; --n) text += kTableBytes[random() % kTableBytes.size()];
     }
-    ExpectSameAsItsSteps(text, std::to_string(text.size()) + " bytes, round " +
-                                   std::to_string(round));
+    ExpectSameAsItsSteps(text,
+                         std::to_string(text.size()) + " bytes, round " + std::to_string(round));
   }
 }
 
@@ -120,8 +120,8 @@ TEST(ConvertText, FormsAtBlockAndTextEndsAreConverted) {
         std::string text(length, 'x');
         text.replace(at, form.size(), form);
         text.replace(length - form.size(), form.size(), form);
-        ExpectSameAsItsSteps(text, "length " + std::to_string(length) + ", at " +
-                                       std::to_string(at));
+        ExpectSameAsItsSteps(text,
+                             "length " + std::to_string(length) + ", at " + std::to_string(at));
       }
   }
 }
@@ -228,9 +228,8 @@ TEST(ReplaceAll, CostGrowsLinearlyWithTheText) {
     EXPECT_EQ(size_t(std::count(replaced.begin(), replaced.end(), 'c')), (text.size() + 2) / 3);
   });
   auto rescanned = [](size_t bytes) { return "a" + std::string(bytes - 1, 'b'); };
-  ExpectCostGrowsLinearly(rescanned, [](const std::string& text) {
-    EXPECT_EQ(ReplaceAll(text, "ab", "a"), "a");
-  });
+  ExpectCostGrowsLinearly(
+      rescanned, [](const std::string& text) { EXPECT_EQ(ReplaceAll(text, "ab", "a"), "a"); });
 }
 
 // ---- Full conversion: must give exactly what g_convert gives ----------------
@@ -250,18 +249,27 @@ TEST(FullConversion, EveryLatin9ByteMatchesGConvert) {
 }
 
 TEST(FullConversion, Utf8ToLatin9MatchesGConvert) {
-  std::vector<std::string> samples = {
-      "M\xC3\xBCller", "\xC3\xA9", "x\xE2\x86\x92y",  // rightwards arrow: not in Latin-9
-      "\xC2\xA4",                                     // currency sign: replaced by the euro
-      "\xE2\x82\xAC\xC5\xA0\xC5\xBD\xC5\x92\xC5\xB8", "", "abc",
-      "\xC3",           // cut sequence
-      "\xC0\xAF",       // overlong
-      "\xED\xA0\x80",   // surrogate
-      "\xF0\x9F\x98\x80", "\xFF", "a\nb"};
+  std::vector<std::string> samples = {"M\xC3\xBCller",
+                                      "\xC3\xA9",
+                                      "x\xE2\x86\x92y",  // rightwards arrow: not in Latin-9
+                                      "\xC2\xA4",        // currency sign: replaced by the euro
+                                      "\xE2\x82\xAC\xC5\xA0\xC5\xBD\xC5\x92\xC5\xB8",
+                                      "",
+                                      "abc",
+                                      "\xC3",          // cut sequence
+                                      "\xC0\xAF",      // overlong
+                                      "\xED\xA0\x80",  // surrogate
+                                      "\xF0\x9F\x98\x80",
+                                      "\xFF",
+                                      "a\nb"};
   for (unsigned cp = 1; cp < 0x300; ++cp) {
     std::string s;
-    if (cp < 0x80) s += char(cp);
-    else { s += char(0xC0 | cp >> 6); s += char(0x80 | (cp & 0x3F)); }
+    if (cp < 0x80)
+      s += char(cp);
+    else {
+      s += char(0xC0 | cp >> 6);
+      s += char(0x80 | (cp & 0x3F));
+    }
     samples.push_back(s);
   }
   for (const std::string& s : samples)

@@ -100,16 +100,25 @@ TEST_F(Dispatch, DispatchScanTieBreaks) {
   int k = ClaimMenuItem(second, "test"), o = ClaimOptionItem(second, "test");
   Case cases[] = {
       {"lowest index wins within a window",
-       [&] { WidgetHandle[first][a] = shared; WidgetHandle[first][b] = shared; }, shared, nullptr,
-       first, a, 0},
-      {"a later window overwrites an earlier one",
-       [&] { WidgetHandle[second][c] = shared; }, shared, nullptr, second, c, 0},
+       [&] {
+         WidgetHandle[first][a] = shared;
+         WidgetHandle[first][b] = shared;
+       },
+       shared, nullptr, first, a, 0},
+      {"a later window overwrites an earlier one", [&] { WidgetHandle[second][c] = shared; },
+       shared, nullptr, second, c, 0},
       {"option item overwrites the widget of its window",
-       [&] { OptionItemHandle[second][o] = item; OptionItemOwner[second][o] = 77; }, shared, item,
-       second, 77, 0},
+       [&] {
+         OptionItemHandle[second][o] = item;
+         OptionItemOwner[second][o] = 77;
+       },
+       shared, item, second, 77, 0},
       {"menu item is found by the second value",
-       [&] { OptionItemHandle[second][o] = nullptr; MenuItemHandle[second][k] = item; }, nullptr,
-       item, second, 0, k},
+       [&] {
+         OptionItemHandle[second][o] = nullptr;
+         MenuItemHandle[second][k] = item;
+       },
+       nullptr, item, second, 0, k},
       {"a window handle sets only the window", [] {}, WindowHandle[first], nullptr, first, 0, 0},
   };
   for (const Case& t : cases) {

@@ -6,8 +6,8 @@
 
 #include "gui/gui.h"
 #include "tests/support/gui_harness.h"
-#include "tests/support/test_program.h"
 #include "tests/support/stdout_pipe.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ gboolean CountIteration(GSource*, gint* timeout) {
 }
 gboolean NeverReady(GSource*) { return FALSE; }
 gboolean NeverDispatched(GSource*, GSourceFunc, gpointer) { return FALSE; }
-GSourceFuncs IterationCounter = {CountIteration, NeverReady, NeverDispatched, nullptr, nullptr,
-                                 nullptr};
+GSourceFuncs IterationCounter = {CountIteration, NeverReady, NeverDispatched,
+                                 nullptr,        nullptr,    nullptr};
 
 TEST(MainLoop, FirstTickRunsInTheFirstIterationBeforeAnyTimeout) {
   GSource* counter = g_source_new(&IterationCounter, sizeof(GSource));

@@ -17,10 +17,25 @@ TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
   struct Case {
     std::string text;
     int value;
-  } cases[] = {{"1", 1},        {"-1", -1},         {"+1", 1},      {" 7", 7},     {"10", 10},
-               {"1x", 1},       {"&H1", 1},         {"&hff", 255},  {"&O17", 15},  {"&b101", 5},
-               {"&HFFFFFFFF", -1}, {"0", 0},        {"ja", 0},      {"", 0},       {"  ", 0},
-               {"-", 0},        {"&", 0},           {"&X1", 0},     {"99999999999", 2147483647},
+  } cases[] = {{"1", 1},
+               {"-1", -1},
+               {"+1", 1},
+               {" 7", 7},
+               {"10", 10},
+               {"1x", 1},
+               {"&H1", 1},
+               {"&hff", 255},
+               {"&O17", 15},
+               {"&b101", 5},
+               {"&HFFFFFFFF", -1},
+               {"0", 0},
+               {"ja", 0},
+               {"", 0},
+               {"  ", 0},
+               {"-", 0},
+               {"&", 0},
+               {"&X1", 0},
+               {"99999999999", 2147483647},
                {"-99999999999", -2147483647 - 1}};
   for (const Case& c : cases) EXPECT_EQ(ReadWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -34,8 +49,9 @@ TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
 // process that already found no archive still sees the new locale.
 bool UseGermanNumbers() {
   static const bool available =
-      std::system("locale -a | grep -qix 'de_DE.utf-\\?8' || "
-                  "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") == 0;
+      std::system(
+          "locale -a | grep -qix 'de_DE.utf-\\?8' || "
+          "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") == 0;
   return available && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
 }
 
@@ -76,10 +92,16 @@ TEST_P(NumberTexts, NumberToTextAlwaysWritesAPoint) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{2.5, "2.5"},         {3, "3"},       {-1, "-1"},
-               {0, "0"},             {1e20, "1e+20"}, {0.1, "0.1"},
-               {-0.000012, "-1.2e-05"}, {1234567.25, "1234567.25"},
-               {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346e+17"}};
+  } cases[] = {{2.5, "2.5"},
+               {3, "3"},
+               {-1, "-1"},
+               {0, "0"},
+               {1e20, "1e+20"},
+               {0.1, "0.1"},
+               {-0.000012, "-1.2e-05"},
+               {1234567.25, "1234567.25"},
+               {1.0 / 3, "0.333333333333333"},
+               {123456789012345678.0, "1.23456789012346e+17"}};
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
 }
 
@@ -112,9 +134,9 @@ TEST_P(NumberTexts, TextToNumberTakesPointAndComma) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"3,5", 3.5},   {"3.5", 3.5},    {" 12abc", 12},  {"&HFF", 255}, {"&hff", 255},
-               {"&O17", 15},   {"&B101", 5},    {"  &H10", 16},  {"abc", 0},    {"", 0},
-               {"   ", 0},     {"-2,25e2", -225}, {"1.234,5", 1.234}, {"7,", 7}, {"&X1", 0}};
+  } cases[] = {{"3,5", 3.5}, {"3.5", 3.5},      {" 12abc", 12},     {"&HFF", 255}, {"&hff", 255},
+               {"&O17", 15}, {"&B101", 5},      {"  &H10", 16},     {"abc", 0},    {"", 0},
+               {"   ", 0},   {"-2,25e2", -225}, {"1.234,5", 1.234}, {"7,", 7},     {"&X1", 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << c.text;
 }
 

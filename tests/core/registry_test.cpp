@@ -40,8 +40,8 @@ TEST(StartUp, WindowsAreNumberedFromOneAndTitledInUtf8) {
     int second = OpenWindow(-1, -1, 300, 200, "Zweites Fenster");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
-    SetWindowTitle(first, "Gr\xFC\xDF" "e");
-    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(WindowHandle[first])), "Gr\xC3\xBC\xC3\x9F" "e");
+    SetWindowTitle(first, "Gr\374\337e");
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(WindowHandle[first])), "Gr\303\274\303\237e");
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(WindowHandle[second])), "Zweites Fenster");
     EXPECT_EQ(WidgetCount[first], 0);
   });

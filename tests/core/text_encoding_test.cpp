@@ -40,7 +40,7 @@ const struct {
 } Utf8Only[] = {
     {"beyond ISO-8859-15", "Pfeil → – Łódź", "Pfeil → – Łódź"},
     {"a lone ISO-8859-15 byte", "B\xE4r", "Bär"},
-    {"valid and invalid mixed", "Gr\xFC\xC3\x9F" "e \xA4", "Grüße €"},
+    {"valid and invalid mixed", "Gr\374\303\237e \244", "Grüße €"},
     {"a sequence cut at the end", "Caf\xC3", "CafÃ"},
     {"an overlong form", "\xC0\xAF", "À¯"},
 };
@@ -91,54 +91,65 @@ const struct {
   const char* operation;
   std::function<std::string(const std::string&)> shown;
 } ToGtk[] = {
-    {"OpenWindow", [](const std::string& t) {
+    {"OpenWindow",
+     [](const std::string& t) {
        int w = OpenWindow(-1, -1, 100, 100, t);
        EXPECT_GT(w, 0);
        return TitleOf(WindowHandle[w]);
      }},
-    {"SetWindowTitle", [](const std::string& t) {
+    {"SetWindowTitle",
+     [](const std::string& t) {
        int w = Room();
        SetWindowTitle(w, t);
        return TitleOf(WindowHandle[w]);
      }},
-    {"AddLabel", [](const std::string& t) {
+    {"AddLabel",
+     [](const std::string& t) {
        int w = Room();
        return LabelOf(Added(w, AddLabel(w, 0, 0, 50, 20, t)));
      }},
-    {"AddButton", [](const std::string& t) {
+    {"AddButton",
+     [](const std::string& t) {
        int w = Room();
-       return Text(gtk_button_get_label(GTK_BUTTON(Added(w, AddButton(w, 0, 0, 50, 20, t, "",
-                                                                       NoPicture)))));
+       return Text(gtk_button_get_label(
+           GTK_BUTTON(Added(w, AddButton(w, 0, 0, 50, 20, t, "", NoPicture)))));
      }},
-    {"AddButton with a picture", [](const std::string& t) {
+    {"AddButton with a picture",
+     [](const std::string& t) {
        int w = Room();
        const std::vector<std::string> xpm = {"1 1 1 1", ". c #000000", "."};
        GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", xpm));
        return LabelOf(ChildrenOf(gtk_bin_get_child(GTK_BIN(button))).at(1));
      }},
-    {"AddCheckBox", [](const std::string& t) {
+    {"AddCheckBox",
+     [](const std::string& t) {
        int w = Room();
        return BinLabel(Added(w, AddCheckBox(w, 0, 0, 50, 20, "0", t)));
      }},
-    {"AddTextField", [](const std::string& t) {
+    {"AddTextField",
+     [](const std::string& t) {
        int w = Room();
        return Text(gtk_entry_get_text(GTK_ENTRY(Added(w, AddTextField(w, 0, 0, 50, 20, 0, t)))));
      }},
-    {"AddBorderBox", [](const std::string& t) {
+    {"AddBorderBox",
+     [](const std::string& t) {
        int w = Room();
        return Text(gtk_frame_get_label(GTK_FRAME(Added(w, AddBorderBox(w, 0, 0, 50, 20, t)))));
      }},
-    {"AddTextBlock", [](const std::string& t) {
+    {"AddTextBlock",
+     [](const std::string& t) {
        int w = Room();
        int n = AddTextBlock(w, 0, 0, 50, 20, t);
        return n ? TextOf(GTK_TEXT_BUFFER(WidgetAux[w][n])) : "<refused>";
      }},
-    {"AddGridList", [](const std::string& t) {
+    {"AddGridList",
+     [](const std::string& t) {
        int w = Room();
        GtkWidget* list = Added(w, AddGridList(w, 0, 0, 50, 50, "", {t, ""}));
        return Text(gtk_clist_get_column_title(GTK_CLIST(list), 0));
      }},
-    {"AddGridRow", [](const std::string& t) {
+    {"AddGridRow",
+     [](const std::string& t) {
        int w = Room();
        int n = AddGridList(w, 0, 0, 50, 50, "", {"Name", ""});
        AddGridRow(w, n, {t, ""});
@@ -146,7 +157,8 @@ const struct {
        gtk_clist_get_text(GTK_CLIST(Added(w, n)), 0, 0, &cell);
        return Text(cell);
      }},
-    {"AddMenuBar", [](const std::string& t) {
+    {"AddMenuBar",
+     [](const std::string& t) {
        int w = Room();
        int before = MenuItemCount[w];
        testing::internal::CaptureStdout();
@@ -156,80 +168,96 @@ const struct {
        EXPECT_EQ(item, " " + BinLabel(MenuItemHandle[w][before + 1])) << "header and item agree";
        return item.substr(1);
      }},
-    {"AddOptionMenu", [](const std::string& t) {
+    {"AddOptionMenu",
+     [](const std::string& t) {
        int w = Room();
        return BinLabel(Added(w, AddOptionMenu(w, 0, 0, 50, 20, {t})));  // the chosen item's label
      }},
-    {"SetOptionMenuItems", [](const std::string& t) {
+    {"SetOptionMenuItems",
+     [](const std::string& t) {
        int w = Room();
        int n = AddOptionMenu(w, 0, 0, 50, 20, {"alt"});
        SetOptionMenuItems(w, n, {t});
        return BinLabel(Added(w, n));
      }},
-    {"AddComboBox", [](const std::string& t) {
+    {"AddComboBox",
+     [](const std::string& t) {
        int w = Room();
        return FirstPopdownText(Added(w, AddComboBox(w, 0, 0, 50, 20, {t})));
      }},
-    {"SetTooltip", [](const std::string& t) {
+    {"SetTooltip",
+     [](const std::string& t) {
        int w = Room();
        GtkWidget* label = Added(w, AddLabel(w, 0, 0, 50, 20, "x"));
        SetTooltip(w, WidgetCount[w], t);
        GtkTooltipsData* data = gtk_tooltips_data_get(label);
        return data ? Text(data->tip_text) : "";
      }},
-    {"SetWidgetValue of a LABEL", [](const std::string& t) {
+    {"SetWidgetValue of a LABEL",
+     [](const std::string& t) {
        int w = Room();
        int n = AddLabel(w, 0, 0, 50, 20, "x");
        SetWidgetValue(w, n, t);
        return LabelOf(Added(w, n));
      }},
-    {"SetWidgetValue of a BUTTON", [](const std::string& t) {
+    {"SetWidgetValue of a BUTTON",
+     [](const std::string& t) {
        int w = Room();
        int n = AddButton(w, 0, 0, 50, 20, "x", "", NoPicture);
        SetWidgetValue(w, n, t);
        return Text(gtk_button_get_label(GTK_BUTTON(Added(w, n))));
      }},
-    {"SetWidgetValue of a BORDERBOX", [](const std::string& t) {
+    {"SetWidgetValue of a BORDERBOX",
+     [](const std::string& t) {
        int w = Room();
        int n = AddBorderBox(w, 0, 0, 50, 20, "x");
        SetWidgetValue(w, n, t);
        return Text(gtk_frame_get_label(GTK_FRAME(Added(w, n))));
      }},
-    {"SetWidgetValue of a TEXT", [](const std::string& t) {
+    {"SetWidgetValue of a TEXT",
+     [](const std::string& t) {
        int w = Room();
        int n = AddTextField(w, 0, 0, 50, 20, 0, "x");
        SetWidgetValue(w, n, t);
        return Text(gtk_entry_get_text(GTK_ENTRY(Added(w, n))));
      }},
-    {"SetWidgetValue of a TEXTBLOCK", [](const std::string& t) {
+    {"SetWidgetValue of a TEXTBLOCK",
+     [](const std::string& t) {
        int w = Room();
        int n = AddTextBlock(w, 0, 0, 50, 20, "x");
        SetWidgetValue(w, n, t);
        return n ? TextOf(GTK_TEXT_BUFFER(WidgetAux[w][n])) : "<refused>";
      }},
-    {"SetWidgetValue of a COMBO", [](const std::string& t) {
+    {"SetWidgetValue of a COMBO",
+     [](const std::string& t) {
        int w = Room();
        int n = AddComboBox(w, 0, 0, 50, 20, {"x"});
        SetWidgetValue(w, n, t);
        return Text(gtk_entry_get_text(GTK_ENTRY(GTK_COMBO(Added(w, n))->entry)));
      }},
-    {"ShowMessageBox's title", [](const std::string& t) {
-       return SeenInDialog(GTK_TYPE_MESSAGE_DIALOG,
-                           [&t] { ShowMessageBox(Room(), MessageInfo, ButtonsCancel, t, "x"); },
-                           TitleOf);
-     }},
-    {"ShowMessageBox's message", [](const std::string& t) {
-       return SeenInDialog(GTK_TYPE_MESSAGE_DIALOG,
-                           [&t] { ShowMessageBox(Room(), MessageInfo, ButtonsCancel, "x", t); },
-                           [](GtkWidget* d) { return LabelOf(GTK_MESSAGE_DIALOG(d)->label); });
-     }},
-    {"ChooseFile's title", [](const std::string& t) {
-       return SeenInDialog(GTK_TYPE_FILE_SELECTION, [&t] { ChooseFile(0, "/", t, "*.txt"); },
-                           TitleOf);
-     }},
-    {"ChooseFile's pattern", [](const std::string& t) {
+    {"ShowMessageBox's title",
+     [](const std::string& t) {
        return SeenInDialog(
-           GTK_TYPE_FILE_SELECTION, [&t] { ChooseFile(0, "/", "x", t); }, [](GtkWidget* d) {
+           GTK_TYPE_MESSAGE_DIALOG,
+           [&t] { ShowMessageBox(Room(), MessageInfo, ButtonsCancel, t, "x"); }, TitleOf);
+     }},
+    {"ShowMessageBox's message",
+     [](const std::string& t) {
+       return SeenInDialog(
+           GTK_TYPE_MESSAGE_DIALOG,
+           [&t] { ShowMessageBox(Room(), MessageInfo, ButtonsCancel, "x", t); },
+           [](GtkWidget* d) { return LabelOf(GTK_MESSAGE_DIALOG(d)->label); });
+     }},
+    {"ChooseFile's title",
+     [](const std::string& t) {
+       return SeenInDialog(
+           GTK_TYPE_FILE_SELECTION, [&t] { ChooseFile(0, "/", t, "*.txt"); }, TitleOf);
+     }},
+    {"ChooseFile's pattern",
+     [](const std::string& t) {
+       return SeenInDialog(
+           GTK_TYPE_FILE_SELECTION, [&t] { ChooseFile(0, "/", "x", t); },
+           [](GtkWidget* d) {
              return Text(gtk_entry_get_text(GTK_ENTRY(GTK_FILE_SELECTION(d)->selection_entry)));
            });
      }},
@@ -368,9 +396,9 @@ TEST_P(TextEncoding, ComboBoxListsEndInUtf8) {
 }
 
 TEST_P(TextEncoding, ConvertTextIsNotAffected) {
-  EXPECT_EQ(ConvertText("Dr\xFC" "ck \xA4", EncodingIso8859, EncodingUtf8), "Drück €");
-  EXPECT_EQ(ConvertText("Drück €", EncodingUtf8, EncodingIso8859), "Dr\xFC" "ck \xA4");
-  EXPECT_EQ(ConvertText("Dr\xFC" "ck", EncodingIso8859, EncodingCp437), "Dr\x81" "ck");
+  EXPECT_EQ(ConvertText("Dr\374ck \244", EncodingIso8859, EncodingUtf8), "Drück €");
+  EXPECT_EQ(ConvertText("Drück €", EncodingUtf8, EncodingIso8859), "Dr\374ck \244");
+  EXPECT_EQ(ConvertText("Dr\374ck", EncodingIso8859, EncodingCp437), "Dr\201ck");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, TextEncoding, testing::Values(EncodingIso8859, EncodingUtf8),

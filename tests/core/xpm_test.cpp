@@ -33,10 +33,14 @@ TEST(Xpm, AWellFormedListGivesItsPicture) {
 // A hot spot of two numbers, XPMEXT, blanks; the header is read up to its
 // first NUL, as GdkPixbuf reads it.
 TEST(Xpm, HeadersWithHotSpotOrExtensionsGiveThePicture) {
-  const std::vector<std::string> headers = {
-      "2 3 2 1 0 0",     "2 3 2 1 -1 -1",   "2 3 2 1 XPMEXT",
-      "2 3 2 1 1 2 XPMEXT", " 2\t3 2 1  ",  "2 3 2 1 XPMEXT ",
-      std::string("2 3 2 1\0 5", 10),     "+2 3 2 01"};
+  const std::vector<std::string> headers = {"2 3 2 1 0 0",
+                                            "2 3 2 1 -1 -1",
+                                            "2 3 2 1 XPMEXT",
+                                            "2 3 2 1 1 2 XPMEXT",
+                                            " 2\t3 2 1  ",
+                                            "2 3 2 1 XPMEXT ",
+                                            std::string("2 3 2 1\0 5", 10),
+                                            "+2 3 2 01"};
   for (const std::string& header : headers) {
     std::vector<std::string> lines = SmallXpm();
     lines[0] = header;
@@ -53,10 +57,10 @@ TEST(Xpm, MalformedListsGiveNoPicture) {
       {},
       {""},
       {"garbage"},
-      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."},  // a row short
-      {"2 3 2 1", ". c #FF0000"},                              // colours short
-      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x", ".x"},  // row too narrow
-      {"2 3 2 2", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"}, // colour key too short
+      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."},        // a row short
+      {"2 3 2 1", ". c #FF0000"},                                   // colours short
+      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x", ".x"},   // row too narrow
+      {"2 3 2 2", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"},  // colour key too short
       {"0 3 2 1", ". c #FF0000", "x c #0000FF"},
       {"2 3 -2 1", "..", "x.", ".x"},
       {"2 3 2 40", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"},

@@ -42,16 +42,14 @@ class FileDialog : public testing::Test {
     char name[] = "/tmp/fenster-files-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     root = name;
-    for (const char* file : {"Datei.txt", "Gr\xC3\xBC\xC3\x9F" "e.txt"})
+    for (const char* file : {"Datei.txt", "Gr\303\274\303\237e.txt"})
       ASSERT_TRUE(g_file_set_contents((root + "/" + file).c_str(), "x", 1, nullptr));
     ASSERT_EQ(mkdir((root + "/offen").c_str(), 0700), 0);
     ASSERT_EQ(chmod((root + "/offen").c_str(), 01777), 0);
     ASSERT_EQ(mkdir((root + "/zu").c_str(), 0700), 0);
     ASSERT_EQ(chmod((root + "/zu").c_str(), 0755), 0);
   }
-  static void TearDownTestSuite() {
-    ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
-  }
+  static void TearDownTestSuite() { ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0); }
   void TearDown() override {
     DrainEvents();
     EXPECT_EQ(OpenFileDialog(), nullptr) << "a dialog was left open";
@@ -62,7 +60,7 @@ class FileDialog : public testing::Test {
 std::string FileDialog::root;
 
 TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
-  const std::string latin9Name = "Gr\xFC\xDF" "e.txt";
+  const std::string latin9Name = "Gr\374\337e.txt";
   enum Answer { Ok, Cancel, Close, TypedOk };
   const struct {
     const char* what;
@@ -71,7 +69,7 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
     std::string expected;
   } cases[] = {
       {"a regular file", root + "/Datei.txt", Ok, root + "/Datei.txt"},
-      {"umlauts come back in ISO-8859-15", root + "/Gr\xC3\xBC\xC3\x9F" "e.txt", Ok,
+      {"umlauts come back in ISO-8859-15", root + "/Gr\303\274\303\237e.txt", Ok,
        root + "/" + latin9Name},
       {"the pattern still in the field", "", Ok, ""},
       {"a directory writable for all", root + "/offen", Ok, ""},
@@ -88,7 +86,8 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
       } else if (!c.preset.empty()) {
         gtk_file_selection_set_filename(dialog, c.preset.c_str());
       }
-      if (c.answer == Ok || c.answer == TypedOk) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+      if (c.answer == Ok || c.answer == TypedOk)
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
       if (c.answer == Cancel) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
       if (c.answer == Close) SendDeleteEvent(GTK_WIDGET(dialog));
     });
@@ -104,8 +103,12 @@ TEST_F(FileDialog, OpensInTheStartDirectory) {
   const std::string here = WorkingDirectory();
   const struct {
     std::string start, expected;
-  } cases[] = {{root, root}, {root + "/zu", root + "/zu"}, {"", here}, {"   ", here},
-               {root + "/missing", here}, {" " + root, here},
+  } cases[] = {{root, root},
+               {root + "/zu", root + "/zu"},
+               {"", here},
+               {"   ", here},
+               {root + "/missing", here},
+               {" " + root, here},
                {root + std::string(1, '\0') + "/zu", here}};  // not cut to root
   for (const auto& c : cases) {
     std::string seenByTick, seenByDialog, title;

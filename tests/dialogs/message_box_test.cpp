@@ -105,8 +105,8 @@ TEST_F(MessageBox, TypeCodeChoosesTheIcon) {
   const struct {
     int code;
     GtkMessageType type;
-  } cases[] = {{0, GTK_MESSAGE_INFO},    {1, GTK_MESSAGE_WARNING}, {2, GTK_MESSAGE_QUESTION},
-               {3, GTK_MESSAGE_ERROR},   {9, GTK_MESSAGE_INFO},    {-1, GTK_MESSAGE_INFO}};
+  } cases[] = {{0, GTK_MESSAGE_INFO},  {1, GTK_MESSAGE_WARNING}, {2, GTK_MESSAGE_QUESTION},
+               {3, GTK_MESSAGE_ERROR}, {9, GTK_MESSAGE_INFO},    {-1, GTK_MESSAGE_INFO}};
   for (const auto& c : cases) {
     SeenDialog seen;
     AnswerWhenOpen(seen, GTK_RESPONSE_OK);
@@ -119,8 +119,8 @@ TEST_F(MessageBox, ShowsTitleAndMessageConvertedAndLiterally) {
   const struct {
     std::string title, message, utf8Title, utf8Message;
   } cases[] = {
-      {"Men\xFC", "Info im Men\xFC gedr\xFC" "ckt", "Men\xC3\xBC",
-       "Info im Men\xC3\xBC gedr\xC3\xBC" "ckt"},
+      {"Men\xFC", "Info im Men\374 gedr\374ckt", "Men\xC3\xBC",
+       "Info im Men\303\274 gedr\303\274ckt"},
       {"", "100% sicher: %s %d %n %%", "", "100% sicher: %s %d %n %%"},
       {"\xA4", "", "\xE2\x82\xAC", ""},
       {"Caf\xE9", "Caf\xE9 \xE4", "Caf\xC3\xA9", "Caf\xC3\xA9 \xC3\xA4"},  // no UTF-8 for GTK
@@ -138,8 +138,12 @@ TEST_F(MessageBox, TransientForAnOpenWindowOnly) {
   const struct {
     int window;
     GtkWindow* parent;
-  } cases[] = {{window, GTK_WINDOW(WindowHandle[window])}, {0, nullptr}, {-3, nullptr},
-               {MaxWindows, nullptr}, {MaxWindows + 1, nullptr}, {100000, nullptr}};
+  } cases[] = {{window, GTK_WINDOW(WindowHandle[window])},
+               {0, nullptr},
+               {-3, nullptr},
+               {MaxWindows, nullptr},
+               {MaxWindows + 1, nullptr},
+               {100000, nullptr}};
   for (const auto& c : cases) {
     SeenDialog seen;
     AnswerWhenOpen(seen, GTK_RESPONSE_OK);

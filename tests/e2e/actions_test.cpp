@@ -126,10 +126,10 @@ TEST_F(Actions, EventsWithoutARuleChangeNothing) {
   size_t before = demo.Out().Lines().size();
   ASSERT_TRUE(Focus(D(), main));
   ASSERT_TRUE(ClickAt(D(), main, TextFieldCentre));
-  ASSERT_TRUE(PressKeys(D(), {"Return"}));         // Enter in the text field
-  ChooseMenuItem({"Down", "Down", "Return"});      // " Zeile2"
+  ASSERT_TRUE(PressKeys(D(), {"Return"}));             // Enter in the text field
+  ChooseMenuItem({"Down", "Down", "Return"});          // " Zeile2"
   ChooseMenuItem({"Down", "Down", "Down", "Return"});  // " Zeile3"
-  ChooseMenuItem({"Right", "Escape", "Escape"});   // the header "Info" alone
+  ChooseMenuItem({"Right", "Escape", "Escape"});       // the header "Info" alone
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(ViewableWindows(), 1u);
   EXPECT_TRUE(LinesBesidesTheClock(before).empty());
@@ -169,8 +169,7 @@ TEST_F(Actions, CounterButtonWritesTheLinesOneToTenThousand) {
   size_t before = demo.Out().Lines().size();
   ASSERT_TRUE(ClickAt(D(), main, CounterButtonCentre));
   ASSERT_TRUE(demo.Out().WaitFor(
-      [](const std::vector<std::string>& l) { return !l.empty() && l.back() == "10000"; },
-      20000));
+      [](const std::vector<std::string>& l) { return !l.empty() && l.back() == "10000"; }, 20000));
   std::vector<std::string> counted = LinesBesidesTheClock(before);
   ASSERT_EQ(counted.size(), 10000u);
   for (int i = 1; i <= 10000; ++i) ASSERT_EQ(counted[i - 1], std::to_string(i));

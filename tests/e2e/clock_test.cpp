@@ -41,7 +41,7 @@ TEST(Clock, ShowsEachNewMinuteOnceAndKeepsCounterValues) {
       {At(12, 36, 0), nullptr, "12:36:00\n", "12:36"},  // same second, next minute
       {At(12, 36, 1), "7", "7\n", "7"},
       {At(12, 36, 2), nullptr, "", "7"},
-      {At(12, 37, 0), "8", "12:37:00\n8\n", "8"},  // the counter value keeps the label
+      {At(12, 37, 0), "8", "12:37:00\n8\n", "8"},        // the counter value keeps the label
       {At(12, 36, 59), nullptr, "12:36:59\n", "12:36"},  // backwards, as at the end of DST
       {At(13, 36, 59), nullptr, "13:36:59\n", "13:36"},  // same minute, next hour
       {At(24, 0, 0), nullptr, "00:00:00\n", "00:00"},

@@ -49,7 +49,9 @@ std::string LabelText(int window, int widget) {
   return gtk_label_get_text(GTK_LABEL(WidgetHandle[window][widget]));
 }
 
-std::string FieldText() { return gtk_entry_get_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField])); }
+std::string FieldText() {
+  return gtk_entry_get_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]));
+}
 
 // What one dialog showed; filled while the event procedure waits in it.
 struct SeenDialog {
@@ -219,8 +221,8 @@ class Demo : public testing::Test {
 // What StartDemo leaves before the main loop's first tick, seen in a run of
 // its own where no test has changed the demo or run a tick yet.
 void ExpectTheStartUpState() {
-  const std::vector<std::string> kinds{"BORDERBOX", "BORDERBOX", "LABEL",      "LABEL",
-                                       "MENU",      "OPTIONMENU", "BUTTON",    "BUTTON",
+  const std::vector<std::string> kinds{"BORDERBOX", "BORDERBOX",  "LABEL",  "LABEL",
+                                       "MENU",      "OPTIONMENU", "BUTTON", "BUTTON",
                                        "BUTTON",    "TEXTBLOCK",  "TEXT"};
   ASSERT_EQ(MainWindow, 1);
   ASSERT_EQ(WidgetCount[MainWindow], 11);
@@ -239,7 +241,7 @@ void ExpectTheStartUpState() {
   EXPECT_EQ(GetWidgetValue(MainWindow, MainTextBlock), "ggjhgjhg\nblahblah");
   GtkTooltipsData* tip = gtk_tooltips_data_get(WidgetHandle[MainWindow][WindowButton]);
   ASSERT_NE(tip, nullptr);
-  EXPECT_STREQ(tip->tip_text, "Dr\xC3\xBC" "ck mich!");
+  EXPECT_STREQ(tip->tip_text, "Dr\303\274ck mich!");
   EXPECT_EQ(gtk_tooltips_data_get(WidgetHandle[MainWindow][TextButton]), nullptr);
 
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), "Zeit");
@@ -279,7 +281,7 @@ TEST_F(Demo, TextButtonShowsTheFieldsTextInAWarningBox) {
 TEST_F(Demo, InfoItemShowsAQuestionWithOkAndCancel) {
   SeenDialog box = MenuIntoDialog({"Right", "Down", "Return"}, AnswerWithKeys({"key", "Escape"}));
   EXPECT_EQ(box.title, "Men\xC3\xBC");
-  EXPECT_EQ(box.text, "Info im Men\xC3\xBC gedr\xC3\xBC" "ckt");
+  EXPECT_EQ(box.text, "Info im Men\303\274 gedr\303\274ckt");
   EXPECT_EQ(box.messageType, GTK_MESSAGE_QUESTION);
   EXPECT_EQ(box.buttons, 2);
 }
@@ -312,11 +314,12 @@ TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
 
   // The user replaces the pattern in the name field by the path and presses OK.
-  SeenDialog dialog = MenuIntoDialog({"Down", "Return"}, AnswerWith([&](GtkWidget* d) {
-    Window xid = GDK_WINDOW_XID(d->window);
-    return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file),
-                 ClickArgs(xid, CentreIn(d, GTK_FILE_SELECTION(d)->ok_button))};
-  }));
+  SeenDialog dialog =
+      MenuIntoDialog({"Down", "Return"}, AnswerWith([&](GtkWidget* d) {
+                       Window xid = GDK_WINDOW_XID(d->window);
+                       return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file),
+                                    ClickArgs(xid, CentreIn(d, GTK_FILE_SELECTION(d)->ok_button))};
+                     }));
   EXPECT_EQ(dialog.title, "Datei lesen");
   EXPECT_EQ(FieldText(), file);
 

@@ -19,12 +19,16 @@ std::vector<std::string> ClickArgs(Window w, Point at) {
   // No --sync: it would wait for ever when the pointer is already there.  The
   // server delivers the motion before the click all the same.
   return {"mousemove", "--window", std::to_string(w), std::to_string(at.x), std::to_string(at.y),
-          "click", "1"};
+          "click",     "1"};
 }
 
-std::vector<std::string> FocusArgs(Window w) { return {"windowfocus", "--sync", std::to_string(w)}; }
+std::vector<std::string> FocusArgs(Window w) {
+  return {"windowfocus", "--sync", std::to_string(w)};
+}
 
-std::vector<std::string> TypeArgs(const std::string& utf8) { return {"type", "--delay", "30", utf8}; }
+std::vector<std::string> TypeArgs(const std::string& utf8) {
+  return {"type", "--delay", "30", utf8};
+}
 
 std::vector<std::string> KeyArgs(const std::vector<std::string>& keys) {
   std::vector<std::string> args{"key", "--delay", "60"};

@@ -57,7 +57,9 @@ bool Xdotool(const std::string& display, const std::vector<std::string>& args);
 pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args);
 bool XdotoolEnded(pid_t pid, bool* ok);
 
-inline bool ClickAt(const std::string& d, Window w, Point at) { return Xdotool(d, ClickArgs(w, at)); }
+inline bool ClickAt(const std::string& d, Window w, Point at) {
+  return Xdotool(d, ClickArgs(w, at));
+}
 inline bool Focus(const std::string& d, Window w) { return Xdotool(d, FocusArgs(w)); }
 inline bool TypeText(const std::string& d, const std::string& t) { return Xdotool(d, TypeArgs(t)); }
 inline bool PressKeys(const std::string& d, const std::vector<std::string>& k) {

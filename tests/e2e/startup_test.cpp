@@ -15,9 +15,7 @@ namespace {
 class Startup : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(demo.Start()) << demo.Err().Text(); }
-  void TearDown() override {
-    EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text();
-  }
+  void TearDown() override { EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text(); }
   DemoProcess demo;
 };
 

@@ -46,9 +46,7 @@ class ExistenceTests : public testing::Test {
     ASSERT_EQ(symlink(Path("nothing-here").c_str(), Path("dangling").c_str()), 0);
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
   }
-  static void TearDownTestSuite() {
-    ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
-  }
+  static void TearDownTestSuite() { ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0); }
 
   static void MakeDirectory(const std::string& name, mode_t mode) {
     ASSERT_EQ(mkdir(Path(name).c_str(), 0700), 0) << name;
@@ -83,11 +81,19 @@ std::string CutByNul(const std::string& path, const std::string& after = "nonexi
 
 TEST_F(ExistenceTests, FileExistsForNames) {
   std::vector<Case> cases = {
-      {Path("file.txt"), -1},     {Path("closed"), -1},  {Path("open"), -1},
-      {Path("fifo"), -1},         {"/dev/null", -1},     {Path(".hidden"), -1},
-      {Path("dangling"), 0},      {Path("missing"), 0},  {Path("closed/"), 0},
-      {"/", 0},                   {"", 0},
-      {CutByNul("/tmp"), 0},      {CutByNul(Path("file.txt")), 0},
+      {Path("file.txt"), -1},
+      {Path("closed"), -1},
+      {Path("open"), -1},
+      {Path("fifo"), -1},
+      {"/dev/null", -1},
+      {Path(".hidden"), -1},
+      {Path("dangling"), 0},
+      {Path("missing"), 0},
+      {Path("closed/"), 0},
+      {"/", 0},
+      {"", 0},
+      {CutByNul("/tmp"), 0},
+      {CutByNul(Path("file.txt")), 0},
       {CutByNul(Path("file.txt"), ""), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(FileExists(c.name), c.expected) << c.name;
@@ -98,18 +104,18 @@ TEST_F(ExistenceTests, FileExistsForPatterns) {
       {Path("*.txt"), -1},
       {Path("*.conf"), 0},
       {Path("f?le.txt"), -1},
-      {Path("F*"), 0},                    // case counts
+      {Path("F*"), 0},  // case counts
       {Path("re*2?24.t*"), -1},
-      {Path("r*t"), -1},                  // "*" takes the later "t"
+      {Path("r*t"), -1},  // "*" takes the later "t"
       {Path("*4.txt"), -1},
       {Path("*.tx"), 0},
       {Path("*-*-*"), 0},
-      {Path("?????????????????"), 0},     // no name of 17 bytes
-      {Path("dang*"), 0},                 // a dangling link has no status
+      {Path("?????????????????"), 0},  // no name of 17 bytes
+      {Path("dang*"), 0},              // a dangling link has no status
       {Path("fi?o"), -1},
-      {Path("only/??"), -1},              // ".." is an entry
+      {Path("only/??"), -1},  // ".." is an entry
       {"/nonexistent-directory/*", 0},
-      {Path("stars/a*"), -1},             // "*" is a wildcard, also against "*"
+      {Path("stars/a*"), -1},  // "*" is a wildcard, also against "*"
       {Path("stars/a**"), -1},
       {Path("stars/*b"), -1},
       {Path("stars/a?b"), -1},
@@ -132,11 +138,11 @@ TEST_F(ExistenceTests, DirectoryExistsOnlyForFullyWritableDirectories) {
       {Path("open"), -1},
       {Path("all"), -1},
       {Path("open/"), 0},
-      {Path("closed"), 0},        // group and others may not write
-      {Path("nowrite"), 0},       // the owner may not write
-      {Path("strange"), -1},      // group write missing, but not our group
-      {Path("foreign"), -1},      // owner write missing, but not our entry
-      {Path(".hiddendir"), -1},   // the path begins with "/", not "."
+      {Path("closed"), 0},       // group and others may not write
+      {Path("nowrite"), 0},      // the owner may not write
+      {Path("strange"), -1},     // group write missing, but not our group
+      {Path("foreign"), -1},     // owner write missing, but not our entry
+      {Path(".hiddendir"), -1},  // the path begins with "/", not "."
       {Path("file.txt"), 0},
       {Path("fifo"), 0},
       {Path("dangling"), 0},

@@ -69,8 +69,14 @@ std::string TextOf(GtkTextBuffer* buffer) {
 
 std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window) {
   const int closed = WindowCount + 1;
-  return {{window, 0},     {window, -1},         {window, WidgetCount[window] + 1},
-          {window, MaxWidgets + 1}, {window, 1000000}, {0, 1},
-          {-1, 1},         {closed, 1},          {MaxWindows + 1, 1},
+  return {{window, 0},
+          {window, -1},
+          {window, WidgetCount[window] + 1},
+          {window, MaxWidgets + 1},
+          {window, 1000000},
+          {0, 1},
+          {-1, 1},
+          {closed, 1},
+          {MaxWindows + 1, 1},
           {1000000, 1000000}};
 }

@@ -19,7 +19,8 @@ std::string Pointer(const void* p) {
 std::string Quoted(const char* text) {
   if (!text) return "null";
   std::string quoted = "'";
-  for (const char* c = text; *c; ++c) quoted += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+  for (const char* c = text; *c; ++c)
+    quoted += *c == '\n' ? std::string("\\n") : std::string(1, *c);
   return quoted + "'";
 }
 std::string Quoted(const std::string& text) { return Quoted(text.c_str()); }
@@ -59,7 +60,8 @@ std::string DescribeWidget(GtkWidget* w) {
     d << " label " << Quoted(gtk_button_get_label(GTK_BUTTON(w))) << " underline "
       << gtk_button_get_use_underline(GTK_BUTTON(w)) << " align " << x << "," << y;
   }
-  if (GTK_IS_TOGGLE_BUTTON(w)) d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
+  if (GTK_IS_TOGGLE_BUTTON(w))
+    d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
   if (GTK_IS_ENTRY(w))
     d << " text " << Quoted(gtk_entry_get_text(GTK_ENTRY(w))) << " editable "
       << gtk_editable_get_editable(GTK_EDITABLE(w)) << " max "
@@ -122,16 +124,16 @@ std::vector<std::string> DescribeLayer() {
   std::vector<std::string> lines;
   std::ostringstream head;
   head << "windows " << WindowCount << ", GTK started " << bool(GtkStarted) << ", event "
-       << Quoted(EventName) << " " << EventWindow << "/" << EventWidget << " menu "
-       << EventMenuItem << " value " << Quoted(EventValue) << " active " << EventActive
-       << ", recorded events " << RecordedEvents.size();
+       << Quoted(EventName) << " " << EventWindow << "/" << EventWidget << " menu " << EventMenuItem
+       << " value " << Quoted(EventValue) << " active " << EventActive << ", recorded events "
+       << RecordedEvents.size();
   lines.push_back(head.str());
   for (int w = 1; w <= MaxWindows; ++w) {
     if (w > WindowCount && !WidgetCount[w] && !MenuItemCount[w] && !OptionItemCount[w]) continue;
     std::ostringstream row;
-    row << "window " << w << " " << Pointer(WindowHandle[w]) << " fixed "
-        << Pointer(WindowFixed[w]) << ": " << WidgetCount[w] << " widgets, " << MenuItemCount[w]
-        << " menu items, " << OptionItemCount[w] << " option items";
+    row << "window " << w << " " << Pointer(WindowHandle[w]) << " fixed " << Pointer(WindowFixed[w])
+        << ": " << WidgetCount[w] << " widgets, " << MenuItemCount[w] << " menu items, "
+        << OptionItemCount[w] << " option items";
     lines.push_back(row.str());
     if (!IsOpenWindow(w)) continue;
     for (int i = 1; i <= std::min(WidgetCount[w], MaxWidgets); ++i) {
@@ -139,16 +141,15 @@ std::vector<std::string> DescribeLayer() {
       widget << " widget " << w << "/" << i << " " << WidgetKind[w][i] << " "
              << Pointer(WidgetHandle[w][i]) << " aux " << Pointer(WidgetAux[w][i]);
       if (const WidgetPropsRecord* props = PropsOf(w, i))
-        widget << " props " << Quoted(props->Text) << " " << props->Editable << " "
-               << props->XAlign << " " << props->CheckState;
+        widget << " props " << Quoted(props->Text) << " " << props->Editable << " " << props->XAlign
+               << " " << props->CheckState;
       lines.push_back(widget.str());
     }
     for (int k = 1; k <= std::min(MenuItemCount[w], MaxMenuItems); ++k)
       lines.push_back(" menu item " + std::to_string(k) + " " + Pointer(MenuItemHandle[w][k]));
     for (int k = 1; k <= std::min(OptionItemCount[w], MaxOptionItems); ++k)
-      lines.push_back(" option item " + std::to_string(k) + " " +
-                      Pointer(OptionItemHandle[w][k]) + " of " +
-                      std::to_string(OptionItemOwner[w][k]));
+      lines.push_back(" option item " + std::to_string(k) + " " + Pointer(OptionItemHandle[w][k]) +
+                      " of " + std::to_string(OptionItemOwner[w][k]));
     DescribeTree(WindowHandle[w], 1, lines);
   }
   return lines;

@@ -39,8 +39,8 @@ const std::vector<std::string>& Domains() {
 void InstallWarningGuard() {
   for (const std::string& domain : Domains())
     g_log_set_handler(domain.c_str(),
-                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL |
-                                     G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
+                                     G_LOG_FLAG_RECURSION),
                       FailOnWarning, nullptr);
 }
 

@@ -15,7 +15,7 @@ inline const CaptionCase CaptionCases[] = {
     {"empty", "", ""},
     {"ascii", "Zeit", "Zeit"},
     {"umlaut", "\xE4", "\xC3\xA4"},
-    {"word", "Dr\xFC" "ck", "Dr\xC3\xBC" "ck"},
+    {"word", "Dr\374ck", "Dr\303\274ck"},
     {"euro and sharp s", "\xA4 \xDF", "\xE2\x82\xAC \xC3\x9F"},
     {"outside the eight", "Caf\xE9", "Caf\xC3\xA9"},
     {"utf-8 bytes read as latin-9", "\xC3\xA4", "\xC3\x83\xE2\x82\xAC"},

@@ -37,10 +37,10 @@ class Attributes : public testing::Test {
 TEST_F(Attributes, TooltipTextReachesGtkInUtf8InOneGroupForAll) {
   int button = AddButton(window, 0, 0, 80, 30, "F_enster2", "", NoPicture);
   GtkWidget* handle = WidgetHandle[window][button];
-  SetTooltip(window, button, "Dr\xFC" "ck mich!");
+  SetTooltip(window, button, "Dr\374ck mich!");
   GtkTooltipsData* data = gtk_tooltips_data_get(handle);
   ASSERT_NE(data, nullptr);
-  EXPECT_STREQ(data->tip_text, "Dr\xC3\xBC" "ck mich!");
+  EXPECT_STREQ(data->tip_text, "Dr\303\274ck mich!");
   EXPECT_EQ(data->tip_private, nullptr);
   GtkTooltips* firstGroup = data->tooltips;
 
@@ -57,8 +57,7 @@ TEST_F(Attributes, TooltipTextReachesGtkInUtf8InOneGroupForAll) {
 
 TEST_F(Attributes, TooltipSitsOnTheRegisteredWidget) {
   int block = AddTextBlock(window, 0, 0, 100, 50, "Block");
-  int picture = AddButton(window, 0, 0, 80, 30, "Bild",
-                          "", {"1 1 1 1", ". c #000000", "."});
+  int picture = AddButton(window, 0, 0, 80, 30, "Bild", "", {"1 1 1 1", ". c #000000", "."});
   int label = AddLabel(window, 0, 0, 80, 20, "Etikett");
   GtkTooltips* group = nullptr;
   for (int n : {block, picture, label}) {

@@ -79,7 +79,7 @@ TEST_F(Buttons, CaptionOnlyModesAndTexts) {
   } cases[] = {
       {"mnemonic", "F_enster2", NoPicture, "Fenster2", GDK_e},
       {"empty caption", "", NoPicture, "", GDK_VoidSymbol},
-      {"umlaut", "Dr\xFC" "ck", NoPicture, "Dr\xC3\xBC" "ck", GDK_VoidSymbol},
+      {"umlaut", "Dr\374ck", NoPicture, "Dr\303\274ck", GDK_VoidSymbol},
       {"a single line is no picture", "eins", {"2 3 2 1"}, "eins", GDK_VoidSymbol},
       {"no lines at all", "keins", {}, "keins", GDK_VoidSymbol},
   };
@@ -215,7 +215,7 @@ TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
     std::string value;
     const char* shown;
     guint mnemonic;
-  } captions[] = {{"Gr\xFC\xDF" "e_x", "Gr\xC3\xBC\xC3\x9F" "ex", GDK_x},
+  } captions[] = {{"Gr\374\337e_x", "Gr\303\274\303\237ex", GDK_x},
                   {"", "", GDK_VoidSymbol},
                   {"caf\xE9", "caf\xC3\xA9", GDK_VoidSymbol}};
   for (const auto& p : pictures) {

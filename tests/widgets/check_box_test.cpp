@@ -14,23 +14,23 @@ class CheckBox : public testing::Test {
 };
 
 TEST_F(CheckBox, IsRegisteredWithItsCaption) {
-  int n = AddCheckBox(window, 30, 60, 120, 25, "1", "Gr\xFC\xDF" "e");
+  int n = AddCheckBox(window, 30, 60, 120, 25, "1", "Gr\374\337e");
   ASSERT_GT(n, 0);
   GtkWidget* box = WidgetHandle[window][n];
   ASSERT_TRUE(GTK_IS_CHECK_BUTTON(box));
   EXPECT_EQ(WidgetKind[window][n], "CHECKBOX");
   EXPECT_EQ(WidgetAux[window][n], nullptr);
-  EXPECT_EQ(WidgetProps[window][n].Text, "Gr\xC3\xBC\xC3\x9F" "e");
+  EXPECT_EQ(WidgetProps[window][n].Text, "Gr\303\274\303\237e");
   EXPECT_EQ(WidgetProps[window][n].CheckState, 1);
   GtkWidget* caption = gtk_bin_get_child(GTK_BIN(box));
   ASSERT_TRUE(GTK_IS_LABEL(caption));
-  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Gr\xC3\xBC\xC3\x9F" "e");
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Gr\303\274\303\237e");
   ExpectPlaced(window, box, 30, 60, 120, 25);
   EXPECT_FALSE(GTK_WIDGET_VISIBLE(box));
 
   int bare = AddCheckBox(window, 30, 90, 120, 25, "0", "");
-  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(WidgetHandle[window][bare])))),
-               "");
+  EXPECT_STREQ(
+      gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(WidgetHandle[window][bare])))), "");
   EXPECT_EQ(WidgetProps[window][bare].Text, "");
 }
 
@@ -39,10 +39,10 @@ TEST_F(CheckBox, InitialStateFromTheStateText) {
     std::string state;
     int ticked;
   } cases[] = {
-      {"1", 1},   {"-1", 1},  {"+1", 1}, {"10", 1},  {"1x", 1},   {"&H1", 1}, {"&h1", 1},
-      {"&O1", 1}, {"&B1", 1}, {" 1", 1}, {" -1", 1}, {"01", 1},   {"&HFFFFFFFF", 1},
-      {"0", 0},   {"2", 0},   {"-2", 0}, {"ja", 0},  {"", 0},     {"x1", 0},  {"&H2", 0},
-      {"-10", 0}, {"&", 0},   {" ", 0},
+      {"1", 1},          {"-1", 1},  {"+1", 1},  {"10", 1}, {"1x", 1},  {"&H1", 1},
+      {"&h1", 1},        {"&O1", 1}, {"&B1", 1}, {" 1", 1}, {" -1", 1}, {"01", 1},
+      {"&HFFFFFFFF", 1}, {"0", 0},   {"2", 0},   {"-2", 0}, {"ja", 0},  {"", 0},
+      {"x1", 0},         {"&H2", 0}, {"-10", 0}, {"&", 0},  {" ", 0},
   };
   for (const Case& c : cases) {
     int n = AddCheckBox(window, 0, 0, 50, 20, c.state, "x");
@@ -82,8 +82,8 @@ TEST_F(CheckBox, ValueIsAWholeNumber) {
   const struct {
     std::string value;
     bool ticked;
-  } cases[] = {{"1", true},  {"-1", true}, {" 7", true},  {"&H1", true},
-               {"0", false}, {"ja", false}, {"", false}, {"&H0", false}};
+  } cases[] = {{"1", true},  {"-1", true},  {" 7", true}, {"&H1", true},
+               {"0", false}, {"ja", false}, {"", false},  {"&H0", false}};
   for (const auto& c : cases) {
     gtk_toggle_button_set_active(box, !c.ticked);
     RecordedEvents.clear();

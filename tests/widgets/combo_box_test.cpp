@@ -43,7 +43,7 @@ TEST_F(ComboBox, ConvertsItsItemsInPlace) {
   // (C3 followed by the euro sign), so the whole character set is converted:
   // GTK always gets valid UTF-8.
   SetComboItems(window, n, items);
-  EXPECT_EQ(items[2], "sch\xC3\x83\xE2\x82\xAC" "l");
+  EXPECT_EQ(items[2], "sch\303\203\342\202\254l");
   EXPECT_EQ(PopdownTexts(n)[2], items[2]);
 }
 

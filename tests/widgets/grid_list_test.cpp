@@ -70,10 +70,8 @@ TEST_F(GridList, RowsTakeOneCellPerColumnAndPadShortLists) {
   AddGridRow(window, n, {"1", "2", "3", "4", "5"});
   AddGridRow(window, n, {});
   ASSERT_EQ(List(n)->rows, 4);
-  const char* expected[4][3] = {{"M\xC3\xBCller", "", "Z\xC3\xBCrich"},
-                                {"nur eins", "", ""},
-                                {"1", "2", "3"},
-                                {"", "", ""}};
+  const char* expected[4][3] = {
+      {"M\xC3\xBCller", "", "Z\xC3\xBCrich"}, {"nur eins", "", ""}, {"1", "2", "3"}, {"", "", ""}};
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 3; ++column)
       EXPECT_EQ(Cell(n, row, column), expected[row][column]) << row << "," << column;

@@ -44,8 +44,7 @@ class PictureFile {
 class AnimationFile {
  public:
   AnimationFile()
-      : path_(std::string(g_get_tmp_dir()) + "/fenster-anim-" + std::to_string(getpid()) +
-              ".gif") {
+      : path_(std::string(g_get_tmp_dir()) + "/fenster-anim-" + std::to_string(getpid()) + ".gif") {
     static const unsigned char bytes[] = {
         0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00,
         0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C,
@@ -87,11 +86,22 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
       {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
-      {"a name a NUL would cut to the file", -1, -1, file.Path() + '\0' + ".bak", {}, {-1, -1},
-       {0, 0}, GTK_IMAGE_STOCK},
-      {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0},
-       GTK_IMAGE_ANIMATION},
-      {"bad xpm, automatic", -1, -1, "", {"4 3 1 1", ". c #000"}, {-1, -1}, {0, 0},
+      {"a name a NUL would cut to the file",
+       -1,
+       -1,
+       file.Path() + '\0' + ".bak",
+       {},
+       {-1, -1},
+       {0, 0},
+       GTK_IMAGE_STOCK},
+      {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0}, GTK_IMAGE_ANIMATION},
+      {"bad xpm, automatic",
+       -1,
+       -1,
+       "",
+       {"4 3 1 1", ". c #000"},
+       {-1, -1},
+       {0, 0},
        GTK_IMAGE_EMPTY},
       {"no picture, fixed", 9, 9, "", NoPicture, {9, 9}, {0, 0}, GTK_IMAGE_EMPTY},
   };

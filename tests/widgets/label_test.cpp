@@ -92,7 +92,7 @@ TEST_F(Label, AlignmentIgnoresNumbersNeverGivenOut) {
 }
 
 TEST_F(Label, ApplyPutsItBackToItsRecordedAlignment) {
-  int n = AddLabel(window, 0, 0, 100, 40, "zur\xFC" "ck");
+  int n = AddLabel(window, 0, 0, 100, 40, "zur\374ck");
   GtkWidget* label = WidgetHandle[window][n];
   SetLabelAlignment(window, n, "MITTE", "MITTE");
   ApplyWidgetProps(window, n);

@@ -34,29 +34,25 @@ TEST(MenuListing, PrintZonesOfFourteenColumns) {
       {{}, 0, ""},
       {{"Haupteintrag"}, 0, "Haupteintrag" + Spaces(2) + " 0\n"},
       {MainEntries, 0,
-       "Haupteintrag" + Spaces(2) + " 0\n" +
-       " Dateibox" + Spaces(5) + " 1\n" +
-       " Zeile2" + Spaces(7) + " 2\n" +
-       " Zeile3" + Spaces(7) + " 3\n" +
-       "Info" + Spaces(10) + " 4\n" +
-       " Info" + Spaces(9) + " 5\n"},
-      {{"a", "b", "c", "", "e", "f"}, 0,
-       "a" + Spaces(13) + " 0\nb" + Spaces(13) + " 1\nc" + Spaces(13) + " 2\n" +
-       "JJKJKJK 3" + Spaces(5) + " 5\n" +
-       "e" + Spaces(13) + " 4\nf" + Spaces(13) + " 5\n"},
+       "Haupteintrag" + Spaces(2) + " 0\n" + " Dateibox" + Spaces(5) + " 1\n" + " Zeile2" +
+           Spaces(7) + " 2\n" + " Zeile3" + Spaces(7) + " 3\n" + "Info" + Spaces(10) + " 4\n" +
+           " Info" + Spaces(9) + " 5\n"},
+      {{"a", "b", "c", "", "e", "f"},
+       0,
+       "a" + Spaces(13) + " 0\nb" + Spaces(13) + " 1\nc" + Spaces(13) + " 2\n" + "JJKJKJK 3" +
+           Spaces(5) + " 5\n" + "e" + Spaces(13) + " 4\nf" + Spaces(13) + " 5\n"},
       {{""}, 0, "JJKJKJK 0" + Spaces(5) + " 0\n"},
       {{"1234567890123"}, 0, "1234567890123" + Spaces(1) + " 0\n"},
       {{"12345678901234"}, 0, "12345678901234" + Spaces(14) + " 0\n"},  // on a zone start
       {{std::string(30, 'x')}, 0, std::string(30, 'x') + Spaces(12) + " 0\n"},
-      {{"M\xFCller"}, 0, "M\xFCller" + Spaces(8) + " 0\n"},  // bytes as held
+      {{"M\xFCller"}, 0, "M\xFCller" + Spaces(8) + " 0\n"},         // bytes as held
       {{"Haupteintrag"}, 29, "Haupteintrag" + Spaces(2) + " 0\n"},  // zone 15 <= 29 - 14
-      {{"Haupteintrag"}, 28, "Haupteintrag\n 0\n"},               // zone 15 > 28 - 14
+      {{"Haupteintrag"}, 28, "Haupteintrag\n 0\n"},                 // zone 15 > 28 - 14
       {{"12345678901234"}, 43, "12345678901234" + Spaces(14) + " 0\n"},
       {{"12345678901234"}, 42, "12345678901234\n 0\n"},
       {{""}, 20, "JJKJKJK 0\n 0\n"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(MenuListing(c.entries, c.width), c.expected) << c.expected;
+  for (const Case& c : cases) EXPECT_EQ(MenuListing(c.entries, c.width), c.expected) << c.expected;
 }
 
 // ---- The bar ------------------------------------------------------------------
@@ -156,13 +152,13 @@ TEST_F(MenuBar, NumberingContinuesAcrossTheBarsOfAWindow) {
 TEST_F(MenuBar, EmptyEntriesHeadersWithoutItemsAndUmlauts) {
   std::string listing;
   int before = MenuItemCount[window];
-  int n = AddBar({"", " \xFC" "ber", "Leer", "Auch leer"}, listing);
-  EXPECT_EQ(listing, "JJKJKJK 0" + Spaces(5) + " 3\n \xFC" "ber" + Spaces(9) + " 1\nLeer" +
+  int n = AddBar({"", " \374ber", "Leer", "Auch leer"}, listing);
+  EXPECT_EQ(listing, "JJKJKJK 0" + Spaces(5) + " 3\n \374ber" + Spaces(9) + " 1\nLeer" +
                          Spaces(10) + " 2\nAuch leer" + Spaces(5) + " 3\n");
   std::vector<GtkWidget*> headers = Children(BarOf(n));
   ASSERT_EQ(headers.size(), 3u);
   EXPECT_EQ(Label(headers[0]), "");
-  EXPECT_EQ(Label(MenuItemHandle[window][before + 2]), " \xC3\xBC" "ber");
+  EXPECT_EQ(Label(MenuItemHandle[window][before + 2]), " \303\274ber");
   EXPECT_EQ(Children(gtk_menu_item_get_submenu(GTK_MENU_ITEM(headers[0]))).size(), 1u);
   for (int h : {1, 2}) {
     GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(headers[h]));

@@ -20,7 +20,8 @@ class TextField : public testing::Test {
   void ActivateFocusWindow() {
     ShowWindow(focusWindow);
     gtk_window_present(GTK_WINDOW(WindowHandle[focusWindow]));
-    ASSERT_TRUE(RunUntil([&] { return gtk_window_is_active(GTK_WINDOW(WindowHandle[focusWindow])); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return gtk_window_is_active(GTK_WINDOW(WindowHandle[focusWindow])); }));
   }
 };
 

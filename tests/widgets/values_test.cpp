@@ -60,7 +60,7 @@ TEST_F(WidgetValues, TextsCrossToGtkAndBack) {
   } values[] = {
       {"M\xFCller", "M\xC3\xBCller"},
       {"Ausgew\xE4hlt", "Ausgew\xC3\xA4hlt"},
-      {"caf\xE9", "caf\xC3\xA9"},              // beyond the eight table characters
+      {"caf\xE9", "caf\xC3\xA9"},                            // beyond the eight table characters
       {"\xA4 \xA6 \xBD", "\xE2\x82\xAC \xC5\xA0 \xC5\x93"},  // where ISO-8859-15 differs from -1
       {"100% &H1", "100% &H1"},
       {"", ""},

@@ -97,8 +97,7 @@ std::vector<unsigned long> IconProperty(Display* x, Window w) {
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
   if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_ICON", False), 0, 1 << 20, False,
-                         XA_CARDINAL, &actualType, &format, &count, &remaining,
-                         &data) == Success &&
+                         XA_CARDINAL, &actualType, &format, &count, &remaining, &data) == Success &&
       data) {
     // Xlib hands 32-bit items to the client as (sign-extended) longs.
     if (format == 32) {
