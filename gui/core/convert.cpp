@@ -52,9 +52,9 @@ bool StreamStartsWith(const std::string& pending, size_t p, const std::string& t
 enum Encoding { Iso8859, Cp437, Utf8, EncodingCount, Unknown = -1 };
 
 Encoding EncodingNamed(const std::string& name) {
-  if (name == "ISO8859") return Iso8859;
-  if (name == "437") return Cp437;
-  if (name == "UTF8") return Utf8;
+  if (name == EncodingIso8859) return Iso8859;
+  if (name == EncodingCp437) return Cp437;
+  if (name == EncodingUtf8) return Utf8;
   return Unknown;
 }
 

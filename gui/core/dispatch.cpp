@@ -110,12 +110,12 @@ int DispatchEvent(gpointer first, gpointer second) {
 
 // The close request counts as handled: GTK must not destroy the window.
 gint OnCloseButton(gpointer first, gpointer second) {
-  Raise("CLOSEBUTT", first, second);
+  Raise(CloseEvent, first, second);
   return -1;
 }
 
-gint OnKeyEnter(gpointer first, gpointer second) { return Raise("KEYENTER", first, second); }
-gint OnGotFocus(gpointer first, gpointer second) { return Raise("GOTFOCUS", first, second); }
-gint OnLostFocus(gpointer first, gpointer second) { return Raise("LOSTFOCUS", first, second); }
-gint OnClick(gpointer first, gpointer second) { return Raise("CLICK", first, second); }
-gint OnKey(gpointer first, gpointer second) { return Raise("KEY", first, second); }
+gint OnKeyEnter(gpointer first, gpointer second) { return Raise(KeyEnterEvent, first, second); }
+gint OnGotFocus(gpointer first, gpointer second) { return Raise(GotFocusEvent, first, second); }
+gint OnLostFocus(gpointer first, gpointer second) { return Raise(LostFocusEvent, first, second); }
+gint OnClick(gpointer first, gpointer second) { return Raise(ClickEvent, first, second); }
+gint OnKey(gpointer first, gpointer second) { return Raise(KeyEvent, first, second); }

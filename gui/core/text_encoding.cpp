@@ -47,14 +47,15 @@ bool ProgramTextIsUtf8() { return programTextIsUtf8; }
 std::string TextForGtk(const std::string& text, Latin9 way) {
   if (programTextIsUtf8) return RepairedUtf8(text);
   if (way == Latin9::Whole) return Latin9ToUtf8(text);
-  std::string converted = ConvertText(text, "ISO8859", "UTF8");
+  std::string converted = ConvertText(text, EncodingIso8859, EncodingUtf8);
   if (g_utf8_validate(converted.c_str(), -1, nullptr)) return converted;
   return Latin9ToUtf8(text);
 }
 
 std::string TextFromGtk(const std::string& text, Latin9 way) {
   if (programTextIsUtf8) return text;
-  return way == Latin9::Whole ? Utf8ToLatin9(text) : ConvertText(text, "UTF8", "ISO8859");
+  return way == Latin9::Whole ? Utf8ToLatin9(text)
+                              : ConvertText(text, EncodingUtf8, EncodingIso8859);
 }
 
 // The shortcut keeps frequent short updates, such as a counter in a label, as

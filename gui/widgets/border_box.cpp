@@ -43,7 +43,7 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
                             : gtk_frame_new(TextForGtk(text, Latin9::Whole).c_str());
   WidgetHandle[window][n] = frame;
   PlaceWidget(window, frame, x, y, width, height);
-  WidgetKind[window][n] = "BORDERBOX";
+  WidgetKind[window][n] = KindBorderBox;
   return n;
 }
 

@@ -73,7 +73,7 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
   WidgetHandle[window][n] = button;
   PlaceWidget(window, button, x, y, width, height);
   ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = "BUTTON";
+  WidgetKind[window][n] = KindButton;
   return n;
 }
 

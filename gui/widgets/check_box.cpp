@@ -26,7 +26,7 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   PlaceWidget(window, box, x, y, width, height);
   // Connected only now, so the initial state raises no event.
   ConnectSignal(box, "toggled", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = "CHECKBOX";
+  WidgetKind[window][n] = KindCheckBox;
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
     props->CheckState = ticked ? 1 : 0;

@@ -23,7 +23,7 @@ void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
 void OnComboEnter(GtkWidget*, gpointer combo) { OnClick(combo, nullptr); }
 
 GtkCombo* ComboOf(int window, int widget) {
-  return GTK_COMBO(WidgetOfKind(window, widget, "COMBO"));
+  return GTK_COMBO(WidgetOfKind(window, widget, KindCombo));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
   gtk_combo_set_use_arrows_always(GTK_COMBO(combo), TRUE);
   PlaceWidget(window, combo, x, y, width, height);
   ConnectSignal(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter), false, combo);
-  WidgetKind[window][n] = "COMBO";
+  WidgetKind[window][n] = KindCombo;
   return n;
 }
 

@@ -23,7 +23,7 @@ std::vector<gchar*> Pointers(std::vector<std::string>& texts) {
 }
 
 GtkCList* GridListOf(int window, int widget) {
-  return GTK_CLIST(WidgetOfKind(window, widget, "GRIDLIST"));
+  return GTK_CLIST(WidgetOfKind(window, widget, KindGridList));
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
   PutOnWindow(window, scroller, x, y);
   ConnectSignal(list, "select_row", G_CALLBACK(OnClick));
   gtk_widget_show(scroller);
-  WidgetKind[window][n] = "GRIDLIST";
+  WidgetKind[window][n] = KindGridList;
   return n;
 }
 

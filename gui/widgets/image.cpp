@@ -50,14 +50,14 @@ int AddImage(int window, int x, int y, int width, int height, const std::string&
   if (!adoptSize) RequestSize(image, width, height);
   PutOnWindow(window, image, x, y);
   LoadPicture(image, adoptSize, file, xpm);
-  WidgetKind[window][n] = "IMAGE";
+  WidgetKind[window][n] = KindImage;
   return n;
 }
 
 // resize exactly 1 adopts the new picture's size.
 int SetImage(int window, int widget, int resize, const std::string& file,
              const std::vector<std::string>& xpm) {
-  if (GtkWidget* image = WidgetOfKind(window, widget, "IMAGE"))
+  if (GtkWidget* image = WidgetOfKind(window, widget, KindImage))
     LoadPicture(image, resize == 1, file, xpm);
   return 0;
 }

@@ -43,18 +43,18 @@ namespace {
 
 // clang-format off
 constexpr KindBehaviour Kinds[] = {
-    // keyword     getValue          setValue            refresh            applyProps
-    {"TEXT",       TextFieldValue,   SetTextFieldValue,  RefreshTextField,  ApplyTextFieldProps},
-    {"LABEL",      nullptr,          SetLabelValue,      nullptr,           ApplyLabelProps},
-    {"BUTTON",     nullptr,          SetButtonValue,     nullptr,           nullptr},
-    {"BORDERBOX",  nullptr,          SetBorderBoxValue,  nullptr,           nullptr},
-    {"CHECKBOX",   CheckBoxValue,    SetCheckBoxValue,   RefreshCheckBox,   ApplyCheckBoxProps},
-    {"TEXTBLOCK",  TextBlockValue,   SetTextBlockValue,  nullptr,           nullptr},
-    {"GRIDLIST",   GridListValue,    nullptr,            RefreshEventValue, nullptr},
-    {"MENU",       nullptr,          nullptr,            nullptr,           nullptr},
-    {"COMBO",      ComboValue,       SetComboValue,      RefreshEventValue, nullptr},
-    {"IMAGE",      nullptr,          nullptr,            nullptr,           nullptr},
-    {"OPTIONMENU", OptionMenuValue,  SetOptionMenuValue, nullptr,           nullptr},
+    // keyword       getValue         setValue            refresh            applyProps
+    {KindText,       TextFieldValue,  SetTextFieldValue,  RefreshTextField,  ApplyTextFieldProps},
+    {KindLabel,      nullptr,         SetLabelValue,      nullptr,           ApplyLabelProps},
+    {KindButton,     nullptr,         SetButtonValue,     nullptr,           nullptr},
+    {KindBorderBox,  nullptr,         SetBorderBoxValue,  nullptr,           nullptr},
+    {KindCheckBox,   CheckBoxValue,   SetCheckBoxValue,   RefreshCheckBox,   ApplyCheckBoxProps},
+    {KindTextBlock,  TextBlockValue,  SetTextBlockValue,  nullptr,           nullptr},
+    {KindGridList,   GridListValue,   nullptr,            RefreshEventValue, nullptr},
+    {KindMenu,       nullptr,         nullptr,            nullptr,           nullptr},
+    {KindCombo,      ComboValue,      SetComboValue,      RefreshEventValue, nullptr},
+    {KindImage,      nullptr,         nullptr,            nullptr,           nullptr},
+    {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,           nullptr},
 };
 // clang-format on
 

@@ -11,7 +11,7 @@ int AddLabel(int window, int x, int y, int width, int height, const std::string&
   WidgetHandle[window][n] = label;
   gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
   PlaceWidget(window, label, x, y, width, height);
-  WidgetKind[window][n] = "LABEL";
+  WidgetKind[window][n] = KindLabel;
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
     props->XAlign = 1.0;
@@ -25,7 +25,7 @@ namespace {
 // text, compared whole, is 0.0.
 float PositionValue(const std::string& word, const char* start, const char* end) {
   if (word == start) return 0.0f;
-  if (word == "MITTE") return 0.5f;
+  if (word == AlignMiddle) return 0.5f;
   if (word == end) return 1.0f;
   return 0.0f;
 }
@@ -35,9 +35,9 @@ float PositionValue(const std::string& word, const char* start, const char* end)
 // Only a LABEL moves; XAlign keeps the value of its creation.
 int SetLabelAlignment(int window, int widget, const std::string& horizontal,
                       const std::string& vertical) {
-  float x = PositionValue(horizontal, "LINKS", "RECHTS");
-  float y = PositionValue(vertical, "OBEN", "UNTEN");
-  if (GtkWidget* label = WidgetOfKind(window, widget, "LABEL"))
+  float x = PositionValue(horizontal, AlignLeft, AlignRight);
+  float y = PositionValue(vertical, AlignTop, AlignBottom);
+  if (GtkWidget* label = WidgetOfKind(window, widget, KindLabel))
     gtk_misc_set_alignment(GTK_MISC(label), x, y);
   return 0;
 }

@@ -34,7 +34,7 @@ void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<st
 }
 
 GtkOptionMenu* OptionMenuOf(int window, int widget) {
-  return GTK_OPTION_MENU(WidgetOfKind(window, widget, "OPTIONMENU"));
+  return GTK_OPTION_MENU(WidgetOfKind(window, widget, KindOptionMenu));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   gtk_widget_show(menu);
   gtk_widget_show(optionMenu);
   gtk_widget_show(box);
-  WidgetKind[window][n] = "OPTIONMENU";
+  WidgetKind[window][n] = KindOptionMenu;
   return n;
 }
 

@@ -25,7 +25,7 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   PutOnWindow(window, frame, x, y);
   gtk_widget_show(frame);
   WidgetAux[window][n] = buffer;
-  WidgetKind[window][n] = "TEXTBLOCK";
+  WidgetKind[window][n] = KindTextBlock;
   return n;
 }
 

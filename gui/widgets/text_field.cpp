@@ -17,7 +17,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   ConnectSignal(entry, "activate", G_CALLBACK(OnKeyEnter));
   ConnectSignal(entry, "focus_in_event", G_CALLBACK(OnGotFocus));
   ConnectSignal(entry, "focus_out_event", G_CALLBACK(OnLostFocus));
-  WidgetKind[window][n] = "TEXT";
+  WidgetKind[window][n] = KindText;
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
     props->Editable = 1;
