@@ -21,14 +21,9 @@ if ! echo "$probe" | clang++ -fsanitize=fuzzer -x c++ - -o /dev/null 2>/dev/null
   exit 0
 fi
 
-log=build-fuzz/build.log
-mkdir -p build-fuzz
-if ! { CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-       cmake --build build-fuzz -j "$(nproc)"; } >"$log" 2>&1; then
-  cat "$log"
-  echo "fuzz: build failed (log: $log)" >&2
-  exit 1
-fi
+. scripts/common.sh
+export CXX=clang++
+build_into build-fuzz "fuzz: build" -S fuzz
 
 # GLib's own slab allocator would hide leaked objects from LeakSanitizer.
 export G_SLICE=always-malloc UBSAN_OPTIONS=print_stacktrace=1

@@ -5,16 +5,9 @@
 # with a failing status, and UBSan aborts (-fno-sanitize-recover).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh   # the packages (and the normal build)
-
-log=build-sanitize/build.log
-mkdir -p build-sanitize
-if ! { cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENSTER_SANITIZE=ON &&
-       cmake --build build-sanitize -j "$(nproc)"; } >"$log" 2>&1; then
-  cat "$log"
-  echo "Sanitizer build failed (log: $log)" >&2
-  exit 1
-fi
+. scripts/common.sh
+install_missing $BUILD_PACKAGES
+build_into build-sanitize "Sanitizer build" -S . -DFENSTER_SANITIZE=ON
 
 # GLib hands out small blocks from its own slabs, which hide leaked objects
 # from LeakSanitizer; always-malloc makes each one a malloc block of its own.

@@ -5,14 +5,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-. scripts/packages.sh
+. scripts/common.sh
 install_missing $BUILD_PACKAGES
-
-log=build/setup.log
-mkdir -p build
-if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-       cmake --build build -j "$(nproc)"; } >"$log" 2>&1; then
-  cat "$log"
-  echo "Build failed (log: $log)" >&2
-  exit 1
-fi
+build_into build "Build" -S .

@@ -1,5 +1,5 @@
-# The Debian 12 packages the project needs, in one place: sourced by
-# scripts/setup.sh and by .ci/run.
+# What the scripts share, sourced by them and by .ci/run: the Debian 12
+# packages the project needs, their installation, and the quiet build.
 
 # Building, testing and running the demo.
 BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool
@@ -27,4 +27,19 @@ install_missing() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+# build_into DIR LABEL [CMAKE-OPTION...]: configures and builds the project
+# (or, with -S, another source tree) into DIR, quietly; on failure shows the
+# log and fails with "LABEL failed".
+build_into() {
+  dir=$1 label=$2
+  shift 2
+  mkdir -p "$dir"
+  if ! { cmake -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+         cmake --build "$dir" -j "$(nproc)"; } >"$dir/build.log" 2>&1; then
+    cat "$dir/build.log"
+    echo "$label failed (log: $dir/build.log)" >&2
+    return 1
+  fi
 }
