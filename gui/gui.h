@@ -370,8 +370,14 @@ extern int OptionItemOwner[MaxWindows + 1][MaxOptionItems + 1];
 
 extern const std::vector<std::string> NoPicture;  // one empty XPM line: no picture
 
-// GTK's callbacks: each sets EventName and calls DispatchEvent, which fills
-// the event variables, calls EventProcedure and clears them (result -1).
+// GTK's callbacks: each sets EventName and calls DispatchEvent(first,
+// second), which fills the event variables, calls EventProcedure and clears
+// them (result -1).  The layer connects every signal with its source (the
+// window, widget or menu-bar entry the event names) as first; second is the
+// signal's first value (a grid list's row).  Any other first, null or
+// whatever pointer a program passes (a widget, a handle of the tables
+// above), names nothing and is never read: EventProcedure runs with
+// EventWindow, EventWidget and EventMenuItem 0.
 gint OnTick(gpointer data);  // calls TickProcedure, flushes stdout; -1 keeps the tick
 gint OnCloseButton(gpointer first, gpointer second);  // -1: the window is not destroyed
 gint OnKeyEnter(gpointer first, gpointer second);

@@ -1,7 +1,15 @@
 // Event dispatch: six signal handlers, one per event name, all ending in
 // DispatchEvent, which describes the signal in the event variables, lets the
-// widget's kind refresh the registry's copy of its state (the kind table,
+// widget's kind refresh the registry's copy of its state (through its row,
 // gui/core/kinds.h) and calls the application's EventProcedure.
+//
+// Each signal is told its source when it is connected: ConnectEvent connects
+// it swapped, with a record of this file's table as the data, so GTK calls
+// the handler with that record first and the signal's first value (a grid
+// list's row) second.  The dispatch copies the record into the event
+// variables: it never searches the registry, whatever its size.  A pointer
+// that is no record of the table (null, a widget, anything a program passes)
+// names nothing and is never read.
 //
 // What the event variables hold while EventProcedure runs (w = WindowId,
 // i = WidgetId, k = menu-bar entry number):
@@ -18,8 +26,9 @@
 //   check box toggled             toggled                 CLICK      w      i          0    ""
 //   grid-list row selected        select_row              CLICK      w      i          0    row
 //   Enter in a combo box          activate (its field)    CLICK      w      i          0    "0"
-//   menu-bar item chosen          activate (swapped)      CLICK      w      0          k    ""
-//   option-menu item chosen       activate (swapped)      CLICK      w      owner      0    ""
+//   menu-bar item chosen          activate                CLICK      w      0          k    ""
+//   option-menu item chosen       activate                CLICK      w      owner      0    ""
+//   tree demo sub-item selected   select, select_child    CLICK      0      0          0    ""
 //   anything not registered       any                     its name   0      0          0    ""
 //
 // Outside a dispatch every variable is empty or 0.
@@ -37,6 +46,26 @@ int EventActive;
 
 namespace {
 
+// One record per window (column 0), widget (1..MaxWidgets) and menu-bar
+// entry (after the widgets), written when a connection asks for it.
+constexpr int SourcesPerWindow = 1 + MaxWidgets + MaxMenuItems;
+EventSource Sources[MaxWindows + 1][SourcesPerWindow];
+
+const EventSource* Filled(int window, int column, EventSource source) {
+  Sources[window][column] = source;
+  return &Sources[window][column];
+}
+
+// The record that first points to, or null when it points to none: the
+// pointer is compared as a number and read only inside the table.
+const EventSource* SourceAt(gpointer first) {
+  uintptr_t at = reinterpret_cast<uintptr_t>(first);
+  uintptr_t begin = reinterpret_cast<uintptr_t>(&Sources[0][0]);
+  if (at < begin || at - begin >= sizeof Sources || (at - begin) % sizeof(EventSource) != 0)
+    return nullptr;
+  return &Sources[0][0] + (at - begin) / sizeof(EventSource);
+}
+
 void ClearEvent() {
   EventWindow = 0;
   EventWidget = 0;
@@ -44,38 +73,10 @@ void ClearEvent() {
   EventValue.clear();
 }
 
-// Finds first among the window and widget handles and second among the
-// menu-bar and option-menu items.  Every window is scanned; a later window's
-// match overwrites an earlier one's, and within a window an option-menu item
-// overwrites the widget found by first.
-void FindSource(gpointer first, gpointer second) {
-  for (int w = 1; w <= WindowCount; ++w) {
-    if (WindowHandle[w] == first) EventWindow = w;
-    for (int i = 1; i <= WidgetCount[w]; ++i)
-      if (WidgetHandle[w][i] == first) {
-        EventWidget = i;
-        EventWindow = w;
-        break;
-      }
-    for (int k = 1; k <= MenuItemCount[w]; ++k)
-      if (MenuItemHandle[w][k] == second) {
-        EventMenuItem = k;
-        EventWindow = w;
-        break;
-      }
-    for (int k = 1; k <= OptionItemCount[w]; ++k)
-      if (OptionItemHandle[w][k] == second) {
-        EventWidget = OptionItemOwner[w][k];
-        EventWindow = w;
-        break;
-      }
-  }
-}
-
 // Keeps the registry's copy of a widget's state current before the
 // application sees the event; the widget's kind knows what to keep.
 void RefreshWidgetState(gpointer second) {
-  if (EventWindow <= 0 || EventWidget <= 0) return;
+  if (EventWidget <= 0) return;
   const KindBehaviour* kind = BehaviourOf(EventWindow, EventWidget);
   if (kind && kind->refresh)
     kind->refresh(RegisteredWidget(EventWindow, EventWidget), PropsOf(EventWindow, EventWidget),
@@ -90,14 +91,38 @@ gint Raise(const char* name, gpointer first, gpointer second) {
 
 }  // namespace
 
+const EventSource* WindowSource(int window) {
+  if (!IsOpenWindow(window)) return nullptr;
+  return Filled(window, 0, {window, 0, 0});
+}
+
+const EventSource* WidgetSource(int window, int widget) {
+  if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return nullptr;
+  return Filled(window, widget, {window, widget, 0});
+}
+
+const EventSource* MenuItemSource(int window, int menuItem) {
+  if (!IsOpenWindow(window) || menuItem < 1 || menuItem > MenuItemCount[window]) return nullptr;
+  return Filled(window, MaxWidgets + menuItem, {window, 0, menuItem});
+}
+
+void ConnectEvent(gpointer object, const char* signal, GCallback handler,
+                  const EventSource* source) {
+  gtk_signal_connect_full(GTK_OBJECT(object), signal, handler, nullptr,
+                          const_cast<EventSource*>(source), nullptr, TRUE, FALSE);
+}
+
 void RefreshEventValue(GtkWidget*, WidgetPropsRecord*, gpointer second) {
   EventValue = std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(second)));
 }
 
 int DispatchEvent(gpointer first, gpointer second) {
   ClearEvent();
-  // Null never names anything: unused table rows hold null too.
-  FindSource(first ? first : &EventActive, second ? second : &EventActive);
+  if (const EventSource* source = SourceAt(first)) {
+    EventWindow = source->window;
+    EventWidget = source->widget;
+    EventMenuItem = source->menuItem;
+  }
   RefreshWidgetState(second);
   EventActive = 1;
   EventProcedure();

@@ -2,24 +2,20 @@
 // the value, refreshing the registry before the event procedure runs, and
 // handing the WidgetProps record back to GTK.
 //
-// Each kind's source under gui/widgets/ defines its functions; one constant
-// table in gui/widgets/kinds.cpp names them by the kind keyword.  The core
-// and the per-kind operations (GetWidgetValue, SetWidgetValue,
-// ApplyWidgetProps, the dispatch) only look a widget's row up, so no kind is
-// known anywhere else by name.
+// Each kind's source under gui/widgets/ defines its own row, and its creating
+// operation hands the row to RegisterWidget together with the widget.  The
+// core and the per-kind operations (GetWidgetValue, SetWidgetValue,
+// ApplyWidgetProps, the dispatch) only call through a widget's row, which is
+// an index away, so no kind is known anywhere else.
 #pragma once
 
-#include "gui/gui.h"
+#include "gui/core/internal.h"
 
-#include <string>
-#include <string_view>
-
-// One row of the table.  A null function means the kind does nothing there.
+// One kind's row.  A null function means the kind does nothing there.
 // handle is the registered widget, never null for the value functions.
 struct KindBehaviour {
-  // As the creating operation stores it in WidgetKind.  A view, so that the
-  // lookup passes over keywords of another length without comparing bytes.
-  std::string_view keyword;
+  // As RegisterWidget stores it in WidgetKind, where programs read it.
+  const char* keyword;
 
   // GetWidgetValue's text (null: "").
   std::string (*getValue)(int window, int widget, GtkWidget* handle);
@@ -33,6 +29,15 @@ struct KindBehaviour {
   void (*applyProps)(GtkWidget* handle, const WidgetPropsRecord& props);
 };
 
-// The row whose keyword equals the widget's WidgetKind, compared whole; null
-// for a number never given out, a widget without a kind or an unknown kind.
+// The registration steps of every creating operation, after ClaimWidgetId
+// gave it the number: the handle into WidgetHandle, kind's keyword into
+// WidgetKind and the row beside them.  A null kind registers a widget
+// without a kind (the tree demo): its keyword stays "".
+void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehaviour* kind);
+
+// The row RegisterWidget stored; null for a number never given out and for
+// a widget without a kind.
 const KindBehaviour* BehaviourOf(int window, int widget);
+
+// The widget when it was registered with that row, else null.
+GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind);

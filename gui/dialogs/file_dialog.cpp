@@ -55,8 +55,9 @@ std::string ChooseFile(int, const std::string& startDirectory, const std::string
 
   GtkWidget* dialog = gtk_file_selection_new(utf8Title.c_str());
   GtkFileSelection* selection = GTK_FILE_SELECTION(dialog);
-  ConnectSignal(dialog, "destroy", G_CALLBACK(OnClick));
-  ConnectSignal(selection->ok_button, "clicked", G_CALLBACK(OnClick), false, dialog);
+  // The dialog is not registered: its CLICK events name nothing.
+  ConnectEvent(dialog, "destroy", G_CALLBACK(OnClick), nullptr);
+  ConnectEvent(selection->ok_button, "clicked", G_CALLBACK(OnClick), nullptr);
   gtk_file_selection_set_filename(selection, utf8Pattern.c_str());
   gtk_widget_show(dialog);
 

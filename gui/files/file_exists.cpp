@@ -97,8 +97,6 @@ bool SomeEntryMatches(const std::string& pattern, int mask) {
 
 }  // namespace
 
-bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
-
 // Holds only for a directory that is writable for everyone who could write
 // it and whose path neither begins with "." nor ends in "/": /tmp (mode 1777)
 // does, /tmp/ and a 0755 directory do not.

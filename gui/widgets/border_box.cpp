@@ -1,8 +1,11 @@
 // BORDERBOX: a frame drawn around a rectangle of the window, titled, or
 // untitled with a chosen shadow when its text is "$STYLE:" and a keyword.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 namespace {
+
+extern const KindBehaviour BorderBoxKind;  // the kind's row, at the end
 
 constexpr char kStylePrefix[] = "$STYLE:";
 constexpr size_t kStylePrefixLength = sizeof kStylePrefix - 1;
@@ -41,15 +44,20 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
   bool styled = text.compare(0, kStylePrefixLength, kStylePrefix) == 0;
   GtkWidget* frame = styled ? StyledFrame(text.substr(kStylePrefixLength))
                             : gtk_frame_new(TextForGtk(text, Latin9::Whole).c_str());
-  WidgetHandle[window][n] = frame;
+  RegisterWidget(window, n, frame, &BorderBoxKind);
   PlaceWidget(window, frame, x, y, width, height);
-  WidgetKind[window][n] = KindBorderBox;
   return n;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
 
 void SetBorderBoxValue(int, int, GtkWidget* frame, const std::string& value) {
   std::string converted;
   gtk_frame_set_label(GTK_FRAME(frame), ValueForGtk(value, converted));
 }
+
+const KindBehaviour BorderBoxKind = {KindBorderBox, nullptr, SetBorderBoxValue, nullptr, nullptr};
+
+}  // namespace

@@ -1,8 +1,12 @@
 // BUTTON: a push button showing its caption alone, or a picture (from a file
 // or from XPM lines) with the caption to its right.  Pressing it is a CLICK.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+#include "gui/widgets/image.h"
 
 namespace {
+
+extern const KindBehaviour ButtonKind;  // the kind's row, at the end
 
 enum class ButtonMode { PictureFromFile, PictureFromXpm, CaptionOnly };
 
@@ -70,14 +74,13 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
   int n = ClaimWidgetId(window, "AddButton");
   if (n == 0) return 0;
   GtkWidget* button = NewButton(mode, caption, imageFile, xpmLines);
-  WidgetHandle[window][n] = button;
+  RegisterWidget(window, n, button, &ButtonKind);
   PlaceWidget(window, button, x, y, width, height);
-  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = KindButton;
+  ConnectEvent(button, "clicked", G_CALLBACK(OnClick), WidgetSource(window, n));
   return n;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
 
 namespace {
 
@@ -92,8 +95,6 @@ GtkLabel* CaptionInRow(GtkWidget* button) {
   return caption;
 }
 
-}  // namespace
-
 // A picture button keeps its picture: gtk_button_set_label would put a new
 // label in place of the whole row.  The caption's underscore still marks the
 // mnemonic.
@@ -105,3 +106,7 @@ void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
   else
     gtk_button_set_label(GTK_BUTTON(button), caption);
 }
+
+const KindBehaviour ButtonKind = {KindButton, nullptr, SetButtonValue, nullptr, nullptr};
+
+}  // namespace

@@ -1,8 +1,11 @@
 // CHECKBOX: a check button with a caption; every change of its state is a
 // CLICK, and the dispatch keeps CheckState current.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 namespace {
+
+extern const KindBehaviour CheckBoxKind;  // the kind's row, at the end
 
 // Ticked when the state text starts with "1" or reads as the number 1 or -1.
 bool TickedAtStart(const std::string& state) {
@@ -21,12 +24,11 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;
   GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
-  WidgetHandle[window][n] = box;
+  RegisterWidget(window, n, box, &CheckBoxKind);
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ticked);
   PlaceWidget(window, box, x, y, width, height);
   // Connected only now, so the initial state raises no event.
-  ConnectSignal(box, "toggled", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = KindCheckBox;
+  ConnectEvent(box, "toggled", G_CALLBACK(OnClick), WidgetSource(window, n));
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
     props->CheckState = ticked ? 1 : 0;
@@ -34,7 +36,9 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   return n;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
 
 // "1" ticked, "0" not.
 std::string CheckBoxValue(int, int, GtkWidget* box) {
@@ -55,3 +59,8 @@ void RefreshCheckBox(GtkWidget* box, WidgetPropsRecord* props, gpointer) {
 void ApplyCheckBoxProps(GtkWidget* box, const WidgetPropsRecord& props) {
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), props.CheckState);
 }
+
+const KindBehaviour CheckBoxKind = {KindCheckBox, CheckBoxValue, SetCheckBoxValue, RefreshCheckBox,
+                                    ApplyCheckBoxProps};
+
+}  // namespace

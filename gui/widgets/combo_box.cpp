@@ -3,8 +3,11 @@
 // exchanged unconverted, so both stay in GTK's own form.  Enter in the field
 // is a CLICK of the combo box.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 namespace {
+
+extern const KindBehaviour ComboKind;  // the kind's row, at the end
 
 // Converts the caller's items in place and hands them to the drop-down list,
 // which copies them.
@@ -18,12 +21,12 @@ void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
   g_list_free(strings);
 }
 
-// Enter in the field names the combo box itself, with EventValue "0": the
-// field is no registered widget, so the combo goes first and nothing second.
-void OnComboEnter(GtkWidget*, gpointer combo) { OnClick(combo, nullptr); }
+// Enter in the field is a CLICK of the combo box, with EventValue "0": the
+// field's signal has no value, and the field GTK hands on second is none.
+gint OnComboEnter(gpointer source, gpointer) { return OnClick(source, nullptr); }
 
 GtkCombo* ComboOf(int window, int widget) {
-  return GTK_COMBO(WidgetOfKind(window, widget, KindCombo));
+  return GTK_COMBO(WidgetOfKind(window, widget, ComboKind));
 }
 
 }  // namespace
@@ -32,12 +35,12 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
   int n = ClaimWidgetId(window, "AddComboBox");
   if (n == 0) return 0;
   GtkWidget* combo = gtk_combo_new();
-  WidgetHandle[window][n] = combo;
+  RegisterWidget(window, n, combo, &ComboKind);
   SetPopdownStrings(GTK_COMBO(combo), items);
   gtk_combo_set_use_arrows_always(GTK_COMBO(combo), TRUE);
   PlaceWidget(window, combo, x, y, width, height);
-  ConnectSignal(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter), false, combo);
-  WidgetKind[window][n] = KindCombo;
+  ConnectEvent(GTK_COMBO(combo)->entry, "activate", G_CALLBACK(OnComboEnter),
+               WidgetSource(window, n));
   return n;
 }
 
@@ -71,13 +74,11 @@ int ClearComboBox(int window, int widget) {
   return 0;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
 
 namespace {
 
 GtkEntry* EntryOf(GtkWidget* combo) { return GTK_ENTRY(GTK_COMBO(combo)->entry); }
-
-}  // namespace
 
 // The field's text as GTK holds it, in UTF-8.
 std::string ComboValue(int, int, GtkWidget* combo) { return gtk_entry_get_text(EntryOf(combo)); }
@@ -89,3 +90,7 @@ void SetComboValue(int, int, GtkWidget* combo, const std::string& value) {
   gtk_entry_set_text(EntryOf(combo),
                      utf8 ? value.c_str() : TextForGtk(value, Latin9::Whole).c_str());
 }
+
+const KindBehaviour ComboKind = {KindCombo, ComboValue, SetComboValue, RefreshEventValue, nullptr};
+
+}  // namespace

@@ -2,10 +2,13 @@
 // window.  Selecting a row reports CLICK for the list; the dispatch turns the
 // row number (the signal's second value) into EventValue.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 #include <algorithm>
 
 namespace {
+
+extern const KindBehaviour GridListKind;  // the kind's row, at the end
 
 // Texts for GTK, padded with empty texts up to count so GTK, which reads one
 // text per column, never reads past the caller's list.
@@ -23,7 +26,7 @@ std::vector<gchar*> Pointers(std::vector<std::string>& texts) {
 }
 
 GtkCList* GridListOf(int window, int widget) {
-  return GTK_CLIST(WidgetOfKind(window, widget, KindGridList));
+  return GTK_CLIST(WidgetOfKind(window, widget, GridListKind));
 }
 
 }  // namespace
@@ -42,13 +45,12 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
                                  GTK_POLICY_AUTOMATIC);
   std::vector<gchar*> pointers = Pointers(texts);
   GtkWidget* list = gtk_clist_new_with_titles(columns, pointers.data());
-  WidgetHandle[window][n] = list;
+  RegisterWidget(window, n, list, &GridListKind);
   gtk_container_add(GTK_CONTAINER(scroller), list);
   RequestSize(list, width, height);
   PutOnWindow(window, scroller, x, y);
-  ConnectSignal(list, "select_row", G_CALLBACK(OnClick));
+  ConnectEvent(list, "select_row", G_CALLBACK(OnClick), WidgetSource(window, n));
   gtk_widget_show(scroller);
-  WidgetKind[window][n] = KindGridList;
   return n;
 }
 
@@ -67,8 +69,15 @@ int ClearGridList(int window, int widget) {
   return 0;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
 
 // The row of the event being dispatched, as the dispatch's refresh
 // (RefreshEventValue) wrote it; "" outside a dispatch.
 std::string GridListValue(int, int, GtkWidget*) { return EventValue; }
+
+const KindBehaviour GridListKind = {KindGridList, GridListValue, nullptr, RefreshEventValue,
+                                    nullptr};
+
+}  // namespace

@@ -1,8 +1,14 @@
 // Images: one unscaled picture from a file or from XPM lines.  The size
 // request is either given or, on request, taken from the picture.
+#include "gui/widgets/image.h"
+
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 namespace {
+
+// No value and no events: the row gives the kind its keyword.
+const KindBehaviour ImageKind = {KindImage, nullptr, nullptr, nullptr, nullptr};
 
 // Only a still picture has a size to adopt; a file that failed to load (GTK
 // then shows its broken-image icon) or an animation keeps the size request
@@ -46,18 +52,17 @@ int AddImage(int window, int x, int y, int width, int height, const std::string&
   int n = ClaimWidgetId(window, "AddImage");
   if (n == 0) return 0;
   GtkWidget* image = gtk_image_new();
-  WidgetHandle[window][n] = image;
+  RegisterWidget(window, n, image, &ImageKind);
   if (!adoptSize) RequestSize(image, width, height);
   PutOnWindow(window, image, x, y);
   LoadPicture(image, adoptSize, file, xpm);
-  WidgetKind[window][n] = KindImage;
   return n;
 }
 
 // resize exactly 1 adopts the new picture's size.
 int SetImage(int window, int widget, int resize, const std::string& file,
              const std::vector<std::string>& xpm) {
-  if (GtkWidget* image = WidgetOfKind(window, widget, KindImage))
+  if (GtkWidget* image = WidgetOfKind(window, widget, ImageKind))
     LoadPicture(image, resize == 1, file, xpm);
   return 0;
 }

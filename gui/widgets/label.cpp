@@ -1,6 +1,11 @@
 // LABEL: fixed text, right-aligned at the top of its box until
 // SetLabelAlignment moves it; raises no events.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+
+namespace {
+extern const KindBehaviour LabelKind;  // the kind's row, at the end
+}
 
 // A label above WidgetId 100 keeps no attribute record.
 int AddLabel(int window, int x, int y, int width, int height, const std::string& text) {
@@ -8,10 +13,9 @@ int AddLabel(int window, int x, int y, int width, int height, const std::string&
   int n = ClaimWidgetId(window, "AddLabel");
   if (n == 0) return 0;
   GtkWidget* label = gtk_label_new(converted.c_str());
-  WidgetHandle[window][n] = label;
+  RegisterWidget(window, n, label, &LabelKind);
   gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
   PlaceWidget(window, label, x, y, width, height);
-  WidgetKind[window][n] = KindLabel;
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
     props->XAlign = 1.0;
@@ -37,12 +41,14 @@ int SetLabelAlignment(int window, int widget, const std::string& horizontal,
                       const std::string& vertical) {
   float x = PositionValue(horizontal, AlignLeft, AlignRight);
   float y = PositionValue(vertical, AlignTop, AlignBottom);
-  if (GtkWidget* label = WidgetOfKind(window, widget, KindLabel))
+  if (GtkWidget* label = WidgetOfKind(window, widget, LabelKind))
     gtk_misc_set_alignment(GTK_MISC(label), x, y);
   return 0;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
 
 void SetLabelValue(int, int, GtkWidget* label, const std::string& value) {
   std::string converted;
@@ -54,3 +60,7 @@ void SetLabelValue(int, int, GtkWidget* label, const std::string& value) {
 void ApplyLabelProps(GtkWidget* label, const WidgetPropsRecord& props) {
   gtk_misc_set_alignment(GTK_MISC(label), float(props.XAlign), 0.0f);
 }
+
+const KindBehaviour LabelKind = {KindLabel, nullptr, SetLabelValue, nullptr, ApplyLabelProps};
+
+}  // namespace

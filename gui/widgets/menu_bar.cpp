@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 // ---- Listing ------------------------------------------------------------------
 
@@ -93,6 +94,9 @@ std::string MenuListing(const std::vector<std::string>& entries, int terminalWid
 
 namespace {
 
+// A menu bar has no value and reports its items' events as the window's.
+const KindBehaviour MenuKind = {KindMenu, nullptr, nullptr, nullptr, nullptr};
+
 // The header whose drop-down menu is being filled.
 struct OpenHeader {
   GtkWidget* header = nullptr;
@@ -120,7 +124,7 @@ void AddEntry(int window, int n, const std::string& entry, GtkWidget* bar, OpenH
     GtkWidget* item = gtk_menu_item_new_with_label(text.c_str());
     MenuItemHandle[window][n] = item;
     gtk_menu_shell_append(GTK_MENU_SHELL(open.menu), item);
-    ConnectSignal(item, "activate", G_CALLBACK(OnClick), true);
+    ConnectEvent(item, "activate", G_CALLBACK(OnClick), MenuItemSource(window, n));
     gtk_widget_show(item);
   }
 }
@@ -138,7 +142,7 @@ int AddMenuBar(int window, int x, int y, int width, int height,
   std::fflush(stdout);
 
   GtkWidget* box = gtk_vbox_new(FALSE, 0);
-  WidgetHandle[window][id] = box;
+  RegisterWidget(window, id, box, &MenuKind);
   PlaceWidget(window, box, x, y, width, height);
   GtkWidget* bar = gtk_menu_bar_new();
   gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 2);
@@ -151,6 +155,5 @@ int AddMenuBar(int window, int x, int y, int width, int height,
     AddEntry(window, n, entry, bar, open);
   }
   CloseHeader(bar, open);
-  WidgetKind[window][id] = "MENU";
   return id;
 }

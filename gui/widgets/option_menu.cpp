@@ -3,12 +3,15 @@
 // replacement of their lists; OptionItemOwner names each item's option menu,
 // which a chosen item reports as EventWidget.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 namespace {
 
-// A replaced list's items are freed by GTK, and a later item may be given a
-// freed item's address; forgetting the row when its item goes keeps the
-// dispatch from taking a new item for an old one.  The row travels as data:
+extern const KindBehaviour OptionMenuKind;  // the kind's row, at the end
+
+// A replaced list's items are freed by GTK: forgetting an item's row when it
+// goes keeps OptionItemHandle from naming a freed item, whose address a
+// later item may be given.  The row travels as data:
 // window * (MaxOptionItems + 1) + k.
 void OnOptionItemDestroyed(GtkWidget*, gpointer row) {
   int code = GPOINTER_TO_INT(row);
@@ -26,15 +29,15 @@ void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<st
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
     OptionItemHandle[window][k] = item;
     OptionItemOwner[window][k] = owner;
-    ConnectSignal(item, "activate", G_CALLBACK(OnClick), true);
-    ConnectSignal(item, "destroy", G_CALLBACK(OnOptionItemDestroyed), false,
-                  GINT_TO_POINTER(window * (MaxOptionItems + 1) + k));
+    ConnectEvent(item, "activate", G_CALLBACK(OnClick), WidgetSource(window, owner));
+    g_signal_connect(item, "destroy", G_CALLBACK(OnOptionItemDestroyed),
+                     GINT_TO_POINTER(window * (MaxOptionItems + 1) + k));
     gtk_widget_show(item);
   }
 }
 
 GtkOptionMenu* OptionMenuOf(int window, int widget) {
-  return GTK_OPTION_MENU(WidgetOfKind(window, widget, KindOptionMenu));
+  return GTK_OPTION_MENU(WidgetOfKind(window, widget, OptionMenuKind));
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   if (n == 0) return 0;
   GtkWidget* box = gtk_vbox_new(FALSE, 0);
   GtkWidget* optionMenu = gtk_option_menu_new();
-  WidgetHandle[window][n] = optionMenu;
+  RegisterWidget(window, n, optionMenu, &OptionMenuKind);
   GtkWidget* menu = gtk_menu_new();
   AddOptionItems(window, n, menu, items, "AddOptionMenu");
   gtk_option_menu_set_menu(GTK_OPTION_MENU(optionMenu), menu);
@@ -56,7 +59,6 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   gtk_widget_show(menu);
   gtk_widget_show(optionMenu);
   gtk_widget_show(box);
-  WidgetKind[window][n] = KindOptionMenu;
   return n;
 }
 
@@ -78,7 +80,9 @@ int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& i
   return 0;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
 
 // The chosen item's place in the list, from 0; "-1" with no list.
 std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {
@@ -89,3 +93,8 @@ std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {
 void SetOptionMenuValue(int, int, GtkWidget* optionMenu, const std::string& value) {
   gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), ReadWholeNumber(value));
 }
+
+const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,
+                                      nullptr};
+
+}  // namespace

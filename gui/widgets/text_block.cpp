@@ -2,6 +2,11 @@
 // The view is registered, its buffer kept in WidgetAux; the frame and the
 // scroller are not registered, so they are shown here, not by ShowWindow.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+
+namespace {
+extern const KindBehaviour TextBlockKind;  // the kind's row, at the end
+}
 
 int AddTextBlock(int window, int x, int y, int width, int height, const std::string& text) {
   std::string converted = TextForGtk(text, Latin9::Whole);
@@ -10,7 +15,7 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   GtkWidget* frame = gtk_frame_new(nullptr);
   gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
   GtkWidget* view = gtk_text_view_new();
-  WidgetHandle[window][n] = view;
+  RegisterWidget(window, n, view, &TextBlockKind);
   GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);
@@ -25,11 +30,10 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   PutOnWindow(window, frame, x, y);
   gtk_widget_show(frame);
   WidgetAux[window][n] = buffer;
-  WidgetKind[window][n] = KindTextBlock;
   return n;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
 
 namespace {
 
@@ -48,8 +52,6 @@ std::string BufferContents(GtkTextBuffer* buffer) {
   return contents;
 }
 
-}  // namespace
-
 // The whole text in ISO-8859-15; "" when it holds a character that
 // ISO-8859-15 lacks.
 std::string TextBlockValue(int window, int widget, GtkWidget*) {
@@ -62,3 +64,8 @@ void SetTextBlockValue(int window, int widget, GtkWidget*, const std::string& va
   if (GtkTextBuffer* buffer = BufferOf(window, widget))
     gtk_text_buffer_set_text(buffer, ValueForGtk(value, converted), -1);
 }
+
+const KindBehaviour TextBlockKind = {KindTextBlock, TextBlockValue, SetTextBlockValue, nullptr,
+                                     nullptr};
+
+}  // namespace

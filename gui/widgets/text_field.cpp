@@ -1,6 +1,11 @@
 // TEXT: a single-line entry that reports Enter and its focus changes; the
 // dispatch keeps its Text current.
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+
+namespace {
+extern const KindBehaviour TextFieldKind;  // the kind's row, at the end
+}
 
 // A field above WidgetId 100 keeps no attribute record: it works like any
 // other, but ApplyWidgetProps has nothing to hand back to it.
@@ -9,15 +14,15 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   int n = ClaimWidgetId(window, "AddTextField");
   if (n == 0) return 0;
   GtkWidget* entry = gtk_entry_new_with_max_length(maxLength);
-  WidgetHandle[window][n] = entry;
+  RegisterWidget(window, n, entry, &TextFieldKind);
   std::string converted = TextForGtk(text);
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
   gtk_entry_set_editable(GTK_ENTRY(entry), TRUE);
   PlaceWidget(window, entry, x, y, width, height);
-  ConnectSignal(entry, "activate", G_CALLBACK(OnKeyEnter));
-  ConnectSignal(entry, "focus_in_event", G_CALLBACK(OnGotFocus));
-  ConnectSignal(entry, "focus_out_event", G_CALLBACK(OnLostFocus));
-  WidgetKind[window][n] = KindText;
+  const EventSource* itself = WidgetSource(window, n);
+  ConnectEvent(entry, "activate", G_CALLBACK(OnKeyEnter), itself);
+  ConnectEvent(entry, "focus_in_event", G_CALLBACK(OnGotFocus), itself);
+  ConnectEvent(entry, "focus_out_event", G_CALLBACK(OnLostFocus), itself);
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
     props->Editable = 1;
@@ -25,7 +30,9 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   return n;
 }
 
-// ---- For the kind table -----------------------------------------------------
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
 
 // The text in ISO-8859-15; "" when it holds a character that ISO-8859-15 lacks.
 std::string TextFieldValue(int, int, GtkWidget* entry) {
@@ -45,3 +52,8 @@ void RefreshTextField(GtkWidget* entry, WidgetPropsRecord* props, gpointer) {
 void ApplyTextFieldProps(GtkWidget* entry, const WidgetPropsRecord& props) {
   gtk_entry_set_editable(GTK_ENTRY(entry), props.Editable);
 }
+
+const KindBehaviour TextFieldKind = {KindText, TextFieldValue, SetTextFieldValue, RefreshTextField,
+                                     ApplyTextFieldProps};
+
+}  // namespace

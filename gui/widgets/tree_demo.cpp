@@ -10,17 +10,18 @@
 // output, so they stay exactly as they are.
 #define GTK_ENABLE_BROKEN  // the old tree widgets' declarations
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 namespace {
 
 // Placeholder names, the same on both levels and in this order.
 const char* const TreeLabels[] = {"Foo", "Bar", "Baz", "Quux", "Maurice"};
 
-// Gives item a subtree of the five labels; selecting in it raises CLICK for
-// nothing registered.
+// Gives item a subtree of the five labels; selecting in it raises a CLICK
+// that names nothing (window and widget 0).
 void AddSubtree(GtkWidget* item, const char* label) {
   GtkWidget* subtree = gtk_tree_new();
-  ConnectSignal(subtree, "select_child", G_CALLBACK(OnClick));
+  ConnectEvent(subtree, "select_child", G_CALLBACK(OnClick), nullptr);
   g_print("-> item %s->%p, subtree %p\\n", label, static_cast<void*>(item),
           static_cast<void*>(subtree));
   gtk_tree_set_selection_mode(GTK_TREE(subtree), GTK_SELECTION_SINGLE);
@@ -43,7 +44,7 @@ int AddTreeDemo(int window, int x, int y) {
   int n = ClaimWidgetId(window, "AddTreeDemo");
   if (n == 0) return 0;
   GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
-  WidgetHandle[window][n] = scroller;
+  RegisterWidget(window, n, scroller, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);
   gtk_widget_set_size_request(scroller, 150, 200);

@@ -1,5 +1,5 @@
 // Reading and writing a widget's value as text.  The widget's kind does it,
-// in its own source, through its row of the kind table (gui/widgets/kinds.cpp).
+// in its own source, through the row it registered (gui/core/kinds.h).
 //
 // Texts of captions, text fields and text blocks cross to GTK with the full
 // ISO-8859-15 <-> UTF-8 conversion; a combo box's texts pass unconverted, in

@@ -1,7 +1,11 @@
 // The event dispatch on real GTK: what the event variables hold while the
 // event procedure runs, and that they are cleared around it, nested
 // dispatches included.
+#define GTK_ENABLE_BROKEN  // the tree demo's widgets
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
@@ -47,19 +51,6 @@ TEST_F(Dispatch, ButtonClickNamesWindowAndWidgetAndClearsAfterwards) {
   EXPECT_FALSE(EventActive);
 }
 
-TEST_F(Dispatch, UnregisteredObjectStillReachesTheEventProcedure) {
-  GtkWidget* stray = gtk_button_new();
-  g_object_ref_sink(stray);
-  ConnectSignal(stray, "clicked", G_CALLBACK(OnClick));
-  gtk_button_clicked(GTK_BUTTON(stray));
-  ASSERT_EQ(RecordedEvents.size(), 1u);
-  EXPECT_EQ(RecordedEvents[0].name, "CLICK");
-  EXPECT_EQ(RecordedEvents[0].window, 0);
-  EXPECT_EQ(RecordedEvents[0].widget, 0);
-  gtk_widget_destroy(stray);
-  g_object_unref(stray);
-}
-
 // A dialog opened by an event procedure runs a nested loop; the events it
 // dispatches must leave the outer event's variables cleared, never let them
 // pass for the outer event.
@@ -81,61 +72,155 @@ TEST_F(Dispatch, NestedDispatchClearsTheOuterEvent) {
   EXPECT_EQ(afterNested.active, 0);
 }
 
-// Tie-breaks of the scan, with the tables arranged so that one pointer sits
-// in several places.
-TEST_F(Dispatch, DispatchScanTieBreaks) {
-  GtkWidget* shared = gtk_label_new("");
-  g_object_ref_sink(shared);
-  GtkWidget* item = gtk_menu_item_new();
-  g_object_ref_sink(item);
+// What the event procedure sees for every source a program can make, as
+// the table at the top of gui/core/dispatch.cpp gives it.  Each signal is
+// emitted through GTK on a hidden window, so no focus change of the display
+// adds events of its own.
+TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
+  const int w = OpenWindow(-1, -1, 400, 300, "Quellen");
+  GtkWidget* top = WindowHandle[w];
+  int field = AddTextField(w, 0, 0, 100, 25, 10, "Feld");
+  int button = AddButton(w, 0, 30, 100, 25, "Knopf", "", NoPicture);
+  int box = AddCheckBox(w, 0, 60, 100, 25, "0", "Haken");
+  int grid = AddGridList(w, 0, 90, 200, 80, "", {"Name", ""});
+  for (const char* name : {"eins", "zwei", "drei"}) AddGridRow(w, grid, {name});
+  int combo = AddComboBox(w, 0, 180, 100, 25, {"a", "b"});
+  testing::internal::CaptureStdout();  // the menu listing and the tree's traces
+  AddMenuBar(w, 200, 0, 200, 25, {"Datei", " Neu", " Ende", "Hilfe", " Info"});
+  int tree = AddTreeDemo(w, 200, 30);
+  testing::internal::GetCapturedStdout();
+  int red = AddOptionMenu(w, 200, 240, 100, 25, {"rot", "gr\xFCn"});
+  int one = AddOptionMenu(w, 300, 240, 100, 25, {"eins", "zwei"});
+  ASSERT_GT(one, red);
+  GtkWidget* viewport = gtk_bin_get_child(GTK_BIN(WidgetHandle[w][tree]));
+  GtkWidget* root = gtk_bin_get_child(GTK_BIN(viewport));
+  GtkWidget* subtree = GTK_TREE_ITEM_SUBTREE(ChildrenOf(root)[1]);
+  GtkWidget* stray = gtk_button_new();
+  g_object_ref_sink(stray);
+  g_signal_connect(stray, "clicked", G_CALLBACK(OnClick), nullptr);  // as a program might
 
-  struct Case {
-    const char* what;
-    std::function<void()> arrange;
-    gpointer first, second;
+  GdkEventAny close = {GDK_DELETE, nullptr, TRUE};
+  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, TRUE, 1};
+  gboolean handled = FALSE;
+  auto emit = [&](gpointer object, const char* signal, gpointer event) {
+    return [=, &handled] { g_signal_emit_by_name(object, signal, event, &handled); };
+  };
+  auto activate = [](GtkWidget* item) {
+    return [item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); };
+  };
+  GtkWidget* entry = WidgetHandle[w][field];
+  const struct {
+    const char* source;
+    std::function<void()> act;
+    const char* name;
     int window, widget, menuItem;
+    const char* value;
+  } rows[] = {
+      {"close request", emit(top, "delete_event", &close), CloseEvent, w, 0, 0, ""},
+      {"window focus in", emit(top, "focus_in_event", &focus), GotFocusEvent, w, 0, 0, ""},
+      {"window focus out", emit(top, "focus_out_event", &focus), LostFocusEvent, w, 0, 0, ""},
+      {"window mnemonics", [&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent, w, 0, 0,
+       ""},
+      {"Enter in a field", [&] { gtk_widget_activate(entry); }, KeyEnterEvent, w, field, 0, ""},
+      {"field focus in", emit(entry, "focus_in_event", &focus), GotFocusEvent, w, field, 0, ""},
+      {"field focus out", emit(entry, "focus_out_event", &focus), LostFocusEvent, w, field, 0, ""},
+      {"button", [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][button])); }, ClickEvent, w,
+       button, 0, ""},
+      {"check box", [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][box])); }, ClickEvent, w,
+       box, 0, ""},
+      {"grid row", [&] { gtk_clist_select_row(GTK_CLIST(WidgetHandle[w][grid]), 2, 0); },
+       ClickEvent, w, grid, 0, "2"},
+      {"Enter in a combo box",
+       [&] { gtk_widget_activate(GTK_COMBO(WidgetHandle[w][combo])->entry); }, ClickEvent, w, combo,
+       0, "0"},
+      {"menu item", activate(MenuItemHandle[w][5]), ClickEvent, w, 0, 5, ""},
+      {"option item", activate(OptionItemHandle[w][4]), ClickEvent, w, one, 0, ""},
+      {"tree sub-item", [&] { gtk_tree_select_child(GTK_TREE(subtree), ChildrenOf(subtree)[2]); },
+       ClickEvent, 0, 0, 0, ""},
+      {"program's own object", [&] { gtk_button_clicked(GTK_BUTTON(stray)); }, ClickEvent, 0, 0, 0,
+       ""},
   };
-  int a = ClaimWidgetId(first, "test"), b = ClaimWidgetId(first, "test");
-  int c = ClaimWidgetId(second, "test");
-  int k = ClaimMenuItem(second, "test"), o = ClaimOptionItem(second, "test");
-  Case cases[] = {
-      {"lowest index wins within a window",
-       [&] {
-         WidgetHandle[first][a] = shared;
-         WidgetHandle[first][b] = shared;
-       },
-       shared, nullptr, first, a, 0},
-      {"a later window overwrites an earlier one", [&] { WidgetHandle[second][c] = shared; },
-       shared, nullptr, second, c, 0},
-      {"option item overwrites the widget of its window",
-       [&] {
-         OptionItemHandle[second][o] = item;
-         OptionItemOwner[second][o] = 77;
-       },
-       shared, item, second, 77, 0},
-      {"menu item is found by the second value",
-       [&] {
-         OptionItemHandle[second][o] = nullptr;
-         MenuItemHandle[second][k] = item;
-       },
-       nullptr, item, second, 0, k},
-      {"a window handle sets only the window", [] {}, WindowHandle[first], nullptr, first, 0, 0},
-  };
-  for (const Case& t : cases) {
-    t.arrange();
+  for (const auto& row : rows) {
     RecordedEvents.clear();
-    EventName = "KEY";
-    DispatchEvent(t.first, t.second);
-    ASSERT_EQ(RecordedEvents.size(), 1u) << t.what;
-    EXPECT_EQ(RecordedEvents[0].window, t.window) << t.what;
-    EXPECT_EQ(RecordedEvents[0].widget, t.widget) << t.what;
-    EXPECT_EQ(RecordedEvents[0].menuItem, t.menuItem) << t.what;
+    row.act();
+    ASSERT_FALSE(RecordedEvents.empty()) << row.source;
+    // The tree's item and subtree both report a selection.
+    for (const RecordedEvent& e : RecordedEvents) {
+      EXPECT_EQ(e.name, row.name) << row.source;
+      EXPECT_EQ(e.window, row.window) << row.source;
+      EXPECT_EQ(e.widget, row.widget) << row.source;
+      EXPECT_EQ(e.menuItem, row.menuItem) << row.source;
+      EXPECT_EQ(e.value, row.value) << row.source;
+      EXPECT_EQ(e.active, 1) << row.source;
+    }
+    EXPECT_EQ(CurrentEvent().name, "") << row.source;
+    EXPECT_EQ(CurrentEvent().window, 0) << row.source;
   }
-  // Leave no stray handles behind for later tests.
-  WidgetHandle[first][a] = WidgetHandle[first][b] = WidgetHandle[second][c] = gtk_label_new("");
-  MenuItemHandle[second][k] = nullptr;
-  g_object_unref(item);
-  g_object_unref(shared);
+  gtk_widget_destroy(stray);
+  g_object_unref(stray);
+}
+
+// The last column of a window's widgets and of its menu-bar entries, and
+// the last window: each names itself, not a neighbour's row.
+TEST_F(Dispatch, TheLastWidgetAndTheLastEntryOfAWindowNameThemselves) {
+  const int w = OpenWindow(-1, -1, 300, 200, "Randspalten");
+  testing::internal::CaptureStdout();
+  std::vector<std::string> entries = {"Datei"};
+  while (entries.size() < size_t(MaxMenuItems)) entries.push_back(" Eintrag");
+  AddMenuBar(w, 0, 0, 100, 25, entries);
+  testing::internal::GetCapturedStdout();
+  while (WidgetCount[w] < MaxWidgets - 1) ASSERT_GT(AddLabel(w, 0, 0, 10, 10, ""), 0);
+  int last = AddButton(w, 0, 0, 50, 20, "Letzter", "", NoPicture);
+  ASSERT_EQ(last, MaxWidgets);
+  ASSERT_EQ(MenuItemCount[w], MaxMenuItems);
+
+  gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][last]));
+  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[w][MaxMenuItems]));
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(RecordedEvents[0].window, w);
+  EXPECT_EQ(RecordedEvents[0].widget, MaxWidgets);
+  EXPECT_EQ(RecordedEvents[0].menuItem, 0);
+  EXPECT_EQ(RecordedEvents[1].window, w);
+  EXPECT_EQ(RecordedEvents[1].widget, 0);
+  EXPECT_EQ(RecordedEvents[1].menuItem, MaxMenuItems);
+}
+
+// DispatchEvent's first value names a source only when it is one the layer
+// connected; whatever else a program passes (null, the registry's own
+// handles, any number) names nothing and is never read.  The second value
+// is the signal's: a grid list's row.
+TEST_F(Dispatch, OnlyTheLayersSourcesNameAnything) {
+  int grid = AddGridList(first, 0, 0, 100, 50, "", {"Name", ""});
+  int button = AddRawButton(first);
+  const EventSource* gridSource = WidgetSource(first, grid);
+  ASSERT_NE(gridSource, nullptr);
+  EventName = ClickEvent;
+  DispatchEvent(const_cast<EventSource*>(gridSource), GINT_TO_POINTER(7));
+  ASSERT_EQ(RecordedEvents.size(), 1u);
+  EXPECT_EQ(RecordedEvents[0].window, first);
+  EXPECT_EQ(RecordedEvents[0].widget, grid);
+  EXPECT_EQ(RecordedEvents[0].value, "7");
+
+  const gpointer names[] = {
+      nullptr,
+      WindowHandle[first],
+      WidgetHandle[first][button],
+      WidgetHandle[first][grid],
+      &WidgetHandle[first][button],
+      reinterpret_cast<char*>(const_cast<EventSource*>(gridSource)) + 1,
+      GINT_TO_POINTER(1),
+      reinterpret_cast<gpointer>(~uintptr_t(0)),
+  };
+  for (gpointer name : names) {
+    RecordedEvents.clear();
+    OnClick(name, WidgetHandle[first][button]);
+    ASSERT_EQ(RecordedEvents.size(), 1u) << name;
+    EXPECT_EQ(RecordedEvents[0].name, "CLICK") << name;
+    EXPECT_EQ(RecordedEvents[0].window, 0) << name;
+    EXPECT_EQ(RecordedEvents[0].widget, 0) << name;
+    EXPECT_EQ(RecordedEvents[0].menuItem, 0) << name;
+    EXPECT_EQ(RecordedEvents[0].value, "") << name;
+  }
 }
 
 TEST_F(Dispatch, FocusChangesAreReportedForTheWindow) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 
 int SharedWindow(const std::string& title, int width, int height) {
   static std::map<std::string, int> opened;
@@ -31,12 +32,12 @@ void StartTickOnce() {
 }
 
 int AddRawButton(int window) {
+  static const KindBehaviour rawButton = {KindButton, nullptr, nullptr, nullptr, nullptr};
   int n = ClaimWidgetId(window, "test");
   GtkWidget* button = gtk_button_new_with_label("x");
-  WidgetHandle[window][n] = button;
+  RegisterWidget(window, n, button, &rawButton);
   gtk_fixed_put(GTK_FIXED(WindowFixed[window]), button, 0, 0);
-  ConnectSignal(button, "clicked", G_CALLBACK(OnClick));
-  WidgetKind[window][n] = "BUTTON";
+  ConnectEvent(button, "clicked", G_CALLBACK(OnClick), WidgetSource(window, n));
   return n;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "gui/core/internal.h"
+#include "gui/core/kinds.h"
 #include "tests/support/gui_harness.h"
 
 namespace {
@@ -139,7 +140,8 @@ std::vector<std::string> DescribeLayer() {
     for (int i = 1; i <= std::min(WidgetCount[w], MaxWidgets); ++i) {
       std::ostringstream widget;
       widget << " widget " << w << "/" << i << " " << WidgetKind[w][i] << " "
-             << Pointer(WidgetHandle[w][i]) << " aux " << Pointer(WidgetAux[w][i]);
+             << Pointer(WidgetHandle[w][i]) << " row " << Pointer(BehaviourOf(w, i)) << " aux "
+             << Pointer(WidgetAux[w][i]);
       if (const WidgetPropsRecord* props = PropsOf(w, i))
         widget << " props " << Quoted(props->Text) << " " << props->Editable << " " << props->XAlign
                << " " << props->CheckState;
