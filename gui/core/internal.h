@@ -96,7 +96,10 @@ inline bool HoldsNul(const std::string& path) { return path.find('\0') != std::s
 // ---- Pictures ---------------------------------------------------------------
 
 // Decodes XPM lines after checking that the header is well formed and that
-// the list holds every line it announces; null for a list that fails.
+// the list holds every line it announces; null for a list that fails.  The
+// caller owns a reference.  The last lines decoded are kept with their
+// picture, so a program's icon, used for its window and its buttons, is
+// decoded once.
 GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
 
 // ---- Text -------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // XPM lines from callers, checked before GdkPixbuf reads them: its decoder
-// trusts the header and would read past the end of a short list.
+// trusts the header and would read past the end of a short list.  The last
+// picture decoded is kept with its lines: a program passes its icon's lines
+// for its window and again for every picture button.
 #include "gui/core/internal.h"
 
 #include <cctype>
@@ -68,12 +70,28 @@ bool WellFormed(const std::vector<std::string>& lines) {
   return true;
 }
 
-}  // namespace
-
-GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines) {
+GdkPixbuf* Decoded(const std::vector<std::string>& lines) {
   if (!WellFormed(lines)) return nullptr;
   std::vector<const char*> data;
   data.reserve(lines.size());
   for (const std::string& line : lines) data.push_back(line.c_str());
   return gdk_pixbuf_new_from_xpm_data(const_cast<const char**>(data.data()));
+}
+
+// The last lines that gave a picture, and a reference to it.
+struct {
+  std::vector<std::string> lines;
+  GdkPixbuf* picture = nullptr;
+} last;
+
+}  // namespace
+
+GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines) {
+  if (last.picture && lines == last.lines) return GDK_PIXBUF(g_object_ref(last.picture));
+  GdkPixbuf* picture = Decoded(lines);
+  if (!picture) return nullptr;
+  if (last.picture) g_object_unref(last.picture);
+  last.lines = lines;
+  last.picture = GDK_PIXBUF(g_object_ref(picture));
+  return picture;
 }

@@ -219,6 +219,27 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
   g_free(path);
 }
 
+// A program passes its icon's lines for its window and again for its picture
+// buttons: they are decoded once, and all show the one picture.  Other lines
+// are decoded anew.
+TEST_F(Registry, AnIconAndItsPictureButtonsShareOneDecodedPicture) {
+  std::vector<std::string> lines = SmallXpm();
+  SetWindowIcon(second, "", lines);
+  auto pictureOf = [this](int button) {
+    GtkWidget* row = gtk_bin_get_child(GTK_BIN(WidgetHandle[second][button]));
+    return gtk_image_get_pixbuf(GTK_IMAGE(ChildrenOf(row).at(0)));
+  };
+  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[second]));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines)), icon);
+  EXPECT_EQ(pictureOf(AddButton(second, 0, 0, 40, 40, "Zwei", "", lines)), icon);
+  lines[1] = ". c #00FF00";
+  GdkPixbuf* other = pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines));
+  EXPECT_NE(other, icon);
+  EXPECT_EQ(gdk_pixbuf_get_pixels(other)[1], 0xFF);  // green where the icon is red
+  EXPECT_EQ(gdk_pixbuf_get_pixels(icon)[0], 0xFF);
+}
+
 TEST_F(Registry, MalformedXpmLinesSetNoIcon) {
   int w = OpenWindow(-1, -1, 10, 10, "");
   SetWindowIcon(w, "", {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."});  // a row short
