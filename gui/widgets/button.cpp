@@ -8,6 +8,12 @@ namespace {
 
 extern const KindBehaviour ButtonKind;  // the kind's row, at the end
 
+// A picture button's row: a border of 2 px inside the button keeps the
+// picture off the button's relief, and 3 px on both sides of the picture and
+// of the caption set the two 6 px apart.
+constexpr int RowBorder = 2;
+constexpr int RowPadding = 3;
+
 enum class ButtonMode { PictureFromFile, PictureFromXpm, CaptionOnly };
 
 // A file wins over the lines; one line alone (NoPicture) is no picture.
@@ -36,10 +42,10 @@ GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
 // A row of the picture and the caption, both shown, for the button to hold.
 GtkWidget* PictureRow(GtkWidget* picture, const std::string& caption) {
   GtkWidget* box = gtk_hbox_new(FALSE, 0);
-  gtk_container_set_border_width(GTK_CONTAINER(box), 2);
+  gtk_container_set_border_width(GTK_CONTAINER(box), RowBorder);
   GtkWidget* label = gtk_label_new(caption.c_str());
-  gtk_box_pack_start(GTK_BOX(box), picture, FALSE, FALSE, 3);
-  gtk_box_pack_start(GTK_BOX(box), label, FALSE, FALSE, 3);
+  gtk_box_pack_start(GTK_BOX(box), picture, FALSE, FALSE, RowPadding);
+  gtk_box_pack_start(GTK_BOX(box), label, FALSE, FALSE, RowPadding);
   gtk_widget_show(picture);
   gtk_widget_show(label);
   gtk_widget_show(box);

@@ -21,6 +21,11 @@ namespace {
 
 constexpr int ZoneWidth = 14;
 
+// An empty entry has no text to list: its line shows this mark in its
+// place, with the entry's index and the list's last index, so that a reader
+// of the listing finds the gap.  Readers look for these very letters.
+constexpr char EmptyEntryMark[] = "JJKJKJK";
+
 // Writes text and keeps track of the column the next character goes to; a
 // UTF-8 character takes one column, whatever its number of bytes.
 class ZonedLine {
@@ -76,7 +81,7 @@ std::string MenuListing(const std::vector<std::string>& entries, int terminalWid
   long last = long(entries.size()) - 1;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].empty()) {
-      line.Write("JJKJKJK");
+      line.Write(EmptyEntryMark);
       line.Number(long(i));
       line.NextZone();
       line.Number(last);
