@@ -5,9 +5,10 @@
 // their kind or dialog, which a GTK 3 build can then replace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,42 +41,85 @@ std::vector<Line> LinesUnder(const std::string& dir) {
 }
 
 TEST(Layering, TheCoreIncludesNothingAboveIt) {
-  const std::regex upward(R"(^\s*#\s*include\s*"gui/(widgets|dialogs|files)/)");
   std::vector<Line> core = LinesUnder("core");
   ASSERT_FALSE(core.empty());
   for (const Line& line : core)
-    EXPECT_FALSE(std::regex_search(line.text, upward)) << line.where << ": " << line.text;
+    for (const char* above : {"widgets", "dialogs", "files"}) {
+      std::string include = std::string("#include \"gui/") + above + "/";
+      EXPECT_EQ(line.text.find(include), std::string::npos) << line.where << ": " << line.text;
+    }
 }
 
+// The identifiers of a line: runs of letters, digits and underscores.
+std::vector<std::string> Identifiers(const std::string& text) {
+  std::vector<std::string> found;
+  std::string current;
+  for (char c : text + ' ') {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      current += c;
+    } else if (!current.empty()) {
+      found.push_back(current);
+      current.clear();
+    }
+  }
+  return found;
+}
+
+// A whole identifier, or with a trailing '*' a prefix.
+bool Matches(const std::string& identifier, const std::string& pattern) {
+  if (pattern.back() != '*') return identifier == pattern;
+  return identifier.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+}
+
+struct RemovedType {
+  const char* type;
+  std::vector<std::string> names;
+  std::vector<std::string> gtk3Names;  // GTK 3's own names that begin alike
+  std::string home;
+
+  bool Named(const std::string& identifier) const {
+    auto matches = [&](const std::string& p) { return Matches(identifier, p); };
+    return std::any_of(names.begin(), names.end(), matches) &&
+           std::none_of(gtk3Names.begin(), gtk3Names.end(), matches);
+  }
+};
+
 TEST(Layering, EachRemovedGtk2TypeLivesInTheSourceOfItsKind) {
-  const struct {
-    const char* type;
-    std::regex names;
-    std::string home;
-  } removed[] = {
-      {"GtkCombo", std::regex(R"(\b(GtkCombo|GTK_(IS_)?COMBO|gtk_combo_(?!box)\w+)\b)"),
+  const RemovedType removed[] = {
+      {"GtkCombo",
+       {"GtkCombo", "GTK_COMBO", "GTK_IS_COMBO", "gtk_combo_*"},
+       {"gtk_combo_box*"},
        "widgets/combo_box.cpp"},
       {"GtkOptionMenu",
-       std::regex(R"(\b(GtkOptionMenu|GTK_(IS_)?OPTION_MENU|gtk_option_menu_\w+)\b)"),
+       {"GtkOptionMenu", "GTK_OPTION_MENU", "GTK_IS_OPTION_MENU", "gtk_option_menu_*"},
+       {},
        "widgets/option_menu.cpp"},
-      {"GtkCList", std::regex(R"(\b(GtkCList|GTK_(IS_)?CLIST|gtk_clist_\w+)\b)"),
+      {"GtkCList",
+       {"GtkCList*", "GTK_CLIST*", "GTK_IS_CLIST", "gtk_clist_*"},
+       {},
        "widgets/grid_list.cpp"},
       {"GtkTree",
-       std::regex(
-           R"(\b(GtkTree(Item)?|GTK_(IS_)?TREE(_ITEM\w*)?|GTK_TREE_VIEW_(LINE|ITEM)|)"
-           R"(GTK_ENABLE_BROKEN|gtk_tree_(?!view|model|store|path|iter|selection|row)\w+)\b)"),
+       {"GtkTree", "GtkTreeItem", "GTK_TREE", "GTK_TREE_ITEM*", "GTK_IS_TREE", "GTK_IS_TREE_ITEM",
+        "GTK_TREE_VIEW_LINE", "GTK_TREE_VIEW_ITEM", "GTK_ENABLE_BROKEN", "gtk_tree_*"},
+       {"gtk_tree_view*", "gtk_tree_model*", "gtk_tree_store*", "gtk_tree_path*", "gtk_tree_iter*",
+        "gtk_tree_selection*", "gtk_tree_row*"},
        "widgets/tree_demo.cpp"},
-      {"GtkTooltips", std::regex(R"(\b(GtkTooltips|GTK_(IS_)?TOOLTIPS|gtk_tooltips_\w+)\b)"),
+      {"GtkTooltips",
+       {"GtkTooltips*", "GTK_TOOLTIPS", "GTK_IS_TOOLTIPS", "gtk_tooltips_*"},
+       {},
        "widgets/attributes.cpp"},
       {"GtkFileSelection",
-       std::regex(R"(\b(GtkFileSelection|GTK_(IS_)?FILE_SELECTION|gtk_file_selection_\w+)\b)"),
+       {"GtkFileSelection", "GTK_FILE_SELECTION", "GTK_IS_FILE_SELECTION", "gtk_file_selection_*"},
+       {},
        "dialogs/file_dialog.cpp"},
   };
   std::vector<Line> all = LinesUnder("");
-  for (const auto& type : removed) {
+  for (const RemovedType& type : removed) {
     bool atHome = false;
     for (const Line& line : all) {
-      if (!std::regex_search(line.text, type.names)) continue;
+      std::vector<std::string> ids = Identifiers(line.text);
+      if (std::none_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); }))
+        continue;
       bool home = line.where.compare(0, type.home.size() + 1, type.home + ":") == 0;
       atHome = atHome || home;
       EXPECT_TRUE(home) << type.type << " outside " << type.home << ": " << line.where << ": "
