@@ -64,7 +64,8 @@ const EventSource* SourceAt(gpointer first) {
   uintptr_t begin = reinterpret_cast<uintptr_t>(&Sources[0][0]);
   if (at < begin || at - begin >= sizeof Sources || (at - begin) % sizeof(EventSource) != 0)
     return nullptr;
-  return &Sources[0][0] + (at - begin) / sizeof(EventSource);
+  size_t record = (at - begin) / sizeof(EventSource);
+  return &Sources[record / SourcesPerWindow][record % SourcesPerWindow];
 }
 
 void ClearEvent() {
