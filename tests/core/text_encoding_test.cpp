@@ -11,6 +11,7 @@
 #include "gui/core/internal.h"
 #include "gui/widgets/menu_bar.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -117,8 +118,7 @@ const struct {
     {"AddButton with a picture",
      [](const std::string& t) {
        int w = Room();
-       const std::vector<std::string> xpm = {"1 1 1 1", ". c #000000", "."};
-       GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", xpm));
+       GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", PlainXpm(1, 1)));
        return LabelOf(ChildrenOf(gtk_bin_get_child(GTK_BIN(button))).at(1));
      }},
     {"AddCheckBox",
