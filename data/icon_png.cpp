@@ -2,13 +2,12 @@
 // the program draws, centred on a transparent square of the theme's size.
 //
 //   fenster-icon-png FILE
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/demo.h"
+#include "tools/png.h"
 
 namespace {
 
@@ -43,9 +42,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   GdkPixbuf* square = Centred(picture);
-  GError* error = nullptr;
-  if (!gdk_pixbuf_save(square, argv[1], "png", &error, nullptr)) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error->message);
+  std::string reason;
+  if (!WritePng(square, argv[1], &reason)) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], reason.c_str());
     return 1;
   }
   return 0;

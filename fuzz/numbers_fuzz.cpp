@@ -1,9 +1,9 @@
 // NumberToText, TextToNumber and the whole-number reading against the long
-// way round, under the POSIX locale and under a German one (decimal comma):
-// format and read with the C library under the locale, then mend the
-// separator.  The one intended difference: where the 15-digit text of a
-// finite number would read back as infinity (DBL_MAX rounds up past the
-// largest double), NumberToText must give a text that reads back finite.
+// way round of tests/support/numbers_reference.h, under the POSIX locale and
+// under a German one (decimal comma).  The one intended difference: where
+// the 15-digit text of a finite number would read back as infinity (DBL_MAX
+// rounds up past the largest double), NumberToText must give a text that
+// reads back finite.
 //
 // The input is a text for the readers and, from its first bytes, a number
 // for NumberToText: either the bits of a double, or a value a few units in
@@ -18,18 +18,14 @@
 
 #include "fuzz/fuzz_support.h"
 #include "gui/core/internal.h"
-#include "tests/support/convert_reference.h"
+#include "tests/support/numbers_reference.h"
 
 namespace {
 
 locale_t Posix, German;
 
-// Makes de_DE.UTF-8 where the system lacks it, as the unit tests do.
 locale_t GermanLocale() {
-  std::system(
-      "locale -a | grep -qix 'de_DE.utf-\\?8' || "
-      "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1");
-  locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+  locale_t german = MakeGermanLocale() ? newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr) : nullptr;
   if (!german) {
     std::fprintf(stderr, "numbers fuzz target: no locale de_DE.UTF-8 (install 'locales')\n");
     std::exit(1);
@@ -46,78 +42,6 @@ auto Under(locale_t locale, F f) {
   auto result = f();
   uselocale(previous);
   return result;
-}
-
-// ---- The long way round -------------------------------------------------------
-
-std::string NumberToTextTheLongWay(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  std::string result = text;
-  if (!result.empty() && result.back() == '.') result.pop_back();
-  return ReplaceAllReference(result, ",", ".");
-}
-
-int RadixAt(const std::string& text, size_t at) {
-  if (at + 1 >= text.size() || text[at] != '&') return 0;
-  switch (text[at + 1]) {
-    case 'H':
-    case 'h':
-      return 16;
-    case 'O':
-    case 'o':
-      return 8;
-    case 'B':
-    case 'b':
-      return 2;
-    default:
-      return 0;
-  }
-}
-
-// Leading blanks; &H, &O or &B and the digits of that base, keeping the low
-// 32 bits; or a sign and decimal digits, saturating at the 32-bit range.
-int ReadWholeNumberTheLongWay(const std::string& text) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  if (int radix = RadixAt(text, i)) {
-    std::string digits;
-    for (i += 2; i < text.size(); ++i) {
-      char c = text[i];
-      int value = c >= '0' && c <= '9'   ? c - '0'
-                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                         : 99;
-      if (value >= radix) break;
-      digits += c;
-    }
-    if (digits.empty()) return 0;
-    // The low 32 bits are those of the last 32 binary digits' worth.
-    size_t keep = radix == 16 ? 8 : radix == 8 ? 11 : 32;
-    if (digits.size() > keep) digits = digits.substr(digits.size() - keep);
-    return static_cast<int>(static_cast<uint32_t>(std::stoull(digits, nullptr, radix)));
-  }
-  bool negative = text[i] == '-';
-  if (text[i] == '-' || text[i] == '+') ++i;
-  size_t start = text.find_first_not_of('0', i);
-  size_t end = i;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  if (start == std::string::npos || start > end) start = end;
-  std::string digits = text.substr(start, end - start);
-  long long magnitude = digits.size() > 11 ? 1LL << 40 : digits.empty() ? 0 : std::stoll(digits);
-  long long value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
-
-double TextToNumberTheLongWay(std::string text) {
-  bool pointReader = std::strtod("2.4", nullptr) >= 2.4;
-  text = pointReader ? ReplaceAllReference(text, ",", ".") : ReplaceAllReference(text, ".", ",");
-  size_t start = text.find_first_not_of(" \t");
-  if (start == std::string::npos) return 0;
-  if (RadixAt(text, start)) return ReadWholeNumberTheLongWay(text);
-  return std::strtod(text.c_str() + start, nullptr);
 }
 
 // ---- The number from the input -------------------------------------------------
@@ -156,7 +80,7 @@ bool Same(double a, double b) {
 
 void CheckNumberToText(double value, locale_t locale) {
   std::string got = Under(locale, [&] { return NumberToText(value); });
-  std::string expected = Under(locale, [&] { return NumberToTextTheLongWay(value); });
+  std::string expected = Under(locale, [&] { return NumberToTextReference(value); });
   double back = std::strtod(got.c_str(), nullptr);  // the thread's locale is POSIX here
   if (std::isfinite(value) && std::isinf(std::strtod(expected.c_str(), nullptr))) {
     if (!std::isfinite(back) || std::fabs(back - value) > std::fabs(value) * 1e-14)
@@ -170,12 +94,12 @@ void CheckNumberToText(double value, locale_t locale) {
 
 void CheckReaders(const std::string& text, locale_t locale) {
   double got = Under(locale, [&] { return TextToNumber(text); });
-  double expected = Under(locale, [&] { return TextToNumberTheLongWay(text); });
+  double expected = Under(locale, [&] { return TextToNumberReference(text); });
   if (!Same(got, expected))
     Finding("TextToNumber(%s) under %s gave %.17g, the long way gives %.17g", Quoted(text).c_str(),
             LocaleName(locale), got, expected);
   int whole = Under(locale, [&] { return ReadWholeNumber(text); });
-  int wholeExpected = ReadWholeNumberTheLongWay(text);
+  int wholeExpected = ReadWholeNumberReference(text);
   if (whole != wholeExpected)
     Finding("ReadWholeNumber(%s) under %s gave %d, expected %d", Quoted(text).c_str(),
             LocaleName(locale), whole, wholeExpected);

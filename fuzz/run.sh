@@ -27,20 +27,18 @@ build_into build-fuzz "fuzz: build" -S fuzz
 
 # GLib's own slab allocator would hide leaked objects from LeakSanitizer.
 export G_SLICE=always-malloc UBSAN_OPTIONS=print_stacktrace=1
-scratch=$root/build-fuzz/tmp   # the wildcard target's fixture lives here
 findings=$root/build-fuzz/findings
 status=0
 for target in $targets; do
   case $target in
     convert | replace_all) limits="-max_len=1024" ;;  # the references rebuild the text per match
-    wildcard) limits="-max_len=256" ;;                # longer names only repeat fnmatch's work
+    wildcard) limits="-max_len=256" ;;                # longer texts only repeat fnmatch's work
     *) limits="" ;;
   esac
   corpus=$root/build-fuzz/corpus/$target
   out=$root/build-fuzz/$target.log
-  rm -rf "$scratch"
-  mkdir -p "$corpus" "$findings" "$scratch"
-  if TMPDIR=$scratch "$root/build-fuzz/fuzz-$target" -max_total_time=30 -runs=1000000 \
+  mkdir -p "$corpus" "$findings"
+  if "$root/build-fuzz/fuzz-$target" -max_total_time=30 -runs=1000000 \
        -timeout=10 $limits -artifact_prefix="$findings/$target-" \
        "$corpus" "$root/fuzz/corpus/$target" >"$out" 2>&1; then
     echo "fuzz $target: no finding; $(grep '^Done' "$out")"
@@ -50,5 +48,4 @@ for target in $targets; do
   grep -E 'FINDING|runtime error|ERROR: |Test unit written|ALARM' "$out" | sed 's/^/  /' | head -20
   status=1
 done
-rm -rf "$scratch"
 exit $status

@@ -5,10 +5,9 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
-
-const std::vector<std::string> Dot = {"1 1 1 1", ". c #000000", "."};  // a 1 x 1 picture
 
 class HeaderNames : public testing::Test {
  protected:
@@ -31,7 +30,7 @@ TEST_F(HeaderNames, KindsAreWhatTheCreatingOperationsStore) {
       {AddGridList(window, 0, 0, 50, 20, "", {"", ""}), KindGridList},
       {AddMenuBar(window, 0, 0, 50, 20, {}), KindMenu},
       {AddComboBox(window, 0, 0, 50, 20, items), KindCombo},
-      {AddImage(window, 0, 0, 50, 20, "", Dot), KindImage},
+      {AddImage(window, 0, 0, 50, 20, "", PlainXpm(1, 1)), KindImage},
       {AddOptionMenu(window, 0, 0, 50, 20, items), KindOptionMenu},
   };
   for (auto [widget, kind] : created) {
@@ -106,10 +105,9 @@ TEST_F(HeaderNames, CheckBoxStatesAreWrittenAndRead) {
 }
 
 TEST_F(HeaderNames, ImageSizesComeFromThePicture) {
-  int image = AddImage(window, 0, 0, ImageOwnSize, 50, "", Dot);
+  int image = AddImage(window, 0, 0, ImageOwnSize, 50, "", PlainXpm(1, 1));
   EXPECT_EQ(SizeRequestOf(WidgetHandle[window][image]), std::make_pair(1, 1));
-  const std::vector<std::string> wider = {"3 2 1 1", ". c #000000", "...", "..."};
-  SetImage(window, image, ImageResize, "", wider);
+  SetImage(window, image, ImageResize, "", PlainXpm(3, 2));
   EXPECT_EQ(SizeRequestOf(WidgetHandle[window][image]), std::make_pair(3, 2));
 }
 

@@ -1,13 +1,12 @@
 // fenster-screenshot FILE.png: starts the demo on a private Xvfb, waits until
 // its clock shows the time, and saves the main window as a PNG picture.
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "tools/display/program.h"
 #include "tools/display/x_windows.h"
+#include "tools/png.h"
 
 namespace {
 
@@ -24,10 +23,9 @@ bool SavePng(const Picture& shot, const char* path) {
       p[1] = (rgb >> 8) & 0xFF;
       p[2] = rgb & 0xFF;
     }
-  GError* error = nullptr;
-  bool saved = gdk_pixbuf_save(png, path, "png", &error, nullptr);
-  if (!saved) std::fprintf(stderr, "%s: %s\n", path, error->message);
-  g_clear_error(&error);
+  std::string reason;
+  bool saved = WritePng(png, path, &reason);
+  if (!saved) std::fprintf(stderr, "%s: %s\n", path, reason.c_str());
   g_object_unref(png);
   return saved;
 }

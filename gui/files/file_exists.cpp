@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "gui/files/wildcard.h"
+
 namespace {
 
 enum Attribute {
@@ -47,28 +49,6 @@ bool EndsInSlash(const std::string& path) { return !path.empty() && path.back() 
 
 bool IsPattern(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
-// "?" matches any one byte, "*" any run of bytes including none, every other
-// byte itself, case-sensitively.  Backtracks only to the last "*".  A "*" is
-// always a wildcard, also against a "*" in the name.
-bool WildcardMatch(const std::string& pattern, const std::string& name) {
-  size_t p = 0, n = 0, starAt = std::string::npos, resumeAt = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      starAt = p++;
-      resumeAt = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++p, ++n;
-    } else if (starAt != std::string::npos) {
-      p = starAt + 1;
-      n = ++resumeAt;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 // Lists the directory named by the pattern's part up to its last "/" (the
 // working directory without one) and looks for an entry whose name matches
 // the rest and that qualifies for the mask.  "." and ".." are entries too.
@@ -76,7 +56,6 @@ bool SomeEntryMatches(const std::string& pattern, int mask) {
   size_t slash = pattern.rfind('/');
   std::string directory = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
   std::string entryPattern = pattern.substr(directory.size());
-  if (entryPattern == "*.*" || entryPattern == "*.") entryPattern = "*";
 
   DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
   if (!listing) return false;
@@ -84,7 +63,7 @@ bool SomeEntryMatches(const std::string& pattern, int mask) {
   while (dirent* entry = readdir(listing)) {
     std::string name = entry->d_name;
     struct stat status;
-    if (!WildcardMatch(entryPattern, name) || stat((directory + name).c_str(), &status) != 0)
+    if (!WildcardMatches(entryPattern, name) || stat((directory + name).c_str(), &status) != 0)
       continue;
     if (Qualifies(AttributesOf(status, name), mask)) {
       found = true;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "gui/core/internal.h"
+#include "tests/support/numbers_reference.h"
 
 namespace {
 
@@ -42,33 +43,10 @@ TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
 
 // ---- Number texts -------------------------------------------------------------
 
-// Switches LC_NUMERIC to de_DE.UTF-8, generating that locale first when the
-// system lacks it; false when it cannot be had.  The check runs in a shell
-// before this process asks for the locale, because the C library remembers a
-// locale it once failed to find.  Outside the locale archive, so that a
-// process that already found no archive still sees the new locale.
+// Switches LC_NUMERIC to de_DE.UTF-8; false when that locale cannot be had.
 bool UseGermanNumbers() {
-  static const bool available =
-      std::system(
-          "locale -a | grep -qix 'de_DE.utf-\\?8' || "
-          "localedef --no-archive -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") == 0;
+  static const bool available = MakeGermanLocale();
   return available && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-}
-
-// The same operations written the long way: format and read under the
-// current locale, then mend the separator.
-std::string NumberToTextUnderLocale(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  std::string result = text;
-  if (!result.empty() && result.back() == '.') result.pop_back();
-  return ReplaceAll(result, ",", ".");
-}
-
-double TextToNumberUnderLocale(std::string text) {
-  bool pointReader = std::strtod("2.4", nullptr) >= 2.4;
-  text = pointReader ? ReplaceAll(text, ",", ".") : ReplaceAll(text, ".", ",");
-  return std::strtod(text.c_str(), nullptr);
 }
 
 enum class Numbers { Posix, German };
@@ -144,9 +122,9 @@ TEST_P(NumberTexts, TextToNumberTakesPointAndComma) {
 // locale and mending the separator would give.
 TEST_P(NumberTexts, AgreesWithTheLocaleDependentWay) {
   for (double v : {2.5, -3.75, 1e-300, 6.02214076e23, 100.0, 0.5, -0.0, 1e15, 1e16, 99999.999})
-    EXPECT_EQ(NumberToText(v), NumberToTextUnderLocale(v)) << v;
+    EXPECT_EQ(NumberToText(v), NumberToTextReference(v)) << v;
   for (const char* t : {"3,5", "3.5", " 12abc", "-0,001", "1e3", "2.5.7", "1,5e-3x", ".5", ",5"})
-    EXPECT_DOUBLE_EQ(TextToNumber(t), TextToNumberUnderLocale(t)) << t;
+    EXPECT_DOUBLE_EQ(TextToNumber(t), TextToNumberReference(t)) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberTexts, testing::Values(Numbers::Posix, Numbers::German),

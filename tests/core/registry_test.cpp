@@ -3,23 +3,18 @@
 // tables (the 51st window, the 201st widget, widgets without a record).
 #include <gtest/gtest.h>
 
-#include <glib/gstdio.h>
-
 #include <algorithm>
 #include <climits>
 #include <functional>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 #include "tests/support/test_program.h"
 
 namespace {
 
 int LinesIn(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
-
-std::vector<std::string> SmallXpm() {
-  return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
-}
 
 // ---- A fresh run: nothing opened before ----------------------------------------
 
@@ -201,11 +196,8 @@ TEST_F(Registry, IconFromXpmLines) {
 
 TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
   int w = OpenWindow(-1, -1, 10, 10, "");
-  gchar* path = g_build_filename(g_get_tmp_dir(), "fenster-icon-test.png", nullptr);
-  GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 5, 7);
-  gdk_pixbuf_fill(picture, 0x336699ff);
-  ASSERT_TRUE(gdk_pixbuf_save(picture, path, "png", nullptr, nullptr));
-  g_object_unref(picture);
+  PngFile file(5, 7);
+  const std::string& path = file.Path();
 
   SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
@@ -215,8 +207,6 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
   GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(gdk_pixbuf_get_width(icon), 5);
-  g_remove(path);
-  g_free(path);
 }
 
 // A program passes its icon's lines for its window and again for its picture
@@ -242,7 +232,7 @@ TEST_F(Registry, AnIconAndItsPictureButtonsShareOneDecodedPicture) {
 
 TEST_F(Registry, MalformedXpmLinesSetNoIcon) {
   int w = OpenWindow(-1, -1, 10, 10, "");
-  SetWindowIcon(w, "", {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."});  // a row short
+  SetWindowIcon(w, "", SmallXpmARowShort());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
 }
 

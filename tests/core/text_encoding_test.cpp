@@ -11,6 +11,7 @@
 #include "gui/core/internal.h"
 #include "gui/widgets/menu_bar.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -117,8 +118,7 @@ const struct {
     {"AddButton with a picture",
      [](const std::string& t) {
        int w = Room();
-       const std::vector<std::string> xpm = {"1 1 1 1", ". c #000000", "."};
-       GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", xpm));
+       GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", PlainXpm(1, 1)));
        return LabelOf(ChildrenOf(gtk_bin_get_child(GTK_BIN(button))).at(1));
      }},
     {"AddCheckBox",
@@ -314,20 +314,7 @@ std::string BlockValue(const std::string& utf8) {
   return GetWidgetValue(w, n);
 }
 
-// One line of the menu-bar listing: the entry, spaces to the next 14-column
-// print zone counted in characters, the index with a space for its sign (an
-// empty entry: JJKJKJK, its index, the next zone, the last index).
-std::string ListingLine(const std::string& utf8Shown, const std::string& written, int index,
-                        int last) {
-  std::string head = written, tail = std::to_string(index);
-  long columns = g_utf8_strlen(utf8Shown.c_str(), -1);
-  if (utf8Shown.empty()) {
-    head = "JJKJKJK " + std::to_string(index);
-    columns = long(head.size());
-    tail = std::to_string(last);
-  }
-  return head + std::string(14 - columns % 14, ' ') + " " + tail + "\n";
-}
+std::string Spaces(int n) { return std::string(n, ' '); }
 
 // ---- Both encodings -------------------------------------------------------------
 
@@ -357,13 +344,24 @@ TEST_P(TextEncoding, TextsComeBackInTheProgramsEncoding) {
   }
 }
 
+// The listing's print zones count characters: "M\xFCller" and "Müller" both
+// take six columns.  The empty entry's line ends in the last index, 5.
 TEST_P(TextEncoding, MenuBarListsItsEntriesInTheProgramsEncoding) {
   std::vector<std::string> entries;
-  std::string expected;
-  for (const Sample& s : Samples) {
-    expected += ListingLine(s.utf8, Form(s), int(entries.size()), int(std::size(Samples)) - 1);
-    entries.push_back(Form(s));
-  }
+  for (const Sample& s : Samples) entries.push_back(Form(s));
+  const std::string latin9 = "M\xFCller" + Spaces(8) + " 0\n" +                          //
+                             "\xA4 \xE4\xF6\xFC\xC4\xD6\xDC\xDF" + Spaces(5) + " 1\n" +  //
+                             "caf\xE9" + Spaces(10) + " 2\n" +                           //
+                             "\xA6\xBD" + Spaces(12) + " 3\n" +                          //
+                             "100% &H1" + Spaces(6) + " 4\n" +                           //
+                             "JJKJKJK 5" + Spaces(5) + " 5\n";
+  const std::string utf8 = "Müller" + Spaces(8) + " 0\n" +     //
+                           "€ äöüÄÖÜß" + Spaces(5) + " 1\n" +  //
+                           "café" + Spaces(10) + " 2\n" +      //
+                           "Šœ" + Spaces(12) + " 3\n" +        //
+                           "100% &H1" + Spaces(6) + " 4\n" +   //
+                           "JJKJKJK 5" + Spaces(5) + " 5\n";
+  const std::string& expected = Utf8() ? utf8 : latin9;
   EXPECT_EQ(MenuListing(entries, 0), expected);
   int w = Room();
   testing::internal::CaptureStdout();
@@ -430,14 +428,16 @@ TEST_F(Utf8Program, CharactersBeyondIso885915ComeBack) {
   EXPECT_EQ(ChosenPath(path), path);
 }
 
+// Bytes that are no UTF-8 are listed as the characters they stand for, a
+// column each.
 TEST_F(Utf8Program, MenuBarListsRepairedEntries) {
   std::vector<std::string> entries;
-  std::string expected;
-  for (const auto& s : Utf8Only) {
-    expected += ListingLine(s.gtk, s.gtk, int(entries.size()), int(std::size(Utf8Only)) - 1);
-    entries.push_back(s.program);
-  }
-  EXPECT_EQ(MenuListing(entries, 0), expected);
+  for (const auto& s : Utf8Only) entries.push_back(s.program);
+  EXPECT_EQ(MenuListing(entries, 0), "Pfeil → – Łódź" + Spaces(14) + " 0\n" +  //
+                                         "Bär" + Spaces(11) + " 1\n" +         //
+                                         "Grüße €" + Spaces(7) + " 2\n" +      //
+                                         "CafÃ" + Spaces(10) + " 3\n" +        //
+                                         "À¯" + Spaces(12) + " 4\n");
 }
 
 // ---- The setting itself -----------------------------------------------------------

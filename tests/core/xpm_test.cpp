@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/core/internal.h"
+#include "tests/support/pictures.h"
 
 namespace {
-
-std::vector<std::string> SmallXpm() {
-  return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
-}
 
 // 0xRRGGBB of one pixel.
 unsigned PixelAt(GdkPixbuf* picture, int x, int y) {
@@ -57,9 +54,9 @@ TEST(Xpm, MalformedListsGiveNoPicture) {
       {},
       {""},
       {"garbage"},
-      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."},        // a row short
-      {"2 3 2 1", ". c #FF0000"},                                   // colours short
-      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x", ".x"},   // row too narrow
+      SmallXpmARowShort(),
+      {"2 3 2 1", ". c #FF0000"},  // colours short
+      SmallXpmARowTooNarrow(),
       {"2 3 2 2", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"},  // colour key too short
       {"0 3 2 1", ". c #FF0000", "x c #0000FF"},
       {"2 3 -2 1", "..", "x.", ".x"},

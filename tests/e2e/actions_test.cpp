@@ -1,9 +1,9 @@
-// Every action of the demo, done as a user does it: pointer clicks and keys
-// through xdotool on a private Xvfb, with the program's standard output,
-// windows and exit status watched from outside.  What a dialog or a widget
-// shows inside is checked in-process (demo_inside_test.cpp).
+// The demo as a process, watched from outside as a user sees it: its standard
+// output from the start, and events that no rule takes, with pointer clicks
+// and keys through xdotool on a private Xvfb.  What each rule of the event
+// procedure does, and what its dialogs and widgets show, is checked
+// in-process (demo_inside_test.cpp); the program's end in startup_test.cpp.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
@@ -12,8 +12,6 @@
 #include "tests/support/test_program.h"
 
 namespace {
-
-const char* const MenuTitle = "Men\xC3\xBC";  // "Menü", as the X server holds it
 
 class Actions : public testing::Test {
  protected:
@@ -52,74 +50,23 @@ class Actions : public testing::Test {
     ASSERT_TRUE(PressKeys(D(), keys));
   }
 
-  // Escape answers a dialog like its close button.
-  void DismissWithEscape(Window dialog, const std::string& title) {
-    ASSERT_TRUE(Focus(D(), dialog));
-    ASSERT_TRUE(PressKeys(D(), {"Escape"}));
-    EXPECT_TRUE(WaitForWindowGone(demo.X(), title, 3000)) << title;
-  }
-
-  void ExpectExitStatusZeroAfterClose() {
-    SendCloseRequest(demo.X(), main);
-    int status = -1;
-    ASSERT_TRUE(demo.WaitForExit(5000, &status));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
-
   DemoProcess demo;
   Window main = 0;
 };
 
-// One line of the menu-bar listing: the entry, spaces to the next 14-column
-// print zone (at least one), then the index with a space for its sign.
-std::string ListingLine(const std::string& entry, int index) {
-  size_t pad = 14 - entry.size() % 14;
-  return entry + std::string(pad, ' ') + " " + std::to_string(index);
-}
-
 TEST_F(Actions, OutputStartsWithTheMenuListingThenTheTimeOfDay) {
   std::vector<std::string> lines = demo.Out().Lines();
-  const std::vector<std::string> entries{"Haupteintrag", " Dateibox", " Zeile2",
-                                         " Zeile3",      "Info",      " Info"};
   ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "Haupteintrag   0");
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(lines[i], ListingLine(entries[i], i)) << i;
+  const std::vector<std::string> listing = {"Haupteintrag   0", " Dateibox      1",
+                                            " Zeile2        2", " Zeile3        3",
+                                            "Info           4", " Info          5"};
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), listing);
   EXPECT_TRUE(LooksLikeTimeOfDay(lines[6])) << lines[6];
   EXPECT_LE(SecondsApart(lines[6], TimeOfDayNow()), 1) << lines[6];
   // Byte for byte: nothing but these six lines comes before the time.
-  std::string listing;
-  for (int i = 0; i < 6; ++i) listing += lines[i] + "\n";
-  EXPECT_EQ(demo.Out().Text().substr(0, listing.size() + 9), listing + lines[6] + "\n");
-}
-
-TEST_F(Actions, InfoItemShowsTheQuestionBoxAndTheProgramGoesOn) {
-  ChooseMenuItem({"Right", "Down", "Return"});
-  Window box = WaitForWindow(demo.X(), MenuTitle, 3000);
-  ASSERT_NE(box, 0u) << "no message box titled Menü";
-  EXPECT_EQ(TransientFor(demo.X(), box), main);
-  DismissWithEscape(box, MenuTitle);
-  EXPECT_TRUE(demo.Running());
-  ExpectExitStatusZeroAfterClose();
-}
-
-TEST_F(Actions, FileBoxItemOpensTheFileDialogAndCancelClosesIt) {
-  ChooseMenuItem({"Down", "Return"});
-  Window dialog = WaitForWindow(demo.X(), "Datei lesen", 3000);
-  ASSERT_NE(dialog, 0u) << "no file dialog";
-  DismissWithEscape(dialog, "Datei lesen");
-  EXPECT_TRUE(demo.Running());
-}
-
-TEST_F(Actions, TextButtonShowsTheTypedTextInAMessage) {
-  ASSERT_TRUE(Focus(D(), main));
-  ASSERT_TRUE(ClickAt(D(), main, TextFieldCentre));
-  ASSERT_TRUE(PressKeys(D(), {"ctrl+a", "BackSpace"}));
-  ASSERT_TRUE(TypeText(D(), "M\xC3\xBCller"));
-  ASSERT_TRUE(ClickAt(D(), main, TextButtonCentre));
-  Window box = WaitForWindow(demo.X(), "Nachricht", 3000);
-  ASSERT_NE(box, 0u) << "no message box titled Nachricht";
-  DismissWithEscape(box, "Nachricht");
+  std::string text;
+  for (const std::string& line : listing) text += line + "\n";
+  EXPECT_EQ(demo.Out().Text().substr(0, text.size() + 9), text + lines[6] + "\n");
 }
 
 TEST_F(Actions, EventsWithoutARuleChangeNothing) {
@@ -134,49 +81,6 @@ TEST_F(Actions, EventsWithoutARuleChangeNothing) {
   EXPECT_EQ(ViewableWindows(), 1u);
   EXPECT_TRUE(LinesBesidesTheClock(before).empty());
   EXPECT_TRUE(demo.Running());
-}
-
-TEST_F(Actions, SecondWindowShowsSelectionsAndOnlyHidesWhenClosed) {
-  ASSERT_TRUE(ClickAt(D(), main, WindowButtonCentre));
-  Window second = WaitForWindow(demo.X(), "Mein 2.Fenster", 3000);
-  ASSERT_NE(second, 0u);
-  WindowInfo info = Describe(demo.X(), second);
-  EXPECT_EQ(info.x, Layout::SecondWindow.x);
-  EXPECT_EQ(info.y, Layout::SecondWindow.y);
-  EXPECT_EQ(info.width, Layout::SecondWindow.width);
-  // Tall enough for the whole list.
-  EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);
-
-  for (int row : {0, 1}) {
-    ASSERT_TRUE(ClickAt(D(), second, GridRowCentre(row)));
-    Window box = WaitForWindow(demo.X(), "Ausgew\xC3\xA4hlt", 3000);
-    ASSERT_NE(box, 0u) << "row " << row;
-    EXPECT_EQ(TransientFor(demo.X(), box), second);
-    DismissWithEscape(box, "Ausgew\xC3\xA4hlt");
-  }
-
-  SendCloseRequest(demo.X(), second);
-  EXPECT_TRUE(WaitForWindowGone(demo.X(), "Mein 2.Fenster", 3000));
-  EXPECT_TRUE(demo.Running());
-  ASSERT_TRUE(ClickAt(D(), main, WindowButtonCentre));
-  EXPECT_NE(WaitForWindow(demo.X(), "Mein 2.Fenster", 3000), 0u) << "not shown again";
-
-  // Closing the main window ends the program although the second is shown.
-  ExpectExitStatusZeroAfterClose();
-}
-
-TEST_F(Actions, CounterButtonWritesTheLinesOneToTenThousand) {
-  size_t before = demo.Out().Lines().size();
-  ASSERT_TRUE(ClickAt(D(), main, CounterButtonCentre));
-  ASSERT_TRUE(demo.Out().WaitFor(
-      [](const std::vector<std::string>& l) { return !l.empty() && l.back() == "10000"; }, 20000));
-  std::vector<std::string> counted = LinesBesidesTheClock(before);
-  ASSERT_EQ(counted.size(), 10000u);
-  for (int i = 1; i <= 10000; ++i) ASSERT_EQ(counted[i - 1], std::to_string(i));
-  // The ticks after the run have nothing new to show.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(LinesBesidesTheClock(before).size(), 10000u);
-  ExpectExitStatusZeroAfterClose();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The demo in this very process, driven by real pointer and keyboard input
 // (xdotool) while GTK's loop runs here, so that the tests can read what its
-// widgets and dialogs show: the start-up state, the texts of the message
-// boxes, the file dialog's result in the text field, the grid list's row
-// numbers and the counter in the clock label.
+// widgets and dialogs show: the start-up state, and every rule of the event
+// procedure with what it shows (the message boxes and the windows they
+// belong to, the file dialog's result in the text field, the second window
+// and its grid list's row numbers, the counter's lines and the clock label).
+// What only the process shows from outside is in actions_test.cpp.
 //
 // The program's own EventProcedure and TickProcedure run; a test that needs
 // the tick installs it as RunMainLoop does and removes it when it ends, and
@@ -59,6 +61,7 @@ struct SeenDialog {
   std::string title, text;
   int messageType = -1;
   int buttons = 0;
+  Window transientFor = 0;  // as the X server holds it
 };
 
 GtkWidget* FirstMappedDialog() {
@@ -84,6 +87,8 @@ gboolean WatchForDialog(gpointer) {
   if (!dialog) return TRUE;
   Seen.seen = true;
   Seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
+  gdk_flush();  // what GTK sent has reached the server
+  Seen.transientFor = TransientFor(X, GDK_WINDOW_XID(dialog->window));
   if (GTK_IS_MESSAGE_DIALOG(dialog)) {
     gchar* text = nullptr;
     GtkMessageType type;
@@ -269,6 +274,7 @@ TEST_F(Demo, TextButtonShowsTheFieldsTextInAWarningBox) {
   EXPECT_EQ(box.text, "Der Text aus dem Textfeld: M\xC3\xBCller");
   EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
   EXPECT_EQ(box.buttons, 1);
+  EXPECT_EQ(box.transientFor, main);
 
   // An empty field and one with a percent sign are shown as they are.
   for (const char* text : {"", "100 % sicher"}) {
@@ -284,6 +290,7 @@ TEST_F(Demo, InfoItemShowsAQuestionWithOkAndCancel) {
   EXPECT_EQ(box.text, "Info im Men\303\274 gedr\303\274ckt");
   EXPECT_EQ(box.messageType, GTK_MESSAGE_QUESTION);
   EXPECT_EQ(box.buttons, 2);
+  EXPECT_EQ(box.transientFor, XidOf(MainWindow));
 }
 
 // The tick runs in the dialog's nested loop: a counter value that becomes
@@ -333,12 +340,19 @@ TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
   rmdir(folder);
 }
 
-TEST_F(Demo, GridRowsReportTheirNumbersAndClosingOnlyHides) {
+TEST_F(Demo, WindowButtonShowsTheSecondWindowWhoseRowsReportTheirNumbers) {
   RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
   ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
   while (gtk_events_pending()) gtk_main_iteration();
+  Window second = XidOf(SecondWindow);
+  WindowInfo info = Describe(X, second);
+  EXPECT_EQ(info.x, Layout::SecondWindow.x);
+  EXPECT_EQ(info.y, Layout::SecondWindow.y);
+  EXPECT_EQ(info.width, Layout::SecondWindow.width);
+  // Tall enough for the whole list.
+  EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);
 
-  // The points the process tests click on lie in the rows.
+  // The points clicked on below lie in the rows.
   GtkCList* list = GTK_CLIST(WidgetHandle[SecondWindow][NameList]);
   ASSERT_EQ(list->rows, 2);
   int windowX, windowY, rowsX, rowsY;
@@ -352,12 +366,12 @@ TEST_F(Demo, GridRowsReportTheirNumbersAndClosingOnlyHides) {
     EXPECT_EQ(found, row);
   }
 
-  Window second = XidOf(SecondWindow);
   for (int row : {0, 1}) {
     SeenDialog box = ClickIntoDialog(second, GridRowCentre(row), AnswerOk);
     EXPECT_EQ(box.title, "Ausgew\xC3\xA4hlt");
     EXPECT_EQ(box.text, "Folgende Spalte wurde gew\xC3\xA4hlt: " + std::to_string(row));
     EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
+    EXPECT_EQ(box.transientFor, second);
   }
 
   SendCloseRequest(X, second);
@@ -370,16 +384,17 @@ TEST_F(Demo, GridRowsReportTheirNumbersAndClosingOnlyHides) {
   HideWindow(SecondWindow);
 }
 
-// Standard output's lines so far, past the buffer.
-std::vector<std::string> LinesOf(const char* path) {
-  std::fflush(stdout);
+// The counter's lines that have reached the file so far: the layer flushes
+// standard output as each event and tick ends.
+std::vector<std::string> CountedLines(const char* path) {
   std::ifstream written(path);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(written, line);) lines.push_back(line);
+  for (std::string line; std::getline(written, line);)
+    if (!LooksLikeTimeOfDay(line)) lines.push_back(line);
   return lines;
 }
 
-TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
+TEST_F(Demo, CounterWritesOneToTenThousandAndLeavesTheLastInTheClockLabel) {
   StartTicks();
   // The 10000 lines go to a file instead of the test's output.
   std::fflush(stdout);
@@ -391,24 +406,24 @@ TEST_F(Demo, CounterLeavesTenThousandInTheClockLabel) {
   RunXdotool(ClickArgs(XidOf(MainWindow), CounterButtonCentre));
   bool done = RunUntil(
       [&] {
-        std::vector<std::string> lines = LinesOf(path);
+        std::vector<std::string> lines = CountedLines(path);
         return !lines.empty() && lines.back() == "10000";
       },
       20000);
+  // The ticks after the run have nothing new to show.
+  bool more = done && RunUntil([&] { return CountedLines(path).size() > 10000; }, 300);
   std::fflush(stdout);
   dup2(saved, 1);
   close(saved);
   ASSERT_TRUE(done);
+  EXPECT_FALSE(more);
   EXPECT_EQ(CounterText, "10000");
   EXPECT_EQ(CounterShown, "10000");
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), "10000");
 
-  std::vector<std::string> counted;
-  for (const std::string& line : LinesOf(path))
-    if (!LooksLikeTimeOfDay(line)) counted.push_back(line);
+  std::vector<std::string> counted = CountedLines(path);
   ASSERT_EQ(counted.size(), 10000u);
-  EXPECT_EQ(counted.front(), "1");
-  EXPECT_EQ(counted.back(), "10000");
+  for (int i = 1; i <= 10000; ++i) ASSERT_EQ(counted[i - 1], std::to_string(i));
   close(file);
   unlink(path);
 }

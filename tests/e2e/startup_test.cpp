@@ -1,5 +1,6 @@
 // The demo as it starts and ends: one window on screen, and a clean exit when
-// the window manager asks the main window to close.
+// the window manager asks the main window to close, also while the second
+// window is shown.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -16,6 +17,15 @@ class Startup : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(demo.Start()) << demo.Err().Text(); }
   void TearDown() override { EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text(); }
+
+  void ExpectStatusZeroAfterCloseRequest(Window main) {
+    SendCloseRequest(demo.X(), main);
+    int status = -1;
+    ASSERT_TRUE(demo.WaitForExit(5000, &status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+
   DemoProcess demo;
 };
 
@@ -66,11 +76,15 @@ TEST_F(Startup, PictureButtonsShowTheIcon) {
 TEST_F(Startup, CloseRequestEndsTheProgramWithStatusZero) {
   Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
   ASSERT_NE(main, 0u);
-  SendCloseRequest(demo.X(), main);
-  int status = -1;
-  ASSERT_TRUE(demo.WaitForExit(5000, &status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectStatusZeroAfterCloseRequest(main);
+}
+
+TEST_F(Startup, CloseRequestEndsTheProgramAlsoWhileTheSecondWindowIsShown) {
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  ASSERT_NE(main, 0u);
+  ASSERT_TRUE(ClickAt(demo.DisplayName(), main, WindowButtonCentre));
+  ASSERT_NE(WaitForWindow(demo.X(), "Mein 2.Fenster", 3000), 0u);
+  ExpectStatusZeroAfterCloseRequest(main);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 // <root>/nowrite   directory 0577       <root>/fifo            FIFO
 // <root>/strange   0757, foreign group  <root>/.hidden         regular file
 // <root>/foreign   0577, foreign owner  <root>/.hiddendir      directory 1777
+// <root>/link      symlink to open
 // <root>/only/open directory 1777, the only entry of <root>/only
 // <root>/stars/a*b regular file, the only entry of <root>/stars
 class ExistenceTests : public testing::Test {
@@ -44,6 +45,7 @@ class ExistenceTests : public testing::Test {
     for (const char* file : {"file.txt", "report-2024.txt", ".hidden", "stars/a*b"})
       ASSERT_TRUE(g_file_set_contents(Path(file).c_str(), "x", 1, nullptr));
     ASSERT_EQ(symlink(Path("nothing-here").c_str(), Path("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("open", Path("link").c_str()), 0);
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
   }
   static void TearDownTestSuite() { ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0); }
@@ -113,6 +115,9 @@ TEST_F(ExistenceTests, FileExistsForPatterns) {
       {Path("?????????????????"), 0},  // no name of 17 bytes
       {Path("dang*"), 0},              // a dangling link has no status
       {Path("fi?o"), -1},
+      {Path(".hid*"), -1},    // hidden entries qualify
+      {Path("clo*"), -1},     // and read-only ones
+      {Path("lin?"), -1},     // a link to a directory
       {Path("only/??"), -1},  // ".." is an entry
       {"/nonexistent-directory/*", 0},
       {Path("stars/a*"), -1},  // "*" is a wildcard, also against "*"
@@ -135,19 +140,14 @@ TEST_F(ExistenceTests, FileExistsForPatterns) {
 // a leading "." or a trailing "/", passes.
 TEST_F(ExistenceTests, DirectoryExistsOnlyForFullyWritableDirectories) {
   std::vector<Case> cases = {
-      {Path("open"), -1},
-      {Path("all"), -1},
-      {Path("open/"), 0},
+      {Path("open"), -1},          {Path("all"), -1}, {Path("open/"), 0},
       {Path("closed"), 0},       // group and others may not write
       {Path("nowrite"), 0},      // the owner may not write
       {Path("strange"), -1},     // group write missing, but not our group
       {Path("foreign"), -1},     // owner write missing, but not our entry
       {Path(".hiddendir"), -1},  // the path begins with "/", not "."
-      {Path("file.txt"), 0},
-      {Path("fifo"), 0},
-      {Path("dangling"), 0},
-      {"/", 0},
-      {"", 0},
+      {Path("file.txt"), 0},       {Path("fifo"), 0}, {Path("dangling"), 0},
+      {Path("link"), -1},          {"/", 0},          {"", 0},
       {CutByNul(Path("open")), 0},
   };
   if (geteuid() != 0) cases.erase(cases.begin() + 5, cases.begin() + 7);  // strange, foreign
@@ -170,6 +170,8 @@ TEST_F(ExistenceTests, DirectoryExistsOnlyForFullyWritableDirectories) {
 TEST_F(ExistenceTests, DirectoryExistsForPatterns) {
   EXPECT_EQ(DirectoryExists(Path("op*")), -1);
   EXPECT_EQ(DirectoryExists(Path("clo*")), 0);
+  EXPECT_EQ(DirectoryExists(Path("lin?")), -1);       // judged by where it leads
+  EXPECT_EQ(DirectoryExists(Path("*hiddendir")), 0);  // the entry's name begins with "."
   EXPECT_EQ(DirectoryExists(Path("only/*.*")), -1);
   EXPECT_EQ(DirectoryExists(Path("only/*.")), -1);
   EXPECT_EQ(DirectoryExists(Path("only/?.*")), 0);

@@ -8,6 +8,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(Attributes, TooltipTextReachesGtkInUtf8InOneGroupForAll) {
 
 TEST_F(Attributes, TooltipSitsOnTheRegisteredWidget) {
   int block = AddTextBlock(window, 0, 0, 100, 50, "Block");
-  int picture = AddButton(window, 0, 0, 80, 30, "Bild", "", {"1 1 1 1", ". c #000000", "."});
+  int picture = AddButton(window, 0, 0, 80, 30, "Bild", "", PlainXpm(1, 1));
   int label = AddLabel(window, 0, 0, 80, 20, "Etikett");
   GtkTooltips* group = nullptr;
   for (int n : {block, picture, label}) {

@@ -3,39 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
-#include <glib/gstdio.h>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
 class Buttons : public testing::Test {
  protected:
   const int window = SharedWindow("Kn\xF6pfe", 800, 460);
-};
-
-std::vector<std::string> SmallXpm() {
-  return {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x.", ".x"};
-}
-
-// A PNG file of 5 x 7 pixels in the temporary directory, for its lifetime.
-class PngFile {
- public:
-  PngFile() : path_(g_build_filename(g_get_tmp_dir(), "fenster-button-test.png", nullptr)) {
-    GdkPixbuf* made = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 5, 7);
-    gdk_pixbuf_fill(made, 0x336699ff);
-    gdk_pixbuf_save(made, path_, "png", nullptr, nullptr);
-    g_object_unref(made);
-  }
-  ~PngFile() {
-    g_remove(path_);
-    g_free(path_);
-  }
-  const char* Path() const { return path_; }
-
- private:
-  gchar* path_;
 };
 
 // The picture and the caption of a picture button, null where the button
@@ -96,7 +73,7 @@ TEST_F(Buttons, CaptionOnlyModesAndTexts) {
 // caption: border 2, no spacing, both packed from the start at their own
 // size with 3 pixels of padding, everything inside already shown.
 TEST_F(Buttons, PictureAndCaptionShareOneRow) {
-  PngFile file;
+  PngFile file(5, 7);
   struct Case {
     const char* what;
     std::string text, file;
@@ -161,8 +138,8 @@ TEST_F(Buttons, MalformedXpmLinesGiveAnEmptyPicture) {
   const std::vector<std::vector<std::string>> lists = {
       {"", ""},
       {"garbage", "more"},
-      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x."},
-      {"2 3 2 1", ". c #FF0000", "x c #0000FF", "..", "x", ".x"},
+      SmallXpmARowShort(),
+      SmallXpmARowTooNarrow(),
   };
   for (const auto& lines : lists) {
     int n = AddButton(window, 0, 0, 50, 30, "kaputt", "", lines);
@@ -176,7 +153,7 @@ TEST_F(Buttons, MalformedXpmLinesGiveAnEmptyPicture) {
 TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
   int n, cut;
   {
-    PngFile file;
+    PngFile file(5, 7);
     n = AddButton(window, 0, 0, 80, 40, "Datei", file.Path(), SmallXpm());
     cut = AddButton(window, 0, 0, 80, 40, "kurz", file.Path() + std::string(1, '\0') + ".bak",
                     NoPicture);
@@ -205,7 +182,7 @@ TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
 // SetWidgetValue replaces the caption: in a picture button the row's label,
 // next to the same picture; in a caption-only button the button's label.
 TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
-  PngFile file;
+  PngFile file(5, 7);
   const struct {
     const char* what;
     std::string file;

@@ -7,37 +7,13 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
 class Image : public testing::Test {
  protected:
   const int window = SharedWindow("Bilder", 500, 400);
-};
-
-std::vector<std::string> Xpm(int width, int height) {
-  std::vector<std::string> lines = {std::to_string(width) + " " + std::to_string(height) + " 1 1",
-                                    ". c #336699"};
-  for (int r = 0; r < height; ++r) lines.push_back(std::string(width, '.'));
-  return lines;
-}
-
-// A PNG file of the given size in the temporary directory.
-class PictureFile {
- public:
-  PictureFile(int width, int height) {
-    path_ = std::string(g_get_tmp_dir()) + "/fenster-image-" + std::to_string(getpid()) + "-" +
-            std::to_string(width) + "x" + std::to_string(height) + ".png";
-    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
-    gdk_pixbuf_fill(picture, 0x996633ff);
-    gdk_pixbuf_save(picture, path_.c_str(), "png", nullptr, nullptr);
-    g_object_unref(picture);
-  }
-  ~PictureFile() { g_remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 // A two-frame animated GIF of 1 x 1 pixels: no single still picture.
@@ -67,7 +43,7 @@ std::pair<int, int> PictureSize(GtkWidget* image) {
 }
 
 TEST_F(Image, SizesFromArgumentsOrPicture) {
-  PictureFile file(7, 5);
+  PngFile file(7, 5);
   AnimationFile animation;
   const std::string missing = "/nonexistent/bild.png";
   struct Case {
@@ -78,12 +54,12 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
     std::pair<int, int> request, picture;
     GtkImageType storage;
   } cases[] = {
-      {"xpm, automatic width", -1, 50, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
-      {"xpm, automatic height", 60, -1, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
-      {"xpm, fixed smaller size", 2, 2, "", Xpm(4, 3), {2, 2}, {4, 3}, GTK_IMAGE_PIXBUF},
-      {"xpm, negative width", -5, 50, "", Xpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
-      {"xpm, beyond X", 70000, 40000, "", Xpm(4, 3), {32767, 32767}, {4, 3}, GTK_IMAGE_PIXBUF},
-      {"file, automatic", -1, -1, file.Path(), Xpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
+      {"xpm, automatic width", -1, 50, "", PlainXpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, automatic height", 60, -1, "", PlainXpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, fixed smaller size", 2, 2, "", PlainXpm(4, 3), {2, 2}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, negative width", -5, 50, "", PlainXpm(4, 3), {4, 3}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"xpm, beyond X", 70000, 40000, "", PlainXpm(4, 3), {32767, 32767}, {4, 3}, GTK_IMAGE_PIXBUF},
+      {"file, automatic", -1, -1, file.Path(), PlainXpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
       {"a name a NUL would cut to the file",
@@ -119,7 +95,7 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
 }
 
 TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
-  PictureFile file(8, 6);
+  PngFile file(8, 6);
   AnimationFile animation;
   struct Case {
     int resize;
@@ -127,10 +103,10 @@ TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
     std::vector<std::string> xpm;
     std::pair<int, int> request, picture;
   } cases[] = {
-      {-1, "", Xpm(5, 4), {20, 10}, {5, 4}},
+      {-1, "", PlainXpm(5, 4), {20, 10}, {5, 4}},
       {0, file.Path(), {}, {20, 10}, {8, 6}},
-      {2, "", Xpm(5, 4), {20, 10}, {5, 4}},
-      {1, "", Xpm(5, 4), {5, 4}, {5, 4}},
+      {2, "", PlainXpm(5, 4), {20, 10}, {5, 4}},
+      {1, "", PlainXpm(5, 4), {5, 4}, {5, 4}},
       {1, file.Path(), {}, {8, 6}, {8, 6}},
       {1, "/nonexistent/bild.png", {}, {20, 10}, {0, 0}},
       {1, file.Path() + '\0', {}, {20, 10}, {0, 0}},
@@ -138,7 +114,7 @@ TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
       {1, "", {"5 4 1 1"}, {20, 10}, {0, 0}},
   };
   for (const Case& c : cases) {
-    int n = AddImage(window, 0, 0, 20, 10, "", Xpm(3, 3));
+    int n = AddImage(window, 0, 0, 20, 10, "", PlainXpm(3, 3));
     SetImage(window, n, c.resize, c.file, c.xpm);
     GtkWidget* image = WidgetHandle[window][n];
     EXPECT_EQ(SizeRequestOf(image), c.request) << c.resize << " " << c.file;
@@ -148,12 +124,12 @@ TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
 
 // Pictures for numbers never given out and for other kinds change nothing.
 TEST_F(Image, SetImageLeavesOtherNumbersAlone) {
-  AddImage(window, 0, 0, 20, 10, "", Xpm(3, 3));
+  AddImage(window, 0, 0, 20, 10, "", PlainXpm(3, 3));
   int label = AddLabel(window, 0, 0, 20, 10, "kein Bild");
   LayerSnapshot before;
   for (int widget : {-1, 0, label, WidgetCount[window] + 1, MaxWidgets + 1, 100000})
-    SetImage(window, widget, 1, "", Xpm(2, 2));
-  SetImage(WindowCount + 1, 1, 1, "", Xpm(2, 2));
+    SetImage(window, widget, 1, "", PlainXpm(2, 2));
+  SetImage(WindowCount + 1, 1, 1, "", PlainXpm(2, 2));
   EXPECT_TRUE(before.Unchanged());
 }
 

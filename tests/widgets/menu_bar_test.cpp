@@ -21,9 +21,17 @@ namespace {
 const std::vector<std::string> MainEntries = {"Haupteintrag", " Dateibox", " Zeile2",
                                               " Zeile3",      "Info",      " Info"};
 
-// ---- Listing ------------------------------------------------------------------
-
 std::string Spaces(int n) { return std::string(n, ' '); }
+
+// What AddMenuBar writes for MainEntries where the terminal's width is unknown.
+const std::string MainListing = "Haupteintrag" + Spaces(2) + " 0\n" +  //
+                                " Dateibox" + Spaces(5) + " 1\n" +     //
+                                " Zeile2" + Spaces(7) + " 2\n" +       //
+                                " Zeile3" + Spaces(7) + " 3\n" +       //
+                                "Info" + Spaces(10) + " 4\n" +         //
+                                " Info" + Spaces(9) + " 5\n";
+
+// ---- Listing ------------------------------------------------------------------
 
 TEST(MenuListing, PrintZonesOfFourteenColumns) {
   struct Case {
@@ -33,10 +41,7 @@ TEST(MenuListing, PrintZonesOfFourteenColumns) {
   } cases[] = {
       {{}, 0, ""},
       {{"Haupteintrag"}, 0, "Haupteintrag" + Spaces(2) + " 0\n"},
-      {MainEntries, 0,
-       "Haupteintrag" + Spaces(2) + " 0\n" + " Dateibox" + Spaces(5) + " 1\n" + " Zeile2" +
-           Spaces(7) + " 2\n" + " Zeile3" + Spaces(7) + " 3\n" + "Info" + Spaces(10) + " 4\n" +
-           " Info" + Spaces(9) + " 5\n"},
+      {MainEntries, 0, MainListing},
       {{"a", "b", "c", "", "e", "f"},
        0,
        "a" + Spaces(13) + " 0\nb" + Spaces(13) + " 1\nc" + Spaces(13) + " 2\n" + "JJKJKJK 3" +
@@ -83,7 +88,7 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
   std::string listing;
   int n = AddBar(MainEntries, listing);
   ASSERT_GT(n, 0);
-  EXPECT_EQ(listing, MenuListing(MainEntries, 0));
+  EXPECT_EQ(listing, MainListing);
   EXPECT_EQ(WidgetKind[window][n], "MENU");
 
   GtkWidget* box = WidgetHandle[window][n];
@@ -262,7 +267,7 @@ std::string OnTerminal(unsigned short width, const std::function<void()>& call) 
 TEST_F(MenuBar, TheListingWrapsAtTheWidthOfATerminal) {
   const std::vector<std::string> entries = {"Haupteintrag", " Info"};
   EXPECT_EQ(OnTerminal(29, [&] { AddMenuBar(window, 0, 0, 10, 10, entries); }),
-            MenuListing(entries, 29));
+            "Haupteintrag" + Spaces(2) + " 0\n Info" + Spaces(9) + " 1\n");
   EXPECT_EQ(OnTerminal(28, [&] { AddMenuBar(window, 0, 0, 10, 10, entries); }),
             "Haupteintrag\n 0\n Info\n 1\n");
 }

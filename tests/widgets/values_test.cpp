@@ -4,10 +4,9 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
-
-std::vector<std::string> TinyXpm() { return {"2 2 1 1", ". c #00FF00", "..", ".."}; }
 
 // One widget of every kind, in one window shared by the tests.
 class WidgetValues : public testing::Test {
@@ -27,7 +26,7 @@ class WidgetValues : public testing::Test {
     std::vector<std::string> comboItems = {"rot", "gr\xFCn"};
     combo = AddComboBox(window, 400, 0, 150, 25, comboItems);
     options = AddOptionMenu(window, 400, 40, 150, 25, {"eins", "zwei", "drei"});
-    image = AddImage(window, 400, 80, -1, -1, "", TinyXpm());
+    image = AddImage(window, 400, 80, -1, -1, "", PlainXpm(2, 2));
     menu = AddMenuBar(window, 400, 120, 150, 25, {"Datei", " Neu"});
     for (int id : {text, label, button, border, check, block, grid, combo, options, image, menu})
       ASSERT_GT(id, 0);
