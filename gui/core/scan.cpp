@@ -63,14 +63,17 @@ constexpr size_t kBlockInput = 4096;
 constexpr size_t kBlockBytes = (kBlockInput + kChunk + 2) * 3 + kChunk;
 
 // Converts from `in` on to at least `stop`, into `out`; returns the end of
-// what it wrote.
+// what it wrote.  OneByte: the table holds one-byte steps alone, and no byte
+// fails.
+template <bool OneByte>
 char* ScanBlock(const ScanTable& table, const char*& in, const char* stop, const char* end,
                 char* out, bool& failed) {
   // Converts the character at `at`, writing four bytes of which the
   // replacement's count; returns how many bytes it took.
   auto convert = [&](const char* at) {
-    const ScanRule& rule = RuleAt(table, at, end);
-    failed |= rule.search.size == 1 && table.fails[static_cast<unsigned char>(*at)];
+    const ScanRule& rule =
+        OneByte ? table.byFirstByte[static_cast<unsigned char>(*at)] : RuleAt(table, at, end);
+    if (!OneByte) failed |= rule.search.size == 1 && table.fails[static_cast<unsigned char>(*at)];
     std::memcpy(out, &rule.replacement, sizeof rule.replacement);
     out += rule.replacement.size;
     return size_t(rule.search.size);
@@ -161,9 +164,13 @@ ScanTable MakeScanTable(const std::vector<Step>& steps, bool highBytesMustMatch)
 bool ScanAppend(std::string& out, const char* in, const char* end, const ScanTable& table) {
   char block[kBlockBytes];
   bool failed = false;
+  bool oneByte = table.bySecondByte.size() == 1 &&
+                 std::none_of(table.fails.begin(), table.fails.end(), [](bool f) { return f; });
   while (in < end && !failed) {
     const char* stop = in + std::min(kBlockInput, size_t(end - in));
-    out.append(block, size_t(ScanBlock(table, in, stop, end, block, failed) - block));
+    char* written = oneByte ? ScanBlock<true>(table, in, stop, end, block, failed)
+                            : ScanBlock<false>(table, in, stop, end, block, failed);
+    out.append(block, size_t(written - block));
   }
   return !failed;
 }
