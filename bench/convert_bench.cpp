@@ -1,14 +1,28 @@
-// ConvertText between "ISO8859" and "UTF8" against GLib's g_convert between
-// ISO-8859-15 and UTF-8, on 1, 2, 4 and 8 MiB of German prose (about 3 %
-// umlauts and ß, a few euro signs).  Prints MiB/s and the ratio.
+// The layer's conversions at the pace of their yardsticks, on German prose
+// (about 2 % umlauts, ß and €) and on ASCII:
+//
+// 1. ConvertText, the text moved in, against copying the same text into a
+//    new std::string (goals: at most 0.8 on ASCII, 2.5 on prose);
+// 2. ConvertText between "ISO8859" and "UTF8", and the whole-set conversion
+//    of text blocks and widget values, against GLib's g_convert between
+//    ISO-8859-15 and UTF-8.
+//
+// The contenders take turns, the first of each round alternating; each
+// figure is the median of the rounds in processor time.  What a contender
+// is given (the text to move in) is made, and what it hands back released,
+// outside the clock.
+//
+//   bench-convert_bench [ROUNDS]   (default 15)
 #include <glib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/german_prose.h"
+#include "bench/measure.h"
+#include "gui/core/text.h"
 #include "gui/gui.h"
 
 void EventProcedure() {}
@@ -16,19 +30,31 @@ void TickProcedure() {}
 
 namespace {
 
-// ISO-8859-15 prose, repeated up to the size asked for.
-std::string GermanProse(size_t bytes) {
-  const std::string paragraph =
-      "Die Stra\337enbahn f\344hrt \374ber die Br\374cke, und der Fahrer gr\374\337t "
-      "die M\344dchen am Ufer. Eine Fahrkarte kostet 2,80 \244, eine Wochenkarte 19 \244. "
-      "Im Sommer bl\xFChen die Linden, die Kinder spielen im Schatten der alten Mauer, "
-      "w\344hrend \304rzte und \326konomen im Gasthaus \374ber die Zukunft der Stadt streiten. "
-      "Am Abend kehrt Ruhe ein, nur der Wind rauscht in den B\xE4umen am Flussufer. ";
-  std::string text;
-  text.reserve(bytes + paragraph.size());
-  while (text.size() < bytes) text += paragraph;
-  text.resize(bytes);
-  return text;
+int rounds = 15;
+
+// Seconds of one run of work(input), input a fresh copy of text.
+template <typename Work>
+double TimeOnCopy(const std::string& text, Work work) {
+  std::string input = text;
+  double start = ProcessorSeconds();
+  std::string output = work(std::move(input));
+  double seconds = ProcessorSeconds() - start;
+  if (output.empty()) std::abort();
+  return seconds;
+}
+
+// The ratio of the medians of a and b, taking turns; a's median in secondsA.
+template <typename A, typename B>
+double Ratio(const std::string& text, A a, B b, double* secondsA) {
+  auto [medianA, medianB] = MedianSeconds(
+      rounds, [&] { return TimeOnCopy(text, a); }, [&] { return TimeOnCopy(text, b); });
+  *secondsA = medianA;
+  return medianA / medianB;
+}
+
+std::string Copy(std::string&& text) {
+  const std::string& source = text;
+  return std::string(source);
 }
 
 std::string GConvert(const std::string& text, const char* to, const char* from) {
@@ -39,39 +65,73 @@ std::string GConvert(const std::string& text, const char* to, const char* from) 
   return result;
 }
 
-// Best of several runs, in MiB/s of input.
-template <typename F>
-double Throughput(size_t bytes, F convert) {
-  double best = 1e9;
-  for (int run = 0; run < 7; ++run) {
-    auto start = std::chrono::steady_clock::now();
-    std::string out = convert();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (out.empty()) std::abort();
-    best = std::min(best, s);
-  }
-  return bytes / (1024.0 * 1024.0) / best;
+std::string Ascii(size_t bytes) {
+  std::string text = GermanProse(bytes);
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) c = 'e';
+  return text;
 }
+
+double MiBPerSecond(size_t bytes, double seconds) { return bytes / (1024.0 * 1024.0) / seconds; }
 
 }  // namespace
 
-int main() {
-  std::printf("%-6s %-16s %12s %12s %8s\n", "MiB", "direction", "ConvertText", "g_convert",
-              "ratio");
-  for (size_t mib : {1, 2, 4, 8}) {
+int main(int argc, char** argv) {
+  if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
+  std::printf("median of %d rounds, processor time\n\n", rounds);
+
+  std::printf("ConvertText, the text moved in, / copying it into a new std::string\n");
+  std::printf("%-6s %-8s %-16s %10s %8s\n", "MiB", "text", "direction", "MiB/s", "ratio");
+  for (size_t mib : {1, 8}) {
+    std::string ascii = Ascii(mib << 20);
     std::string latin9 = GermanProse(mib << 20);
-    std::string utf8 = ConvertText(latin9, "ISO8859", "UTF8");
-    double mineTo =
-        Throughput(latin9.size(), [&] { return ConvertText(latin9, "ISO8859", "UTF8"); });
-    double glibTo =
-        Throughput(latin9.size(), [&] { return GConvert(latin9, "UTF-8", "ISO-8859-15"); });
-    double mineFrom = Throughput(utf8.size(), [&] { return ConvertText(utf8, "UTF8", "ISO8859"); });
-    double glibFrom =
-        Throughput(utf8.size(), [&] { return GConvert(utf8, "ISO-8859-15", "UTF-8"); });
-    std::printf("%-6zu %-16s %9.0f/s %9.0f/s %7.2fx\n", mib, "ISO8859 -> UTF8", mineTo, glibTo,
-                mineTo / glibTo);
-    std::printf("%-6zu %-16s %9.0f/s %9.0f/s %7.2fx\n", mib, "UTF8 -> ISO8859", mineFrom, glibFrom,
-                mineFrom / glibFrom);
+    std::string utf8 = GConvert(latin9, "UTF-8", "ISO-8859-15");
+    struct {
+      const char* name;
+      const std::string& text;
+      const char *from, *to;
+    } cases[] = {{"ASCII", ascii, EncodingIso8859, EncodingUtf8},
+                 {"ASCII", ascii, EncodingUtf8, EncodingIso8859},
+                 {"prose", latin9, EncodingIso8859, EncodingUtf8},
+                 {"prose", utf8, EncodingUtf8, EncodingIso8859}};
+    for (const auto& c : cases) {
+      double seconds;
+      double ratio = Ratio(
+          c.text, [&](std::string&& t) { return ConvertText(std::move(t), c.from, c.to); }, Copy,
+          &seconds);
+      std::string direction = std::string(c.from) + " -> " + c.to;
+      std::printf("%-6zu %-8s %-16s %8.0f/s %7.2fx\n", mib, c.name, direction.c_str(),
+                  MiBPerSecond(c.text.size(), seconds), ratio);
+    }
+  }
+
+  std::printf("\nprose, the layer / g_convert between ISO-8859-15 and UTF-8\n");
+  std::printf("%-6s %-28s %10s %8s\n", "MiB", "conversion", "MiB/s", "ratio");
+  for (size_t mib : {1, 8}) {
+    std::string latin9 = GermanProse(mib << 20);
+    std::string utf8 = GConvert(latin9, "UTF-8", "ISO-8859-15");
+    auto toUtf8 = [](std::string&& t) { return GConvert(t, "UTF-8", "ISO-8859-15"); };
+    auto toLatin9 = [](std::string&& t) { return GConvert(t, "ISO-8859-15", "UTF-8"); };
+    struct {
+      const char* name;
+      const std::string& text;
+      std::string (*layer)(std::string&&);
+      std::string (*glib)(std::string&&);
+    } cases[] = {
+        {"ConvertText ISO8859 -> UTF8", latin9,
+         [](std::string&& t) { return ConvertText(std::move(t), EncodingIso8859, EncodingUtf8); },
+         toUtf8},
+        {"ConvertText UTF8 -> ISO8859", utf8,
+         [](std::string&& t) { return ConvertText(std::move(t), EncodingUtf8, EncodingIso8859); },
+         toLatin9},
+        {"Latin9ToUtf8", latin9, [](std::string&& t) { return Latin9ToUtf8(t.c_str()); }, toUtf8},
+        {"Utf8ToLatin9", utf8, [](std::string&& t) { return Utf8ToLatin9(t.c_str()); }, toLatin9}};
+    for (const auto& c : cases) {
+      double seconds;
+      double ratio = Ratio(c.text, c.layer, c.glib, &seconds);
+      std::printf("%-6zu %-28s %8.0f/s %7.2fx\n", mib, c.name, MiBPerSecond(c.text.size(), seconds),
+                  ratio);
+    }
   }
   return 0;
 }

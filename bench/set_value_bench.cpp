@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/measure.h"
 #include "gui/gui.h"
 #include "tools/display/private_display.h"
 
@@ -24,14 +24,6 @@ constexpr int Rounds = 25;
 
 void DrainEvents() {
   while (gtk_events_pending()) gtk_main_iteration();
-}
-
-// Processor seconds of this process, so that load on the machine does not
-// count.
-double ProcessorSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 // Seconds for one batch of calls; GTK's pending work (the resizes the calls

@@ -3,6 +3,7 @@
 // functions are reached only through its row (gui/core/kinds.h).
 #pragma once
 
+#include "gui/core/text.h"
 #include "gui/gui.h"
 
 #include <gtk/gtk.h>
@@ -102,47 +103,7 @@ inline bool HoldsNul(const std::string& path) { return path.find('\0') != std::s
 // decoded once.
 GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
 
-// ---- Text -------------------------------------------------------------------
-
-// The whole ISO-8859-15 character set to UTF-8 and back, with the results of
-// g_convert (text up to the first NUL; a failed conversion gives "").
-std::string Latin9ToUtf8(const std::string& text);
-std::string Utf8ToLatin9(const std::string& text);
-
-// Every text that crosses between the program and GTK goes through one of the
-// two helpers below; they alone look at SetTextEncoding's setting.
-//
-// In "ISO8859" an operation converts by ConvertText's eight characters
-// (captions, titles, menus, message boxes, the file dialog) or by the whole
-// character set (frames, text blocks, grid lists, widget values).  In "UTF8"
-// both ways are the same: the program's texts are UTF-8 already.
-enum class Latin9 { Table, Whole };
-
-// A text of the program as GTK's UTF-8 (up to the first NUL).
-//   ISO8859, Table: ConvertText(text, "ISO8859", "UTF8"), unless that leaves
-//     bytes that are no UTF-8 (an \xE9, a lone A4 after a C3): GTK would cut
-//     such a text at the first bad byte and Pango would warn, so then the
-//     whole character set is converted.
-//   ISO8859, Whole: Latin9ToUtf8.
-//   UTF8: the text as it is, except that a byte that begins no valid UTF-8
-//     sequence is taken as an ISO-8859-15 character: GTK never gets bad UTF-8.
-std::string TextForGtk(const std::string& text, Latin9 way = Latin9::Table);
-
-// A text from GTK (UTF-8) in the program's encoding.
-//   ISO8859, Whole: Utf8ToLatin9 ("" when ISO-8859-15 lacks a character).
-//   ISO8859, Table: ConvertText(text, "UTF8", "ISO8859").
-//   UTF8: the text as it is.
-std::string TextFromGtk(const std::string& text, Latin9 way = Latin9::Whole);
-
-// True after SetTextEncoding("UTF8"): for output that is no GTK text, the
-// menu-bar listing on standard output.
-bool ProgramTextIsUtf8();
-
-// A value for GTK, as SetWidgetValue hands it to captions and texts: the
-// whole character set converted to UTF-8, in converted, whose text is
-// returned.  ASCII (the empty text too) is the same in both encodings and is
-// returned as it is, without a copy.
-const char* ValueForGtk(const std::string& value, std::string& converted);
+// ---- Numbers ----------------------------------------------------------------
 
 // Whole-number reading of check-box states and numeric widget values:
 // leading blanks, then &H/&O/&B (either case) and digits of base 16/8/2, or

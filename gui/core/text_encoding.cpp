@@ -1,17 +1,23 @@
-// The program's text encoding, and the two helpers through which every text
+// The program's text encoding, and the helpers through which every text
 // crosses between the program and GTK: the only code that looks at it.
 //
 // ISO-8859-15 (the default) is converted, by ConvertText's eight characters
-// or by the whole character set as the operation needs; UTF-8 passes as it
-// is, with bytes that are no UTF-8 repaired so that GTK never sees them.
-#include "gui/core/internal.h"
-
-#include <algorithm>
+// or by the whole character set as the helper's name says; UTF-8 passes as
+// it is, with bytes that are no UTF-8 repaired so that GTK never sees them.
 #include <cstring>
+
+#include "gui/core/internal.h"
+#include "gui/core/scan.h"
 
 namespace {
 
-bool programTextIsUtf8 = false;
+Encoding programEncoding = Encoding::Iso8859;
+
+bool ProgramTextIsUtf8() { return programEncoding == Encoding::Utf8; }
+
+bool IsAscii(const std::string& text) {
+  return SkipAscii(text.data(), text.data() + text.size()) == text.data() + text.size();
+}
 
 // Valid UTF-8 sequences as they are, every other byte as the ISO-8859-15
 // character it would be; up to the first NUL, as GTK reads it.
@@ -24,7 +30,7 @@ std::string RepairedUtf8(const std::string& text) {
   while (true) {
     out.append(at, valid);
     if (valid == end) return out;
-    out += Latin9ToUtf8(std::string(1, *valid));
+    out += Latin9ToUtf8(std::string(1, *valid).c_str());
     at = valid + 1;
     g_utf8_validate(at, end - at, &valid);
   }
@@ -33,37 +39,45 @@ std::string RepairedUtf8(const std::string& text) {
 }  // namespace
 
 int SetTextEncoding(const std::string& encoding) {
-  if (encoding != EncodingIso8859 && encoding != EncodingUtf8) {
-    ReportRefusal("SetTextEncoding",
-                  "\"" + encoding + "\" is no encoding (ISO8859 or UTF8); the setting stays");
+  const EncodingRow* row = EncodingNamed(encoding);
+  if (!row || !row->programMayChoose) {
+    ReportRefusal("SetTextEncoding", "\"" + encoding + "\" is no encoding (" +
+                                         ChoosableEncodingNames() + "); the setting stays");
     return 0;
   }
-  programTextIsUtf8 = encoding == EncodingUtf8;
+  programEncoding = row->encoding;
   return -1;
 }
 
-bool ProgramTextIsUtf8() { return programTextIsUtf8; }
+Encoding ProgramEncoding() { return programEncoding; }
 
-std::string TextForGtk(const std::string& text, Latin9 way) {
-  if (programTextIsUtf8) return RepairedUtf8(text);
-  if (way == Latin9::Whole) return Latin9ToUtf8(text);
+std::string CaptionForGtk(const std::string& text) {
+  if (ProgramTextIsUtf8()) return RepairedUtf8(text);
   std::string converted = ConvertText(text, EncodingIso8859, EncodingUtf8);
   if (g_utf8_validate(converted.c_str(), -1, nullptr)) return converted;
-  return Latin9ToUtf8(text);
+  return Latin9ToUtf8(text.c_str());
 }
 
-std::string TextFromGtk(const std::string& text, Latin9 way) {
-  if (programTextIsUtf8) return text;
-  return way == Latin9::Whole ? Utf8ToLatin9(text)
-                              : ConvertText(text, EncodingUtf8, EncodingIso8859);
+std::string PathFromGtk(const char* path) {
+  if (ProgramTextIsUtf8()) return path;
+  return ConvertText(path, EncodingUtf8, EncodingIso8859);
+}
+
+std::string ValueForGtk(const std::string& value) {
+  if (ProgramTextIsUtf8()) return RepairedUtf8(value);
+  return Latin9ToUtf8(value.c_str());
 }
 
 // The shortcut keeps frequent short updates, such as a counter in a label, as
-// cheap as GTK's own call.
+// cheap as GTK's own call, and long texts free of a copy.
 const char* ValueForGtk(const std::string& value, std::string& converted) {
-  bool ascii = std::all_of(value.begin(), value.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) return value.c_str();
-  converted = TextForGtk(value, Latin9::Whole);
+  bool same = ProgramTextIsUtf8() ? g_utf8_validate(value.c_str(), -1, nullptr) : IsAscii(value);
+  if (same) return value.c_str();
+  converted = ValueForGtk(value);
   return converted.c_str();
+}
+
+std::string ValueFromGtk(const char* text) {
+  if (ProgramTextIsUtf8()) return text;
+  return Utf8ToLatin9(text);
 }

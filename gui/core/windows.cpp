@@ -28,7 +28,7 @@ void KeepWithinCoordinates(GtkWidget*, GtkRequisition* requisition, gpointer) {
 }  // namespace
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title) {
-  std::string utf8Title = TextForGtk(title);
+  std::string utf8Title = CaptionForGtk(title);
   StartGtk();
   int n = ClaimWindow("OpenWindow");
   if (n == 0) return 0;
@@ -53,7 +53,8 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
 }
 
 int SetWindowTitle(int window, const std::string& title) {
-  if (GtkWindow* w = OpenWindowHandle(window)) gtk_window_set_title(w, TextForGtk(title).c_str());
+  if (GtkWindow* w = OpenWindowHandle(window))
+    gtk_window_set_title(w, CaptionForGtk(title).c_str());
   return 0;
 }
 

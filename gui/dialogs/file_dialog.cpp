@@ -37,7 +37,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 // The path GTK holds, unless it is a pattern or a directory that passes
 // DirectoryExists (judged under the start directory).
 std::string ConfirmedPath(GtkFileSelection* dialog) {
-  std::string path = TextFromGtk(gtk_file_selection_get_filename(dialog), Latin9::Table);
+  std::string path = PathFromGtk(gtk_file_selection_get_filename(dialog));
   if (path.find_first_of("*?") != std::string::npos) return "";
   if (DirectoryExists(path)) return "";
   return path;
@@ -48,8 +48,8 @@ std::string ConfirmedPath(GtkFileSelection* dialog) {
 // The window argument is not used: the dialog has no parent.
 std::string ChooseFile(int, const std::string& startDirectory, const std::string& title,
                        const std::string& pattern) {
-  std::string utf8Title = TextForGtk(title);
-  std::string utf8Pattern = TextForGtk(pattern);
+  std::string utf8Title = CaptionForGtk(title);
+  std::string utf8Pattern = CaptionForGtk(pattern);
   std::string savedDirectory = CurrentDirectory();
   if (!IsBlank(startDirectory)) TryToEnter(startDirectory);
 

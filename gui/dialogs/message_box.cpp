@@ -56,8 +56,8 @@ int ResultFor(gint response) {
 
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message) {
-  std::string utf8Title = TextForGtk(title);
-  std::string utf8Message = TextForGtk(message);
+  std::string utf8Title = CaptionForGtk(title);
+  std::string utf8Message = CaptionForGtk(message);
   GtkWindow* parent = IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 
   // The message is an argument, never the format: a "%" in it stays a "%".

@@ -20,7 +20,7 @@ GtkTooltips* TheTooltips() {
 int SetTooltip(int window, int widget, const std::string& text) {
   GtkWidget* target = RegisteredWidget(window, widget);
   if (!target) return 0;
-  std::string converted = TextForGtk(text);
+  std::string converted = CaptionForGtk(text);
   gtk_tooltips_set_tip(TheTooltips(), target, converted.c_str()[0] ? converted.c_str() : nullptr,
                        nullptr);
   return 0;

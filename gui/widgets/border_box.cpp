@@ -43,7 +43,7 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
   if (n == 0) return 0;
   bool styled = text.compare(0, kStylePrefixLength, kStylePrefix) == 0;
   GtkWidget* frame = styled ? StyledFrame(text.substr(kStylePrefixLength))
-                            : gtk_frame_new(TextForGtk(text, Latin9::Whole).c_str());
+                            : gtk_frame_new(ValueForGtk(text).c_str());
   RegisterWidget(window, n, frame, &BorderBoxKind);
   PlaceWidget(window, frame, x, y, width, height);
   return n;

@@ -75,7 +75,7 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
 // shows GTK's broken-image picture.
 int AddButton(int window, int x, int y, int width, int height, const std::string& text,
               const std::string& imageFile, const std::vector<std::string>& xpmLines) {
-  std::string caption = TextForGtk(text);
+  std::string caption = CaptionForGtk(text);
   ButtonMode mode = ModeFor(imageFile, xpmLines);
   int n = ClaimWidgetId(window, "AddButton");
   if (n == 0) return 0;

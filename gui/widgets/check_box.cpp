@@ -19,7 +19,7 @@ bool TickedAtStart(const std::string& state) {
 // A box above WidgetId 100 keeps no attribute record.
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text) {
-  std::string converted = TextForGtk(text);
+  std::string converted = CaptionForGtk(text);
   bool ticked = TickedAtStart(state);
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;

@@ -14,7 +14,7 @@ extern const KindBehaviour ComboKind;  // the kind's row, at the end
 void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
   GList* strings = nullptr;
   for (std::string& item : items) {
-    item = TextForGtk(item);
+    item = CaptionForGtk(item);
     strings = g_list_append(strings, &item[0]);
   }
   gtk_combo_set_popdown_strings(combo, strings);
@@ -87,8 +87,7 @@ std::string ComboValue(int, int, GtkWidget* combo) { return gtk_entry_get_text(E
 // end; it can only be ISO-8859-15 and is converted as such.
 void SetComboValue(int, int, GtkWidget* combo, const std::string& value) {
   bool utf8 = g_utf8_validate(value.c_str(), -1, nullptr);
-  gtk_entry_set_text(EntryOf(combo),
-                     utf8 ? value.c_str() : TextForGtk(value, Latin9::Whole).c_str());
+  gtk_entry_set_text(EntryOf(combo), utf8 ? value.c_str() : ValueForGtk(value).c_str());
 }
 
 const KindBehaviour ComboKind = {KindCombo, ComboValue, SetComboValue, RefreshEventValue, nullptr};

@@ -14,7 +14,7 @@ extern const KindBehaviour GridListKind;  // the kind's row, at the end
 // text per column, never reads past the caller's list.
 std::vector<std::string> GridTexts(const std::vector<std::string>& texts, size_t count) {
   std::vector<std::string> converted;
-  for (const std::string& text : texts) converted.push_back(TextForGtk(text, Latin9::Whole));
+  for (const std::string& text : texts) converted.push_back(ValueForGtk(text));
   if (converted.size() < count) converted.resize(count);
   return converted;
 }

@@ -9,7 +9,7 @@ extern const KindBehaviour LabelKind;  // the kind's row, at the end
 
 // A label above WidgetId 100 keeps no attribute record.
 int AddLabel(int window, int x, int y, int width, int height, const std::string& text) {
-  std::string converted = TextForGtk(text);
+  std::string converted = CaptionForGtk(text);
   int n = ClaimWidgetId(window, "AddLabel");
   if (n == 0) return 0;
   GtkWidget* label = gtk_label_new(converted.c_str());

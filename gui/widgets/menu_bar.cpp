@@ -76,7 +76,7 @@ int TerminalWidth() {
 // The entries as held, or as UTF-8 (as GTK shows them) once the program's
 // texts are UTF-8, so that standard output gets no bad UTF-8 either.
 std::string MenuListing(const std::vector<std::string>& entries, int terminalWidth) {
-  bool utf8 = ProgramTextIsUtf8();
+  bool utf8 = ProgramEncoding() == Encoding::Utf8;
   ZonedLine line(terminalWidth, utf8);
   long last = long(entries.size()) - 1;
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -86,7 +86,7 @@ std::string MenuListing(const std::vector<std::string>& entries, int terminalWid
       line.NextZone();
       line.Number(last);
     } else {
-      line.Write(utf8 ? TextForGtk(entries[i]) : entries[i]);
+      line.Write(utf8 ? CaptionForGtk(entries[i]) : entries[i]);
       line.NextZone();
       line.Number(long(i));
     }
@@ -118,7 +118,7 @@ void CloseHeader(GtkWidget* bar, OpenHeader& open) {
 // Makes entry number n.  Items before the first header have no menu to
 // belong to: they keep their number but get no menu item.
 void AddEntry(int window, int n, const std::string& entry, GtkWidget* bar, OpenHeader& open) {
-  std::string text = TextForGtk(entry);
+  std::string text = CaptionForGtk(entry);
   if (text.empty() || text[0] != ' ') {
     CloseHeader(bar, open);
     open.header = gtk_menu_item_new_with_label(text.c_str());

@@ -25,7 +25,7 @@ void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<st
   for (const std::string& text : items) {
     int k = ClaimOptionItem(window, operation);
     if (k == 0) return;
-    GtkWidget* item = gtk_menu_item_new_with_label(TextForGtk(text).c_str());
+    GtkWidget* item = gtk_menu_item_new_with_label(CaptionForGtk(text).c_str());
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
     OptionItemHandle[window][k] = item;
     OptionItemOwner[window][k] = owner;

@@ -9,7 +9,7 @@ extern const KindBehaviour TextBlockKind;  // the kind's row, at the end
 }
 
 int AddTextBlock(int window, int x, int y, int width, int height, const std::string& text) {
-  std::string converted = TextForGtk(text, Latin9::Whole);
+  std::string converted = ValueForGtk(text);
   int n = ClaimWidgetId(window, "AddTextBlock");
   if (n == 0) return 0;
   GtkWidget* frame = gtk_frame_new(nullptr);
@@ -42,21 +42,22 @@ GtkTextBuffer* BufferOf(int window, int widget) {
   return GTK_IS_TEXT_BUFFER(aux) ? GTK_TEXT_BUFFER(aux) : nullptr;
 }
 
-std::string BufferContents(GtkTextBuffer* buffer) {
+// Converted straight from GTK's copy of the text, which is then released.
+std::string BufferValue(GtkTextBuffer* buffer) {
   GtkTextIter start, end;
   gtk_text_buffer_get_start_iter(buffer, &start);
   gtk_text_buffer_get_end_iter(buffer, &end);
   gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-  std::string contents = text;
+  std::string value = ValueFromGtk(text);
   g_free(text);
-  return contents;
+  return value;
 }
 
 // The whole text in ISO-8859-15; "" when it holds a character that
 // ISO-8859-15 lacks.
 std::string TextBlockValue(int window, int widget, GtkWidget*) {
   GtkTextBuffer* buffer = BufferOf(window, widget);
-  return buffer ? TextFromGtk(BufferContents(buffer)) : "";
+  return buffer ? BufferValue(buffer) : "";
 }
 
 void SetTextBlockValue(int window, int widget, GtkWidget*, const std::string& value) {

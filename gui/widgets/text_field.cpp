@@ -15,7 +15,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   if (n == 0) return 0;
   GtkWidget* entry = gtk_entry_new_with_max_length(maxLength);
   RegisterWidget(window, n, entry, &TextFieldKind);
-  std::string converted = TextForGtk(text);
+  std::string converted = CaptionForGtk(text);
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
   gtk_entry_set_editable(GTK_ENTRY(entry), TRUE);
   PlaceWidget(window, entry, x, y, width, height);
@@ -36,7 +36,7 @@ namespace {
 
 // The text in ISO-8859-15; "" when it holds a character that ISO-8859-15 lacks.
 std::string TextFieldValue(int, int, GtkWidget* entry) {
-  return TextFromGtk(gtk_entry_get_text(GTK_ENTRY(entry)));
+  return ValueFromGtk(gtk_entry_get_text(GTK_ENTRY(entry)));
 }
 
 void SetTextFieldValue(int, int, GtkWidget* entry, const std::string& value) {

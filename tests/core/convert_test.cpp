@@ -93,15 +93,23 @@ TEST(ConvertText, EqualsItsReplacementStepsOnRandomText) {
   }
 }
 
+// Up to `size` bytes and a few more: runs of ASCII letters shorter than
+// `run`, often empty, each followed by up to three bytes from pick().
+template <typename Pick>
+std::string MixedText(std::mt19937& random, size_t size, unsigned run, Pick pick) {
+  std::string text;
+  while (text.size() < size) {
+    text.append(random() % run, char('a' + random() % 26));
+    for (int n = random() % 4; n > 0; --n) text += pick();
+  }
+  return text;
+}
+
 TEST(ConvertText, EqualsItsReplacementStepsOnLongMixedTexts) {
   std::mt19937 random(11);
   for (int round = 0; round < 60; ++round) {
-    std::string text;
-    size_t size = random() % 20000;
-    while (text.size() < size) {
-      text.append(random() % 40, char('a' + random() % 26));  // an ASCII run, often empty
-      for (int n = random() % 4; n > 0; --n) text += kTableBytes[random() % kTableBytes.size()];
-    }
+    std::string text = MixedText(random, random() % 20000, 40,
+                                 [&] { return kTableBytes[random() % kTableBytes.size()]; });
     ExpectSameAsItsSteps(text,
                          std::to_string(text.size()) + " bytes, round " + std::to_string(round));
   }
@@ -244,7 +252,7 @@ std::string GConvert(const std::string& text, const char* to, const char* from) 
 TEST(FullConversion, EveryLatin9ByteMatchesGConvert) {
   for (int b = 1; b < 256; ++b) {
     std::string text(1, char(b));
-    EXPECT_EQ(Latin9ToUtf8(text), GConvert(text, "UTF-8", "ISO-8859-15")) << b;
+    EXPECT_EQ(Latin9ToUtf8(text.c_str()), GConvert(text, "UTF-8", "ISO-8859-15")) << b;
   }
 }
 
@@ -273,13 +281,51 @@ TEST(FullConversion, Utf8ToLatin9MatchesGConvert) {
     samples.push_back(s);
   }
   for (const std::string& s : samples)
-    EXPECT_EQ(Utf8ToLatin9(s), GConvert(s, "ISO-8859-15", "UTF-8")) << testing::PrintToString(s);
+    EXPECT_EQ(Utf8ToLatin9(s.c_str()), GConvert(s, "ISO-8859-15", "UTF-8"))
+        << testing::PrintToString(s);
+}
+
+// The conversions copy ASCII a chunk at a time and convert the text through
+// blocks of a few kilobytes: long texts of every byte, in runs of ASCII of
+// every length, there and back.
+TEST(FullConversion, LongTextsMatchGConvert) {
+  std::mt19937 random(13);
+  for (int round = 0; round < 40; ++round) {
+    std::string text = MixedText(random, random() % 20000, 70,
+                                 [&] { return char(1 + random() % 255); });  // no NUL
+    std::string utf8 = GConvert(text, "UTF-8", "ISO-8859-15");
+    ASSERT_EQ(Latin9ToUtf8(text.c_str()), utf8) << "round " << round;
+    ASSERT_EQ(Utf8ToLatin9(utf8.c_str()), text) << "round " << round;
+  }
+}
+
+// A sequence that is no UTF-8, or a character ISO-8859-15 lacks, anywhere in
+// a long text (across the edges of chunks and of the first block, and at the
+// end) makes the whole text fail, as in g_convert.
+TEST(FullConversion, OneBadSequenceAnywhereFailsTheText) {
+  const std::string prose =
+      GConvert(std::string(4200, 'x').replace(100, 3, "\344\366\244"), "UTF-8", "ISO-8859-15");
+  const char* const bad[] = {"\x80",          // a continuation byte alone
+                             "\xC3",          // a lead byte before ASCII
+                             "\xC0\xAF",      // overlong
+                             "\xE2\x82",      // a cut euro sign
+                             "\xE2\x86\x92",  // rightwards arrow
+                             "\xC4\x80"};     // A with macron
+  ASSERT_FALSE(Utf8ToLatin9(prose.c_str()).empty());
+  for (const char* sequence : bad)
+    for (size_t at : {0, 15, 16, 17, 31, 4079, 4090, 4095, 4096, 4097, 4110}) {
+      std::string text = std::string(prose).insert(at, sequence);
+      ASSERT_EQ(Utf8ToLatin9(text.c_str()), "") << testing::PrintToString(sequence) << " at " << at;
+      text = prose + sequence;
+      ASSERT_EQ(Utf8ToLatin9(text.c_str()), "")
+          << testing::PrintToString(sequence) << " at the end";
+    }
 }
 
 TEST(FullConversion, StopsAtTheFirstNul) {
   std::string text("ab\0c", 4);
-  EXPECT_EQ(Latin9ToUtf8(text), "ab");
-  EXPECT_EQ(Utf8ToLatin9(text), "ab");
+  EXPECT_EQ(Latin9ToUtf8(text.c_str()), "ab");
+  EXPECT_EQ(Utf8ToLatin9(text.c_str()), "ab");
 }
 
 }  // namespace
