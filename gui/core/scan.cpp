@@ -1,11 +1,16 @@
-// The scan.  The text goes by in chunks of 16 bytes: a chunk of ASCII is
-// copied whole; in any other, the bytes of 0x80 or above are found by the
-// chunk's mask of high bits and converted one by one, the ASCII between them
-// copied 16 bytes at a time.  Where the next chunk begins does not depend on
-// what the text holds (unless a search text runs past a chunk's end), so the
-// processor works ahead while it waits for a table or recovers from a wrong
-// guess at a branch: this runs about twice as fast as a scan that looks for
-// each byte of 0x80 or above from the one before.
+// The scan.  The text goes by in chunks: a chunk of ASCII is copied whole;
+// in any other, the bytes of 0x80 or above are found by the chunk's mask of
+// high bits and converted one by one, the ASCII between them copied a chunk
+// at a time.  Where the next chunk begins does not depend on what the text
+// holds (unless a search text runs past a chunk's end), so the processor
+// works ahead while it waits for a table or recovers from a wrong guess at a
+// branch: this runs about twice as fast as a scan that looks for each byte
+// of 0x80 or above from the one before.
+//
+// Chunks are 16 bytes, or 64 where the processor has AVX2 (chosen when the
+// scan first runs): prose has a byte of 0x80 or above in about fifty, so a
+// wide chunk costs little more than a narrow one and the loop turns a
+// quarter as often.
 //
 // The result goes through a block on the stack, so that it is written once
 // instead of first being filled to the largest size it could grow to.
@@ -18,31 +23,59 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SCAN_HAS_AVX2_PATH 1
+#include <immintrin.h>
+#endif
 
 namespace {
 
-constexpr size_t kChunk = 16;
+// What the scan needs of the processor, for chunks of kWidth bytes: a
+// chunk's high bits, the first byte's lowest, and a copy of a chunk.
+struct NarrowChunks {
+  static constexpr size_t kWidth = 16;
 
-// The high bits of the kChunk bytes at `at`, the first byte's lowest.
-unsigned HighBitMask(const char* at) {
+  static uint64_t HighBits(const char* at) {
 #ifdef __SSE2__
-  return unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))));
+    return unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))));
 #else
-  auto packed = [](const char* bytes) {
-    uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
+    auto packed = [](const char* bytes) {
+      uint64_t word;
+      std::memcpy(&word, bytes, sizeof word);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);  // the first byte lowest
+      word = __builtin_bswap64(word);  // the first byte lowest
 #endif
-    // Each byte's high bit moves to bit 56 + its place; no two products meet.
-    return unsigned((word & 0x8080808080808080) * 0x0002040810204081 >> 56);
-  };
-  return packed(at) | packed(at + 8) << 8;
+      // Each byte's high bit moves to bit 56 + its place; no two products meet.
+      return (word & 0x8080808080808080) * 0x0002040810204081 >> 56;
+    };
+    return packed(at) | packed(at + 8) << 8;
 #endif
-}
+  }
 
-// Copies kChunk bytes, of which the caller keeps what it counts.
-void CopyChunk(char* out, const char* in) { std::memcpy(out, in, kChunk); }
+  static void Copy(char* out, const char* in) { std::memcpy(out, in, kWidth); }
+};
+
+#ifdef SCAN_HAS_AVX2_PATH
+struct WideChunks {
+  static constexpr size_t kWidth = 64;
+
+  __attribute__((target("avx2"))) static __m256i Load(const char* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  }
+
+  __attribute__((target("avx2"))) static uint64_t HighBits(const char* at) {
+    uint64_t low = uint32_t(_mm256_movemask_epi8(Load(at)));
+    uint64_t high = uint32_t(_mm256_movemask_epi8(Load(at + 32)));
+    return low | high << 32;
+  }
+
+  __attribute__((target("avx2"))) static void Copy(char* out, const char* in) {
+    __m256i low = Load(in), high = Load(in + 32);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), high);
+  }
+};
+#endif
 
 // The rule for the character at `in`: a longer step that matches there,
 // else the rule of its first byte.
@@ -57,58 +90,144 @@ const ScanRule& RuleAt(const ScanTable& table, const char* in, const char* end) 
   return table.byFirstByte[first];
 }
 
+// Converts one character at a time.  OneByte: the table holds one-byte
+// steps alone, and no byte fails.
+template <bool OneByte>
+struct Converter {
+  static constexpr bool kOneByte = OneByte;
+  const ScanTable& table;
+  const char* end;
+  bool failed = false;  // a value, not a reference: one chain of stores less
+
+  // Converts the character at `at`, writing four bytes at `out` of which
+  // the replacement's count; returns how many bytes it took.
+  size_t operator()(const char* at, char*& out) {
+    unsigned char first = static_cast<unsigned char>(*at);
+    const ScanRule& rule = OneByte ? table.byFirstByte[first] : RuleAt(table, at, end);
+    if (!OneByte) failed |= rule.search.size == 1 && table.fails[first];
+    std::memcpy(out, &rule.replacement, sizeof rule.replacement);
+    out += rule.replacement.size;
+    return OneByte ? 1 : size_t(rule.search.size);
+  }
+};
+
+constexpr size_t kMaxWidth = 64;
 constexpr size_t kBlockInput = 4096;
 // Every byte taken gives at most three; a block takes up to a chunk and a
 // search text beyond its end, and writes up to a chunk ahead.
-constexpr size_t kBlockBytes = (kBlockInput + kChunk + 2) * 3 + kChunk;
+constexpr size_t kBlockBytes = (kBlockInput + kMaxWidth + 2) * 3 + kMaxWidth;
 
-// Converts from `in` on to at least `stop`, into `out`; returns the end of
-// what it wrote.  OneByte: the table holds one-byte steps alone, and no byte
-// fails.
-template <bool OneByte>
-char* ScanBlock(const ScanTable& table, const char*& in, const char* stop, const char* end,
-                char* out, bool& failed) {
-  // Converts the character at `at`, writing four bytes of which the
-  // replacement's count; returns how many bytes it took.
-  auto convert = [&](const char* at) {
-    const ScanRule& rule =
-        OneByte ? table.byFirstByte[static_cast<unsigned char>(*at)] : RuleAt(table, at, end);
-    if (!OneByte) failed |= rule.search.size == 1 && table.fails[static_cast<unsigned char>(*at)];
-    std::memcpy(out, &rule.replacement, sizeof rule.replacement);
-    out += rule.replacement.size;
-    return size_t(rule.search.size);
-  };
-  // While a chunk can be read after any byte of this one.
-  while (in < stop && end - in >= std::ptrdiff_t(2 * kChunk)) {
-    unsigned high = HighBitMask(in);
+// Converts whole chunks from `in` on, to at least `stop`, while a chunk can
+// be read after any byte of this one.  (The pointers are copied in and out:
+// through a reference, each store to the output would make the compiler
+// read them again.)
+template <typename Chunks, typename Convert>
+void ScanChunks(Convert& convert, const char*& inOut, const char* stop, const char* end,
+                char*& outOut) {
+  constexpr size_t width = Chunks::kWidth;
+  if (end - inOut < std::ptrdiff_t(2 * width)) return;
+  const char* last = std::min(stop, end - (2 * width - 1));  // the last chunk's start
+  const char* in = inOut;
+  char* out = outOut;
+  while (in < last) {
+    uint64_t high = Chunks::HighBits(in);
     if (high == 0) {
-      CopyChunk(out, in);
-      in += kChunk;
-      out += kChunk;
+      Chunks::Copy(out, in);
+      in += width;
+      out += width;
       continue;
     }
     size_t done = 0;  // bytes of the chunk converted
     do {
-      size_t at = size_t(__builtin_ctz(high));
-      CopyChunk(out, in + done);
+      size_t at = size_t(__builtin_ctzll(high));
+      high &= high - 1;
+      // A byte that the step before took.  Skipped here rather than cleared
+      // from the mask by the step's length, which the table gives late: the
+      // next byte's place never waits for it.
+      if (!Convert::kOneByte && at < done) continue;
+      Chunks::Copy(out, in + done);
       out += at - done;
-      done = at + convert(in + at);
-      high &= done < kChunk ? ~0u << done : 0;  // what the step took is done
+      done = at + convert(in + at, out);
     } while (high);
-    if (done < kChunk) {
-      CopyChunk(out, in + done);
-      out += kChunk - done;
-      done = kChunk;
+    if (done < width) {
+      Chunks::Copy(out, in + done);
+      out += width - done;
+      done = width;
     }
     in += done;
   }
-  while (in < stop) {  // the text's last bytes
+  inOut = in;
+  outOut = out;
+}
+
+// Converts from `in` on to at least `stop`, into `out`; returns the end of
+// what it wrote: wide chunks, narrow ones, then the text's last bytes one by
+// one.
+template <typename Chunks, bool OneByte>
+char* ScanBlock(const ScanTable& table, const char*& in, const char* stop, const char* end,
+                char* out, bool& failed) {
+  Converter<OneByte> convert{table, end};
+  ScanChunks<Chunks>(convert, in, stop, end, out);
+  if (Chunks::kWidth != NarrowChunks::kWidth) ScanChunks<NarrowChunks>(convert, in, stop, end, out);
+  while (in < stop) {
     if (IsHighByte(*in))
-      in += convert(in);
+      in += convert(in, out);
     else
       *out++ = *in++;
   }
+  failed = convert.failed;
   return out;
+}
+
+using BlockScanner = char* (*)(const ScanTable&, const char*&, const char*, const char*, char*,
+                               bool&);
+
+template <bool OneByte>
+char* ScanNarrowBlock(const ScanTable& table, const char*& in, const char* stop, const char* end,
+                      char* out, bool& failed) {
+  return ScanBlock<NarrowChunks, OneByte>(table, in, stop, end, out, failed);
+}
+
+#ifdef SCAN_HAS_AVX2_PATH
+// Flattened, so that everything it calls is compiled for AVX2 within it.
+template <bool OneByte>
+__attribute__((target("avx2"), flatten)) char* ScanWideBlock(const ScanTable& table,
+                                                             const char*& in, const char* stop,
+                                                             const char* end, char* out,
+                                                             bool& failed) {
+  return ScanBlock<WideChunks, OneByte>(table, in, stop, end, out, failed);
+}
+#endif
+
+// The block scanner for this processor.
+BlockScanner WidestScanner(bool oneByte) {
+#ifdef SCAN_HAS_AVX2_PATH
+  static const bool avx2 = [] {
+    __builtin_cpu_init();  // also when the first scan runs before main
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  if (avx2) return oneByte ? ScanWideBlock<true> : ScanWideBlock<false>;
+#endif
+  return oneByte ? ScanNarrowBlock<true> : ScanNarrowBlock<false>;
+}
+
+BlockScanner NarrowScanner(bool oneByte) {
+  return oneByte ? ScanNarrowBlock<true> : ScanNarrowBlock<false>;
+}
+
+bool ScanAppendBy(BlockScanner (*scannerFor)(bool oneByte), std::string& out, const char* in,
+                  const char* end, const ScanTable& table) {
+  char block[kBlockBytes];
+  bool failed = false;
+  bool oneByte = table.bySecondByte.size() == 1 &&
+                 std::none_of(table.fails.begin(), table.fails.end(), [](bool f) { return f; });
+  BlockScanner scan = scannerFor(oneByte);
+  while (in < end && !failed) {
+    const char* stop = in + std::min(kBlockInput, size_t(end - in));
+    char* written = scan(table, in, stop, end, block, failed);
+    out.append(block, size_t(written - block));
+  }
+  return !failed;
 }
 
 ShortText Shorten(const std::string& text) {
@@ -122,14 +241,15 @@ ShortText Shorten(const std::string& text) {
 
 bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
-// Four chunks at a time, their bytes ORed: a program's texts are mostly
+// Four narrow chunks at a time, their bytes ORed: a program's texts are mostly
 // ASCII.
 const char* SkipAscii(const char* at, const char* end) {
-  for (; end - at >= std::ptrdiff_t(4 * kChunk); at += 4 * kChunk) {
-    char any[kChunk];
-    for (size_t k = 0; k < kChunk; ++k)
-      any[k] = char(at[k] | at[k + kChunk] | at[k + 2 * kChunk] | at[k + 3 * kChunk]);
-    if (HighBitMask(any) != 0) break;
+  constexpr size_t width = NarrowChunks::kWidth;
+  for (; end - at >= std::ptrdiff_t(4 * width); at += 4 * width) {
+    char any[width];
+    for (size_t k = 0; k < width; ++k)
+      any[k] = char(at[k] | at[k + width] | at[k + 2 * width] | at[k + 3 * width]);
+    if (NarrowChunks::HighBits(any) != 0) break;
   }
   while (at < end && !IsHighByte(*at)) ++at;
   return at;
@@ -162,15 +282,9 @@ ScanTable MakeScanTable(const std::vector<Step>& steps, bool highBytesMustMatch)
 }
 
 bool ScanAppend(std::string& out, const char* in, const char* end, const ScanTable& table) {
-  char block[kBlockBytes];
-  bool failed = false;
-  bool oneByte = table.bySecondByte.size() == 1 &&
-                 std::none_of(table.fails.begin(), table.fails.end(), [](bool f) { return f; });
-  while (in < end && !failed) {
-    const char* stop = in + std::min(kBlockInput, size_t(end - in));
-    char* written = oneByte ? ScanBlock<true>(table, in, stop, end, block, failed)
-                            : ScanBlock<false>(table, in, stop, end, block, failed);
-    out.append(block, size_t(written - block));
-  }
-  return !failed;
+  return ScanAppendBy(WidestScanner, out, in, end, table);
+}
+
+bool ScanAppendNarrow(std::string& out, const char* in, const char* end, const ScanTable& table) {
+  return ScanAppendBy(NarrowScanner, out, in, end, table);
 }

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "gui/core/conversion.h"
 #include "gui/core/internal.h"
 #include "tests/support/convert_reference.h"
 
@@ -313,13 +314,59 @@ TEST(FullConversion, OneBadSequenceAnywhereFailsTheText) {
                              "\xC4\x80"};     // A with macron
   ASSERT_FALSE(Utf8ToLatin9(prose.c_str()).empty());
   for (const char* sequence : bad)
-    for (size_t at : {0, 15, 16, 17, 31, 4079, 4090, 4095, 4096, 4097, 4110}) {
+    for (size_t at : {0, 15, 16, 17, 31, 63, 64, 65, 127, 4079, 4090, 4095, 4096, 4097, 4110}) {
       std::string text = std::string(prose).insert(at, sequence);
       ASSERT_EQ(Utf8ToLatin9(text.c_str()), "") << testing::PrintToString(sequence) << " at " << at;
       text = prose + sequence;
       ASSERT_EQ(Utf8ToLatin9(text.c_str()), "")
           << testing::PrintToString(sequence) << " at the end";
     }
+}
+
+// ---- The scan: narrow chunks and wide ones give the same -------------------
+
+// Where the processor has AVX2, every conversion above ran on wide chunks;
+// the narrow ones must give the same bytes and the same failures.
+TEST(Scan, NarrowAndWideChunksAgree) {
+  std::vector<ScanTable> tables;
+  for (Encoding from : {Encoding::Iso8859, Encoding::Cp437, Encoding::Utf8})
+    for (Encoding to : {Encoding::Iso8859, Encoding::Cp437, Encoding::Utf8})
+      for (const Pass& pass : PassesFor(StepsFor(from, to)))
+        if (pass.fused) tables.push_back(pass.table);
+  std::vector<Step> toUtf8, fromUtf8;
+  for (int b = 0x80; b < 0x100; ++b) {
+    std::string utf8 = GConvert(std::string(1, char(b)), "UTF-8", "ISO-8859-15");
+    toUtf8.push_back({std::string(1, char(b)), utf8});
+    fromUtf8.push_back({utf8, std::string(1, char(b))});
+  }
+  tables.push_back(MakeScanTable(toUtf8, false));
+  tables.push_back(MakeScanTable(fromUtf8, true));  // fails on anything else
+
+  // Runs of ASCII of every length between forms, in texts that cover chunk
+  // edges, blocks and the text's last bytes; every other text holds only the
+  // first five, which ISO-8859-15 has, so that the last table succeeds too.
+  const char* const forms[] = {"\xC3\xBC", "\xE2\x82\xAC", "\xC2\xBD", "\xC3\xA9",
+                               "\xC5\xA0", "\xC3",         "\xA4",     "\xE4",
+                               "\x84",     "\xFF",         "\xE2\x82", "\xE2\x82\x80"};
+  std::mt19937 random(17);
+  for (int round = 0; round < 300; ++round) {
+    size_t kinds = round % 2 ? 5 : std::size(forms);
+    std::string text;
+    for (size_t size = random() % 9000; text.size() < size;) {
+      text.append(random() % (1 + round % 150), 'a');
+      for (int n = random() % 4; n > 0; --n) text += forms[random() % kinds];
+    }
+    for (const ScanTable& table : tables) {
+      std::string wide, narrow;
+      const char* end = text.data() + text.size();
+      bool wideDone = ScanAppend(wide, text.data(), end, table);
+      bool narrowDone = ScanAppendNarrow(narrow, text.data(), end, table);
+      ASSERT_EQ(wideDone, narrowDone) << "round " << round;
+      if (wideDone) {
+        ASSERT_EQ(wide, narrow) << "round " << round;
+      }
+    }
+  }
 }
 
 TEST(FullConversion, StopsAtTheFirstNul) {
