@@ -53,6 +53,15 @@ struct NarrowChunks {
   }
 
   static void Copy(char* out, const char* in) { std::memcpy(out, in, kWidth); }
+
+  // Whether the kRun bytes at `at` are ASCII: four chunks, their bytes ORed.
+  static constexpr size_t kRun = 4 * kWidth;
+  static bool RunIsAscii(const char* at) {
+    char any[kWidth];
+    for (size_t k = 0; k < kWidth; ++k)
+      any[k] = char(at[k] | at[k + kWidth] | at[k + 2 * kWidth] | at[k + 3 * kWidth]);
+    return HighBits(any) == 0;
+  }
 };
 
 #ifdef SCAN_HAS_AVX2_PATH
@@ -73,6 +82,13 @@ struct WideChunks {
     __m256i low = Load(in), high = Load(in + 32);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), low);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), high);
+  }
+
+  static constexpr size_t kRun = 2 * kWidth;
+  __attribute__((target("avx2"))) static bool RunIsAscii(const char* at) {
+    __m256i any = _mm256_or_si256(_mm256_or_si256(Load(at), Load(at + 32)),
+                                  _mm256_or_si256(Load(at + 64), Load(at + 96)));
+    return _mm256_movemask_epi8(any) == 0;
   }
 };
 #endif
@@ -199,14 +215,37 @@ __attribute__((target("avx2"), flatten)) char* ScanWideBlock(const ScanTable& ta
 }
 #endif
 
-// The block scanner for this processor.
-BlockScanner WidestScanner(bool oneByte) {
+// A program's texts are mostly ASCII: whole runs first, then byte by byte.
+template <typename Chunks>
+const char* SkipAsciiBy(const char* at, const char* end) {
+  while (end - at >= std::ptrdiff_t(Chunks::kRun) && Chunks::RunIsAscii(at)) at += Chunks::kRun;
+  while (at < end && !IsHighByte(*at)) ++at;
+  return at;
+}
+
+#ifdef SCAN_HAS_AVX2_PATH
+__attribute__((target("avx2"), flatten)) const char* SkipAsciiWide(const char* at,
+                                                                   const char* end) {
+  return SkipAsciiBy<WideChunks>(at, end);
+}
+#endif
+
+bool HasAvx2() {
 #ifdef SCAN_HAS_AVX2_PATH
   static const bool avx2 = [] {
     __builtin_cpu_init();  // also when the first scan runs before main
     return __builtin_cpu_supports("avx2") != 0;
   }();
-  if (avx2) return oneByte ? ScanWideBlock<true> : ScanWideBlock<false>;
+  return avx2;
+#else
+  return false;
+#endif
+}
+
+// The block scanner for this processor.
+BlockScanner WidestScanner(bool oneByte) {
+#ifdef SCAN_HAS_AVX2_PATH
+  if (HasAvx2()) return oneByte ? ScanWideBlock<true> : ScanWideBlock<false>;
 #endif
   return oneByte ? ScanNarrowBlock<true> : ScanNarrowBlock<false>;
 }
@@ -241,18 +280,15 @@ ShortText Shorten(const std::string& text) {
 
 bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
-// Four narrow chunks at a time, their bytes ORed: a program's texts are mostly
-// ASCII.
 const char* SkipAscii(const char* at, const char* end) {
-  constexpr size_t width = NarrowChunks::kWidth;
-  for (; end - at >= std::ptrdiff_t(4 * width); at += 4 * width) {
-    char any[width];
-    for (size_t k = 0; k < width; ++k)
-      any[k] = char(at[k] | at[k + width] | at[k + 2 * width] | at[k + 3 * width]);
-    if (NarrowChunks::HighBits(any) != 0) break;
-  }
-  while (at < end && !IsHighByte(*at)) ++at;
-  return at;
+#ifdef SCAN_HAS_AVX2_PATH
+  if (HasAvx2()) return SkipAsciiWide(at, end);
+#endif
+  return SkipAsciiBy<NarrowChunks>(at, end);
+}
+
+const char* SkipAsciiNarrow(const char* at, const char* end) {
+  return SkipAsciiBy<NarrowChunks>(at, end);
 }
 
 ScanTable MakeScanTable(const std::vector<Step>& steps, bool highBytesMustMatch) {

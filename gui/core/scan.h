@@ -55,6 +55,9 @@ ScanTable MakeScanTable(const std::vector<Step>& steps, bool highBytesMustMatch)
 // text begins there, else the byte as it is.  False when the scan failed;
 // then out holds a part.
 bool ScanAppend(std::string& out, const char* in, const char* end, const ScanTable& table);
-// The same by narrow chunks alone, as on a processor without AVX2, where
-// ScanAppend takes wide ones: for tests that hold the two against each other.
+
+// ScanAppend and SkipAscii by narrow chunks alone, as on a processor without
+// AVX2, where those take wide ones: for tests that hold the two against each
+// other.
 bool ScanAppendNarrow(std::string& out, const char* in, const char* end, const ScanTable& table);
+const char* SkipAsciiNarrow(const char* at, const char* end);

@@ -326,7 +326,8 @@ TEST(FullConversion, OneBadSequenceAnywhereFailsTheText) {
 // ---- The scan: narrow chunks and wide ones give the same -------------------
 
 // Where the processor has AVX2, every conversion above ran on wide chunks;
-// the narrow ones must give the same bytes and the same failures.
+// the narrow ones must find the same ASCII and give the same bytes and the
+// same failures.
 TEST(Scan, NarrowAndWideChunksAgree) {
   std::vector<ScanTable> tables;
   for (Encoding from : {Encoding::Iso8859, Encoding::Cp437, Encoding::Utf8})
@@ -356,9 +357,12 @@ TEST(Scan, NarrowAndWideChunksAgree) {
       text.append(random() % (1 + round % 150), 'a');
       for (int n = random() % 4; n > 0; --n) text += forms[random() % kinds];
     }
+    const char* end = text.data() + text.size();
+    for (size_t from = 0; from < text.size(); from += 1 + random() % 200)
+      ASSERT_EQ(SkipAscii(text.data() + from, end), SkipAsciiNarrow(text.data() + from, end))
+          << "round " << round << ", from " << from;
     for (const ScanTable& table : tables) {
       std::string wide, narrow;
-      const char* end = text.data() + text.size();
       bool wideDone = ScanAppend(wide, text.data(), end, table);
       bool narrowDone = ScanAppendNarrow(narrow, text.data(), end, table);
       ASSERT_EQ(wideDone, narrowDone) << "round " << round;
