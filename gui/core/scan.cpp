@@ -93,19 +93,6 @@ struct WideChunks {
 };
 #endif
 
-// The rule for the character at `in`: a longer step that matches there,
-// else the rule of its first byte.
-const ScanRule& RuleAt(const ScanTable& table, const char* in, const char* end) {
-  unsigned char first = static_cast<unsigned char>(in[0]);
-  if (uint8_t longer = table.longerSteps[first]; longer != 0 && end - in > 1) {
-    const ScanRule& step = table.bySecondByte[longer][static_cast<unsigned char>(in[1])];
-    if (step.search.size == 2 ||
-        (step.search.size == 3 && end - in > 2 && in[2] == step.search.bytes[2]))
-      return step;
-  }
-  return table.byFirstByte[first];
-}
-
 // Converts one character at a time.  OneByte: the table holds one-byte
 // steps alone, and no byte fails.
 template <bool OneByte>
@@ -113,17 +100,35 @@ struct Converter {
   static constexpr bool kOneByte = OneByte;
   const ScanTable& table;
   const char* end;
+  // Kept here, not read from the table: every store to the output could
+  // change the vector for all the compiler knows.
+  const std::array<ScanRule, 256>* bySecondByte = table.bySecondByte.data();
   bool failed = false;  // a value, not a reference: one chain of stores less
 
   // Converts the character at `at`, writing four bytes at `out` of which
-  // the replacement's count; returns how many bytes it took.
-  size_t operator()(const char* at, char*& out) {
-    unsigned char first = static_cast<unsigned char>(*at);
-    const ScanRule& rule = OneByte ? table.byFirstByte[first] : RuleAt(table, at, end);
-    if (!OneByte) failed |= rule.search.size == 1 && table.fails[first];
+  // the replacement's count; returns how many bytes it took.  InChunk: at
+  // least three bytes are left from `at` on.
+  template <bool InChunk>
+  size_t Take(const char* at, char*& out) {
+    const ScanRule& rule =
+        OneByte ? table.byFirstByte[static_cast<unsigned char>(*at)] : RuleAt<InChunk>(at);
     std::memcpy(out, &rule.replacement, sizeof rule.replacement);
     out += rule.replacement.size;
     return OneByte ? 1 : size_t(rule.search.size);
+  }
+
+  // A longer step that matches at `in`, else the rule of its first byte.
+  template <bool InChunk>
+  const ScanRule& RuleAt(const char* in) {
+    unsigned char first = static_cast<unsigned char>(in[0]);
+    if (uint8_t longer = table.longerSteps[first]; longer != 0 && (InChunk || end - in > 1)) {
+      const ScanRule& step = bySecondByte[longer][static_cast<unsigned char>(in[1])];
+      if (step.search.size == 2 ||
+          (step.search.size == 3 && (InChunk || end - in > 2) && in[2] == step.search.bytes[2]))
+        return step;
+    }
+    failed |= table.fails[first];
+    return table.byFirstByte[first];
   }
 };
 
@@ -163,7 +168,7 @@ void ScanChunks(Convert& convert, const char*& inOut, const char* stop, const ch
       if (!Convert::kOneByte && at < done) continue;
       Chunks::Copy(out, in + done);
       out += at - done;
-      done = at + convert(in + at, out);
+      done = at + convert.template Take<true>(in + at, out);
     } while (high);
     if (done < width) {
       Chunks::Copy(out, in + done);
@@ -187,7 +192,7 @@ char* ScanBlock(const ScanTable& table, const char*& in, const char* stop, const
   if (Chunks::kWidth != NarrowChunks::kWidth) ScanChunks<NarrowChunks>(convert, in, stop, end, out);
   while (in < stop) {
     if (IsHighByte(*in))
-      in += convert(in, out);
+      in += convert.template Take<false>(in, out);
     else
       *out++ = *in++;
   }
