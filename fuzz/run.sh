@@ -9,7 +9,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-targets="convert replace_all xpm numbers wildcard"
+targets="convert latin9 replace_all xpm numbers wildcard"
 
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -33,6 +33,7 @@ for target in $targets; do
   case $target in
     convert | replace_all) limits="-max_len=1024" ;;  # the references rebuild the text per match
     wildcard) limits="-max_len=256" ;;                # longer texts only repeat fnmatch's work
+    latin9) limits="-max_len=8200" ;;                 # past the scan's first block of 4096 bytes
     *) limits="" ;;
   esac
   corpus=$root/build-fuzz/corpus/$target
