@@ -233,19 +233,15 @@ __attribute__((target("avx2"), flatten)) const char* SkipAsciiWide(const char* a
                                                                    const char* end) {
   return SkipAsciiBy<WideChunks>(at, end);
 }
-#endif
 
 bool HasAvx2() {
-#ifdef SCAN_HAS_AVX2_PATH
   static const bool avx2 = [] {
     __builtin_cpu_init();  // also when the first scan runs before main
     return __builtin_cpu_supports("avx2") != 0;
   }();
   return avx2;
-#else
-  return false;
-#endif
 }
+#endif
 
 // The block scanner for this processor.
 BlockScanner WidestScanner(bool oneByte) {
