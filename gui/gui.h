@@ -10,9 +10,15 @@
 //
 // Rules for every operation:
 // - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
-//   window; both are handed out in creation order, from 1, and stay valid for
-//   the whole run (windows are hidden, never destroyed).  0 means "no window"
-//   or "the window itself / no widget".
+//   window; both are handed out in creation order, from 1, and stay valid as
+//   long as the window: the layer hides windows and never destroys them.  0
+//   means "no window" or "the window itself / no widget".
+// - A window that GTK destroys all the same (another X client destroyed it,
+//   as `xdotool windowclose` does, or the program did through GTK) first
+//   gets its CloseEvent, while its widgets still answer.  Then its numbers,
+//   its widgets', menu-bar entries' and option-menu items' are forgotten and
+//   never handed out again: requests on them are refused like those for a
+//   window that is not open.
 // - Creating operations return the new number.  Every other operation
 //   returns 0 unless its comment gives another result.
 // - Bad numbers are refused, never used as an index: a creating operation on
@@ -301,7 +307,7 @@ double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no numbe
 // While EventProcedure runs, the variables below describe the one signal
 // being dispatched; outside a dispatch they are "" and 0.
 
-inline constexpr char CloseEvent[] = "CLOSEBUTT";    // window manager's close; window stays
+inline constexpr char CloseEvent[] = "CLOSEBUTT";    // close request (window stays); destroyed
 inline constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
 inline constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
 inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
@@ -317,7 +323,8 @@ extern int EventActive;         // 1 while EventProcedure runs
 
 // ---- The registry and the dispatch --------------------------------------------
 // The layer's own tables, global so that a program may read them; index 0 is
-// never used, entries are never released.  Programs need none of it.
+// never used, entries are never released, but those of a window that GTK
+// destroyed are cleared (its WindowHandle is null).  Programs need none of it.
 
 inline constexpr int MaxWindows = 50;
 inline constexpr int MaxWidgets = 200;      // per window

@@ -15,7 +15,7 @@
 // Numbers come from callers; everything below refuses numbers outside the
 // tables instead of indexing past them.
 
-bool IsOpenWindow(int window);                        // 1..WindowCount
+bool IsOpenWindow(int window);                        // 1..WindowCount, not destroyed
 GtkWidget* RegisteredWidget(int window, int widget);  // null unless given out
 const std::string& KindOf(int window, int widget);    // empty unless given out
 WidgetPropsRecord* PropsOf(int window, int widget);   // null above MaxPropsWidget
@@ -29,6 +29,19 @@ int ClaimWindow(const char* operation);
 int ClaimWidgetId(int window, const char* operation);
 int ClaimMenuItem(int window, const char* operation);
 int ClaimOptionItem(int window, const char* operation);
+
+// Clears every table's entries of a window that GTK destroyed: its handles,
+// widgets, kinds, records, menu-bar entries and option-menu items.
+void ForgetWindow(int window);
+
+// ---- Destroyed windows (destroyed_windows.cpp) -------------------------------
+
+// Once, as GTK starts: notices another X client destroying a window's X
+// window before GDK does, and lets GTK destroy the window.
+void WatchForDestroyedWindows();
+// As the window opens: when GTK destroys it, for whatever reason, its
+// CloseEvent is dispatched and then the registry forgets it.
+void WatchForDestruction(int window);
 
 // ---- Refusals (refusal.cpp) -------------------------------------------------
 

@@ -10,6 +10,7 @@ namespace {
 void StartGtk() {
   if (GtkStarted) return;
   gtk_init(nullptr, nullptr);
+  WatchForDestroyedWindows();
   GtkStarted = 1;
 }
 
@@ -42,6 +43,7 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   ConnectEvent(window, "focus_in_event", G_CALLBACK(OnGotFocus), itself);
   ConnectEvent(window, "focus_out_event", G_CALLBACK(OnLostFocus), itself);
   ConnectEvent(window, "keys-changed", G_CALLBACK(OnKey), itself);
+  WatchForDestruction(n);
 
   WindowFixed[n] = gtk_fixed_new();
   g_signal_connect_after(WindowFixed[n], "size-request", G_CALLBACK(KeepWithinCoordinates),

@@ -87,4 +87,17 @@ TEST_F(Startup, CloseRequestEndsTheProgramAlsoWhileTheSecondWindowIsShown) {
   ExpectStatusZeroAfterCloseRequest(main);
 }
 
+// As the window manager's close: another X client destroying the main
+// window (`xdotool windowclose`) ends the program at once, without a warning.
+TEST_F(Startup, MainWindowDestroyedByAnotherClientEndsTheProgramWithStatusZero) {
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  ASSERT_NE(main, 0u);
+  XDestroyWindow(demo.X(), main);
+  XFlush(demo.X());
+  int status = -1;
+  ASSERT_TRUE(demo.WaitForExit(5000, &status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << demo.Err().Text();
+}
+
 }  // namespace

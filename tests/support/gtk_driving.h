@@ -23,6 +23,10 @@ void RunLater(int delayMs, std::function<void()> action);
 // The window manager's close request: a delete event on a shown toplevel.
 void SendDeleteEvent(GtkWidget* toplevel);
 
+// Another X client destroys the shown toplevel's X window, as `xdotool
+// windowclose` does; GTK hears of it from the X server.
+void DestroyFromOutside(GtkWidget* toplevel);
+
 // The last shown toplevel of the given type (a dialog the layer opened), or
 // null.
 GtkWidget* ShownToplevelOfType(GType type);
