@@ -3,12 +3,31 @@
 // widgets, the keyboard focus, and the screen's size.
 #include "gui/core/internal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
+// A program started with a standard descriptor closed (`fenster-demo >&-`)
+// would have the X connection take its number, and standard output would
+// then write into the X socket.  Each closed one is opened on /dev/null.
+void OpenStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened > fd) {  // only when one below was open after all
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
+
 void StartGtk() {
   if (GtkStarted) return;
+  OpenStandardDescriptors();
   gtk_init(nullptr, nullptr);
   WatchForDestroyedWindows();
   GtkStarted = 1;

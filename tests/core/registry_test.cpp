@@ -2,6 +2,8 @@
 // and icons, showing and hiding, the main loop's tick, and the edges of the
 // tables (the 51st window, the 201st widget, widgets without a record).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +29,28 @@ TEST(StartUp, ScreenSizeBeforeAnyWindowStartsGtk) {
     EXPECT_TRUE(GtkStarted);
     EXPECT_EQ(height, 1024);  // the test program's Xvfb screen is 1280 x 1024
     EXPECT_EQ(width, 1280);
+  });
+}
+
+// Started with its standard descriptors closed, a program must not have
+// the X connection take one of them: its standard output would write into
+// the X socket.  Standard error is kept aside for the checks' report.
+TEST(StartUp, ClosedStandardDescriptorsAreOpenedOnDevNullBeforeGtk) {
+  InFreshRun([] {
+    int savedError = dup(STDERR_FILENO);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) close(fd);
+    OpenWindow(-1, -1, 10, 10, "");
+    struct stat devNull {
+    }, standard[3]{};
+    stat("/dev/null", &devNull);
+    bool open[3];
+    for (int fd = 0; fd < 3; ++fd) open[fd] = fstat(fd, &standard[fd]) == 0;
+    dup2(savedError, STDERR_FILENO);
+    for (int fd = 0; fd < 3; ++fd) {
+      ASSERT_TRUE(open[fd]) << fd;
+      EXPECT_EQ(standard[fd].st_rdev, devNull.st_rdev) << fd;
+    }
+    EXPECT_GT(XConnectionDescriptor(), STDERR_FILENO);
   });
 }
 

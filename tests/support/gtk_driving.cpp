@@ -45,6 +45,10 @@ void DestroyFromOutside(GtkWidget* toplevel) {
   XCloseDisplay(other);  // sends the request and waits for the server
 }
 
+int XConnectionDescriptor() {
+  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+}
+
 GtkWidget* ShownToplevelOfType(GType type) {
   GtkWidget* found = nullptr;
   GList* windows = gtk_window_list_toplevels();

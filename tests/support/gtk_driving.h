@@ -27,6 +27,9 @@ void SendDeleteEvent(GtkWidget* toplevel);
 // windowclose` does; GTK hears of it from the X server.
 void DestroyFromOutside(GtkWidget* toplevel);
 
+// The file descriptor of GTK's connection to the X server.
+int XConnectionDescriptor();
+
 // The last shown toplevel of the given type (a dialog the layer opened), or
 // null.
 GtkWidget* ShownToplevelOfType(GType type);
