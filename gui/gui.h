@@ -92,9 +92,9 @@ void TickProcedure();   // at the loop's start, then every 100 ms
 // ---- Windows and the main loop ------------------------------------------------
 // x, y: screen position in pixels (both negative: where the window manager
 // puts it); width, height: default size.  The first OpenWindow (or
-// GetScreenSize) initialises GTK, after opening each of the standard
-// descriptors 0, 1 and 2 that is closed on /dev/null, so that the X
-// connection never takes one of them.  Windows open hidden.
+// GetScreenSize, ShowMessageBox, ChooseFile) initialises GTK, after opening
+// each of the standard descriptors 0, 1 and 2 that is closed on /dev/null, so
+// that the X connection never takes one of them.  Windows open hidden.
 // Sizes and positions are clamped to what X and GTK accept: -1 and any other
 // negative size mean the natural size, sizes stop at 32767, positions at
 // -32768..32767.

@@ -34,6 +34,12 @@ int ClaimOptionItem(int window, const char* operation);
 // widgets, kinds, records, menu-bar entries and option-menu items.
 void ForgetWindow(int window);
 
+// ---- Windows (windows.cpp) ---------------------------------------------------
+
+// Initialises GTK unless that was done: the first window, the screen's size
+// and both dialogs need it.
+void StartGtk();
+
 // ---- Destroyed windows (destroyed_windows.cpp) -------------------------------
 
 // Once, as GTK starts: notices another X client destroying a window's X

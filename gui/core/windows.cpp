@@ -25,6 +25,8 @@ void OpenStandardDescriptors() {
   }
 }
 
+}  // namespace
+
 void StartGtk() {
   if (GtkStarted) return;
   OpenStandardDescriptors();
@@ -32,6 +34,8 @@ void StartGtk() {
   WatchForDestroyedWindows();
   GtkStarted = 1;
 }
+
+namespace {
 
 GtkWindow* OpenWindowHandle(int window) {
   return IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;

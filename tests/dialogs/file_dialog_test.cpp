@@ -10,6 +10,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -189,6 +190,19 @@ TEST_F(FileDialog, OwnEventsNameNothingAndClearTheOuterEvent) {
     EXPECT_EQ(afterDialog.widget, 0);
     EXPECT_EQ(afterDialog.active, 0);
   }
+}
+
+// Before any window is open the dialog starts GTK itself.
+TEST(FirstCall, AFileDialogBeforeAnyWindowStartsGtk) {
+  InFreshRun([] {
+    RunLater(50, [] {
+      GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_DIALOG);
+      ASSERT_NE(dialog, nullptr);
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    });
+    EXPECT_EQ(ChooseFile(0, "", "Zuerst", "*.txt"), "");
+    EXPECT_TRUE(GtkStarted);
+  });
 }
 
 }  // namespace
