@@ -85,6 +85,13 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 // output is flushed, when anything is buffered, after every tick and whenever
 // EventProcedure returns: a reader of a pipe has each line by the end of the
 // tick or event that wrote it.
+// The first write or flush of standard output that fails (a full disk; a
+// reader that went away, since GTK ignores SIGPIPE) writes one line
+// "fenster-gui: standard output: <cause>" to stderr ("write error" when the
+// program's own flush failed), and the program goes on; when it then ends
+// with status 0 (exit or the end of main), the status is 1.  A reader of a
+// pipe that stops reading without closing it blocks the program at its next
+// flush, as it blocks any program that writes standard output.
 
 void EventProcedure();  // for every signal the layer connected: read the Event* variables
 void TickProcedure();   // at the loop's start, then every 100 ms

@@ -103,8 +103,12 @@ void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer sec
 // ---- Main loop (main_loop.cpp) ----------------------------------------------
 
 // Flushes standard output when something is buffered: after every tick and
-// every dispatched event.
+// every dispatched event.  The first write or flush of it that fails is
+// reported on stderr.
 void FlushOutput();
+// Once, as GTK starts: a program that ends with status 0 after standard
+// output failed ends with status 1, and its last output is flushed first.
+void WatchOutput();
 
 // ---- Paths ------------------------------------------------------------------
 

@@ -32,6 +32,7 @@ void StartGtk() {
   OpenStandardDescriptors();
   gtk_init(nullptr, nullptr);
   WatchForDestroyedWindows();
+  WatchOutput();
   GtkStarted = 1;
 }
 

@@ -144,7 +144,7 @@ int AddMenuBar(int window, int x, int y, int width, int height,
   if (id == 0) return 0;
   std::string listing = MenuListing(entries, TerminalWidth());
   std::fwrite(listing.data(), 1, listing.size(), stdout);
-  std::fflush(stdout);
+  FlushOutput();
 
   GtkWidget* box = gtk_vbox_new(FALSE, 0);
   RegisterWidget(window, id, box, &MenuKind);
