@@ -110,8 +110,11 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title);  
 int SetWindowTitle(int window, const std::string& title);
 int SetWindowFullscreen(int window);
 // The icon from an image file; with file "" from XPM lines.  A file that
-// cannot be read (a name holding a NUL byte names none) or malformed lines
-// leave the window without that icon.
+// cannot be read or malformed lines leave the window without that icon.
+// Picture files (here, in AddButton, AddImage and SetImage) are read only
+// when they are regular files: a FIFO, a device or a directory counts as a
+// file that cannot be read, and is not even opened; a name holding a NUL
+// byte names none.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines);
 int SetWindowModal(int window);
 int ShowWindow(int window);  // shows every widget of the window, then the window
@@ -201,8 +204,8 @@ int SetComboItems(int window, int widget, const std::vector<std::string>& items)
 int ClearComboBox(int window, int widget);  // empties the list and the field
 
 // Image (KindImage): one unscaled picture from a file, or with file "" from
-// XPM lines; no events.  A file that cannot be read (or a name holding a NUL
-// byte) shows GTK's broken image, as it does in a picture button.  A negative
+// XPM lines; no events.  A file that cannot be read (SetWindowIcon says
+// which can) shows GTK's broken image, as it does in a picture button.  A negative
 // width or height other than ImageOwnSize counts as ImageOwnSize.
 inline constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
 inline constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size

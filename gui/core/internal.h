@@ -7,6 +7,7 @@
 #include "gui/gui.h"
 
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -116,6 +117,14 @@ void WatchOutput();
 // it only up to the NUL, which is another path.  Operations refuse such a
 // path as one that does not exist.
 inline bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+// Picture files are read only when they are regular files: GTK would wait
+// for ever on a FIFO's writer, or read a device without end.  A name holding
+// a NUL names none.
+inline bool IsRegularFile(const std::string& path) {
+  struct stat status;
+  return !HoldsNul(path) && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 // ---- Pictures ---------------------------------------------------------------
 

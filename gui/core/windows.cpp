@@ -89,14 +89,15 @@ int SetWindowFullscreen(int window) {
   return 0;
 }
 
-// An icon that cannot be made (unreadable file, a file name holding a NUL,
-// malformed XPM lines) leaves the window as it was, silently.
+// An icon that cannot be made (unreadable file, not a regular file, a file
+// name holding a NUL, malformed XPM lines) leaves the window as it was,
+// silently.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines) {
   GtkWindow* w = OpenWindowHandle(window);
   if (!w) return 0;
   if (!file.empty()) {
     GError* error = nullptr;
-    if (!HoldsNul(file)) gtk_window_set_icon_from_file(w, file.c_str(), &error);
+    if (IsRegularFile(file)) gtk_window_set_icon_from_file(w, file.c_str(), &error);
     g_clear_error(&error);
   } else if (GdkPixbuf* picture = PixbufFromXpm(lines)) {
     gtk_window_set_icon(w, picture);

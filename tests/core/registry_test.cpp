@@ -219,7 +219,7 @@ TEST_F(Registry, IconFromXpmLines) {
   EXPECT_EQ(gdk_pixbuf_get_height(icon), 3);
 }
 
-TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
+TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadOrIrregularFileSetsNothing) {
   int w = OpenWindow(-1, -1, 10, 10, "");
   PngFile file(5, 7);
   const std::string& path = file.Path();
@@ -227,6 +227,10 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
   SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
   SetWindowIcon(w, path + std::string(1, '\0') + ".bak", SmallXpm());  // not cut to path
+  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  PictureFifo fifo;  // not even opened: GTK would wait for its writer
+  EXPECT_FALSE(fifo.OpenedDuring([&] { SetWindowIcon(w, fifo.Path(), SmallXpm()); }));
+  SetWindowIcon(w, "/dev/null", SmallXpm());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
   SetWindowIcon(w, path, SmallXpm());
   GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));
