@@ -186,7 +186,9 @@ int ClearGridList(int window, int widget);  // removes every row; numbering star
 // the last header (before the first header it gets a number but no item).
 // Entries are numbered per window over all its menu bars, headers too, from
 // 1; choosing an item is a ClickEvent with EventWidget 0 and its number in
-// EventMenuItem.  Writes a listing of the entries to stdout.  Past 200
+// EventMenuItem.  Writes a listing of the entries to stdout (numbers in
+// print zones of 14 columns; a UTF-8 program's entries take their display
+// columns, a combining mark none, a wide character two).  Past 200
 // numbers the rest of the list is left out, with a line on stderr.
 int AddMenuBar(int window, int x, int y, int width, int height,
                const std::vector<std::string>& entries);
