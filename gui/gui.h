@@ -194,8 +194,9 @@ int AddMenuBar(int window, int x, int y, int width, int height,
                const std::vector<std::string>& entries);
 
 // Combo box (KindCombo): a field with a drop-down list.  A named list is
-// converted to UTF-8 in place (in UTF-8 mode it stays as it is); a braced list,
-// temporary or const list is copied.  The field's text is exchanged as UTF-8.
+// converted to UTF-8 in place (in UTF-8 mode it stays as it is, and GTK gets
+// copies with bytes that are no UTF-8 repaired); a braced list, temporary or
+// const list is copied.  The field's text is exchanged as UTF-8.
 // Enter in the field is a ClickEvent naming the combo box, EventValue "0";
 // choosing from the list raises nothing.
 int AddComboBox(int window, int x, int y, int width, int height, std::vector<std::string>& items);
