@@ -316,7 +316,11 @@ int SetWidgetValue(int window, int widget, const std::string& value);
 // "." whatever the locale, 15 significant digits: 2.5, 3, -1, 1e+20; 16 or 17
 // for the largest numbers, whose 15 digits would read back as infinity.
 std::string NumberToText(double value);
-double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no number: 0
+// "." or "," as the separator, or &H/&O/&B; the decimal number the text
+// begins with (after blanks: a sign, digits, a fraction, an exponent); a text
+// without one is 0, and so are "nan", "inf", "infinity" and hexadecimal
+// numbers ("0x10" begins with the number 0).
+double TextToNumber(const std::string& text);
 
 // ---- Events -------------------------------------------------------------------
 // While EventProcedure runs, the variables below describe the one signal
