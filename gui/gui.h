@@ -56,7 +56,16 @@ typedef int gint;
 // as the ISO-8859-15 character it would be, so GTK never gets bad UTF-8), and
 // every text the layer hands back is UTF-8: GetWidgetValue of TEXT and
 // TEXTBLOCK, the path of ChooseFile, the menu-bar listing on stdout.
-// File names and XPM lines always pass unconverted.
+// File names the program passes (picture files, ChooseFile's start
+// directory, FileExists) and XPM lines pass unconverted.  ChooseFile's path
+// comes back in the program's encoding: in ISO8859 with the eight characters
+// of ConvertText converted from UTF-8, so a name whose bytes on disk are
+// ISO-8859-15 comes back as it is, but one written in UTF-8 on disk (as most
+// are: "Grüße.txt") comes back as a name that does not exist; a program that
+// meets such names needs UTF-8 mode.
+// GTK reads texts as C strings: a text holding a NUL byte reaches GTK only up
+// to it (a file name holding one names no file).  ConvertText and ReplaceAll
+// keep NUL bytes.
 
 inline constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
 inline constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
@@ -134,7 +143,10 @@ int RunMainLoop();  // installs the tick, runs GTK's loop; does not come back: e
 // demo, which show with their window at once.  Each returns the new WidgetId, or 0 when
 // refused (window not open, 200 widgets in it).
 
-// Text field (KindText): one editable line.  maxLength 0 means no limit.
+// Text field (KindText): one editable line.  maxLength counts characters, at
+// most 65 535 (a larger one counts as that); 0 sets no limit of its own, which
+// leaves GTK's: a field holds at most 65 534 bytes of UTF-8 (32 767 umlauts),
+// and a longer text is cut there.
 // Events: KeyEnterEvent (Enter), GotFocusEvent, LostFocusEvent.
 int AddTextField(int window, int x, int y, int width, int height, int maxLength,
                  const std::string& text);
@@ -281,7 +293,8 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
 // the dialog runs; blank, not enterable or holding a NUL byte: the current
 // one), the field preset with pattern.  Returns the chosen path, or "" for
 // Cancel, closing, a pattern, or a directory that DirectoryExists holds for.
-// window is not used.
+// In ISO8859 a name written in UTF-8 on disk comes back as one that does not
+// exist (see "Texts and their encoding"): use UTF-8 mode.  window is not used.
 std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
                        const std::string& pattern);
 // -1 for a directory writable for all who could write it, written without a
@@ -306,8 +319,10 @@ int FileExists(const std::string& name);
 //                  without items                      choose (one it lacks: no change)
 //   CHECKBOX       CheckBoxTicked / CheckBoxCleared   a whole number: 0 clears, any
 //                                                     other ticks (ClickEvent on change)
-//   GRIDLIST       EventValue: the row, during its    nothing
-//                  own ClickEvent only
+//   GRIDLIST       a copy of EventValue at the time   nothing
+//                  of the call, whichever grid list
+//                  is named: a row during a grid
+//                  list's ClickEvent, else ""
 // Whole numbers: leading blanks, then &H/&O/&B and digits of base 16/8/2, or
 // a sign and decimal digits; a text without digits is 0.
 

@@ -49,6 +49,14 @@ int XConnectionDescriptor() {
   return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
 }
 
+bool ConfirmFileDialog(const std::string& path) {
+  GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_FILE_SELECTION);
+  if (!dialog) return false;
+  gtk_file_selection_set_filename(GTK_FILE_SELECTION(dialog), path.c_str());
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  return true;
+}
+
 GtkWidget* ShownToplevelOfType(GType type) {
   GtkWidget* found = nullptr;
   GList* windows = gtk_window_list_toplevels();

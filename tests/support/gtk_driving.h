@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Iterates GTK's main loop until done() holds or timeoutMs passes; returns
@@ -29,6 +30,10 @@ void DestroyFromOutside(GtkWidget* toplevel);
 
 // The file descriptor of GTK's connection to the X server.
 int XConnectionDescriptor();
+
+// Confirms the open file dialog with the path (as on disk) in its field, as
+// a user types it and presses OK; false when no file dialog is open.
+bool ConfirmFileDialog(const std::string& path);
 
 // The last shown toplevel of the given type (a dialog the layer opened), or
 // null.
