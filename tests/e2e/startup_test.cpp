@@ -109,7 +109,7 @@ TEST(LostOutput, TheDemoSaysSoOnceAndEndsWithStatusOne) {
   ASSERT_TRUE(ClickAt(demo.DisplayName(), main, CounterButtonCentre));  // 10000 lines more
   SendCloseRequest(demo.X(), main);
   int status = -1;
-  ASSERT_TRUE(demo.WaitForExit(5000, &status));
+  ASSERT_TRUE(demo.WaitForExit(60000, &status));  // the counter is slow under the sanitizers
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(demo.Err().Text(), "fenster-gui: standard output: No space left on device\n");

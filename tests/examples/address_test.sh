@@ -75,8 +75,9 @@ expect_exit "$address" 0
 mkdir "$work/full"
 cd "$work/full"
 saved=$work/full/adresse.txt
-start full env LC_ALL=C.UTF-8 strace -f -qq -o /dev/null -e trace=fsync \
-  -e inject=fsync:error=ENOSPC "$program"
+# LeakSanitizer cannot work under strace, which a sanitizer build would run.
+start full env LC_ALL=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:error=ENOSPC "$program"
 address=$started
 main=$(window '^Adresse$')
 answer_error() {
