@@ -15,10 +15,10 @@
 //   means "no window" or "the window itself / no widget".
 // - A window that GTK destroys all the same (another X client destroyed it,
 //   as `xdotool windowclose` does, or the program did through GTK) first
-//   gets its CloseEvent, while its widgets still answer.  Then its numbers,
-//   its widgets', menu-bar entries' and option-menu items' are forgotten and
-//   never handed out again: requests on them are refused like those for a
-//   window that is not open.
+//   gets its CloseEvent, while its widgets still answer.  Then its number and
+//   those of its widgets, menu-bar entries and option-menu items are
+//   forgotten and never handed out again: requests on them are refused like
+//   those for a window that is not open.
 // - Creating operations return the new number.  Every other operation
 //   returns 0 unless its comment gives another result.
 // - Bad numbers are refused, never used as an index: a creating operation on
