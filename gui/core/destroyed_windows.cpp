@@ -5,6 +5,7 @@
 // of the window still answers; then the registry forgets the window.
 #include "gui/core/internal.h"
 
+#include <X11/Xlibint.h>  // Xlib's event queue, which the error handler reads
 #include <gdk/gdkx.h>
 
 namespace {
@@ -15,12 +16,30 @@ void OnWindowDestroyed(GtkWidget*, gpointer window) {
   ForgetWindow(n);
 }
 
-// The X windows of the layer's windows that another client destroyed.
-XID LostXWindow[MaxWindows + 1];
-
-GdkWindow* XWindowOf(int window) {
-  return IsOpenWindow(window) ? gtk_widget_get_window(WindowHandle[window]) : nullptr;
+// The X window of a layer window the X server still names: realized and
+// not forgotten.
+bool IsLayerXWindow(XID id) {
+  for (int n = 1; n <= WindowCount; ++n) {
+    GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
+    if (own && GDK_WINDOW_XID(own) == id) return true;
+  }
+  return false;
 }
+
+bool IsDestroyedByOther(const XEvent& event) {
+  return event.type == DestroyNotify && event.xdestroywindow.event == event.xdestroywindow.window &&
+         IsLayerXWindow(event.xdestroywindow.window);
+}
+
+// The requests GTK sent after the X server destroyed a layer window and
+// before GTK heard of it: from the serial number the server's news carries
+// (its last request handled before) to the first request after GTK's own
+// destruction.
+struct Requests {
+  unsigned long after = 0, before = 0;
+  bool Hold(unsigned long serial) const { return after < serial && serial < before; }
+};
+Requests SentUnaware[MaxWindows + 1];
 
 // Told by the X server that another client destroyed one of its X windows,
 // GDK warns that the window was "unexpectedly destroyed".  This filter sees
@@ -28,39 +47,38 @@ GdkWindow* XWindowOf(int window) {
 // GDK then takes the news for the answer to its own request.  GTK's last
 // requests on the vanished X window fail, and their errors are ignored.
 GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
-  const XEvent* event = static_cast<const XEvent*>(native);
-  if (event->type != DestroyNotify || event->xdestroywindow.event != event->xdestroywindow.window)
-    return GDK_FILTER_CONTINUE;
+  const XEvent& event = *static_cast<const XEvent*>(native);
+  if (!IsDestroyedByOther(event)) return GDK_FILTER_CONTINUE;
   for (int n = 1; n <= WindowCount; ++n) {
-    GdkWindow* own = XWindowOf(n);
-    if (!own || GDK_WINDOW_XID(own) != event->xdestroywindow.window) continue;
-    LostXWindow[n] = event->xdestroywindow.window;
+    GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
+    if (!own || GDK_WINDOW_XID(own) != event.xdestroywindow.window) continue;
     gdk_error_trap_push();
     gtk_widget_destroy(WindowHandle[n]);
     gdk_flush();
     gdk_error_trap_pop();
+    SentUnaware[n] = {event.xany.serial, NextRequest(event.xany.display)};
     break;
   }
   return GDK_FILTER_CONTINUE;
 }
 
-// Requests sent before the news arrived fail too, and GDK would end the
-// program for their errors.  A layer window's X window can only be missing
-// when another client destroyed it: its errors are ignored, all others go
-// to GDK.
+// Requests sent before GTK heard the news fail too (drawing on the vanished
+// X window, or with a picture of it), and GDK would end the program for
+// their errors: an error of a request that the server handled after it
+// destroyed a layer window, and that GTK sent before it knew, is ignored.
+// Xlib may already hold the news in its queue while GDK has not read it.
 XErrorHandler GdkErrorHandler;
 
-bool IsLayerXWindow(XID id) {
-  for (int n = 1; n <= WindowCount; ++n) {
-    GdkWindow* own = XWindowOf(n);
-    if (LostXWindow[n] == id || (own && GDK_WINDOW_XID(own) == id)) return true;
-  }
+bool SentWhileUnaware(Display* display, unsigned long serial) {
+  for (const Requests& requests : SentUnaware)
+    if (requests.Hold(serial)) return true;
+  for (const _XQEvent* queued = display->head; queued; queued = queued->next)
+    if (IsDestroyedByOther(queued->event) && queued->event.xany.serial < serial) return true;
   return false;
 }
 
 int OnXError(Display* display, XErrorEvent* error) {
-  bool missing = error->error_code == BadWindow || error->error_code == BadDrawable;
-  if (missing && IsLayerXWindow(error->resourceid)) return 0;
+  if (SentWhileUnaware(display, error->serial)) return 0;
   return GdkErrorHandler ? GdkErrorHandler(display, error) : 0;
 }
 
