@@ -1,10 +1,16 @@
 // address: a form for one postal address that saves what was typed to a
-// text file chosen with the file dialog, asking before it replaces a file.
+// text file chosen with the file dialog, asking before it replaces a file,
+// and replacing it only by a complete new one.
 // Enter in a field moves on to the next one.  The program's texts are UTF-8,
 // as this file is, and so is the saved file: the layer hands typed texts back
 // in UTF-8, and the captions are written as they stand here.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,12 @@ void BuildForm() {
 
 // ---- The file -------------------------------------------------------------------
 
+mode_t CurrentUmask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
 std::string AddressText() {
   int chosen = int(TextToNumber(GetWidgetValue(Form, Salutation)));
   std::string text = "Anrede: " + Salutations[size_t(chosen)] + "\n";
@@ -52,23 +64,86 @@ std::string AddressText() {
   return text;
 }
 
-bool MayWrite(const std::string& path) {
-  if (!FileExists(path)) return true;
-  return ShowMessageBox(Form, MessageQuestion, ButtonsYesNo, "Datei ersetzen?",
-                        "Die Datei " + path + " gibt es schon. Ersetzen?") == ResultYes;
+// Shown in the form and written to standard output.
+void Confirm(const std::string& text) {
+  SetWidgetValue(Form, Status, text);
+  std::printf("%s\n", text.c_str());
+}
+
+// Shown in a box and written to standard error.
+void Complain(const std::string& text) {
+  std::fprintf(stderr, "address: %s\n", text.c_str());
+  ShowMessageBox(Form, MessageError, ButtonsOk, "Fehler", text);
+}
+
+// The file a save writes: the chosen path as a full one, through symbolic
+// links to the file they name; "" when its directory cannot be found.
+std::string TargetOf(const std::string& path) {
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    std::string target = real;
+    std::free(real);
+    return target;
+  }
+  size_t slash = path.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  char* real = realpath(directory.c_str(), nullptr);
+  if (!real) return "";
+  std::string target = std::string(real) + "/" + path.substr(slash + 1);
+  std::free(real);
+  return target;
+}
+
+// Every byte of text, or false with errno telling why not.
+bool WriteAll(int fd, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += size_t(n);
+    } else if (n == 0 || errno != EINTR) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes text to a new hidden file beside target, syncs it and renames it
+// over target, so that a failed save leaves the old file as it was and
+// nothing half-written behind.  The new file gets the given permissions.
+// "" when saved, else why not.
+std::string WriteReplacing(const std::string& target, const std::string& text, mode_t mode) {
+  size_t slash = target.rfind('/');
+  std::string temporary = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+  int fd = mkstemp(&temporary[0]);
+  if (fd < 0) return std::strerror(errno);
+  int error = 0;
+  if (fchmod(fd, mode) != 0 || !WriteAll(fd, text) || fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error == 0) return "";
+  unlink(temporary.c_str());
+  return std::strerror(error);
 }
 
 void Save() {
-  std::string path = ChooseFile(Form, "", "Adresse speichern", "adresse.txt");
-  if (path.empty() || !MayWrite(path)) return;  // cancelled
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << AddressText();
-  if (!file.flush()) {
-    ShowMessageBox(Form, MessageError, ButtonsOk, "Fehler",
-                   "Die Datei " + path + " lässt sich nicht schreiben.");
-    return;
+  std::string chosen = ChooseFile(Form, "", "Adresse speichern", "adresse.txt");
+  if (chosen.empty()) return;  // cancelled
+  std::string target = TargetOf(chosen);
+  if (target.empty()) return Complain("Den Ordner für " + chosen + " gibt es nicht.");
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat existing;
+  if (stat(target.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode))
+      return Complain(target + " ist keine gewöhnliche Datei und bleibt, wie sie ist.");
+    if (ShowMessageBox(Form, MessageQuestion, ButtonsYesNo, "Datei ersetzen?",
+                       "Die Datei " + target + " gibt es schon. Ersetzen?") != ResultYes)
+      return;
+    mode = existing.st_mode & 07777;
   }
-  SetWidgetValue(Form, Status, "Gespeichert in " + path);
+  std::string failure = WriteReplacing(target, AddressText(), mode);
+  if (!failure.empty())
+    return Complain("Die Datei " + target + " lässt sich nicht schreiben: " + failure + ".");
+  Confirm("Gespeichert in " + target);
 }
 
 void ClearForm() {

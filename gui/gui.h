@@ -10,9 +10,15 @@
 //
 // Rules for every operation:
 // - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
-//   window; both are handed out in creation order, from 1, and stay valid for
-//   the whole run (windows are hidden, never destroyed).  0 means "no window"
-//   or "the window itself / no widget".
+//   window; both are handed out in creation order, from 1, and stay valid as
+//   long as the window: the layer hides windows and never destroys them.  0
+//   means "no window" or "the window itself / no widget".
+// - A window that GTK destroys all the same (another X client destroyed it,
+//   as `xdotool windowclose` does, or the program did through GTK) first
+//   gets its CloseEvent, while its widgets still answer.  Then its number and
+//   those of its widgets, menu-bar entries and option-menu items are
+//   forgotten and never handed out again: requests on them are refused like
+//   those for a window that is not open.
 // - Creating operations return the new number.  Every other operation
 //   returns 0 unless its comment gives another result.
 // - Bad numbers are refused, never used as an index: a creating operation on
@@ -50,7 +56,16 @@ typedef int gint;
 // as the ISO-8859-15 character it would be, so GTK never gets bad UTF-8), and
 // every text the layer hands back is UTF-8: GetWidgetValue of TEXT and
 // TEXTBLOCK, the path of ChooseFile, the menu-bar listing on stdout.
-// File names and XPM lines always pass unconverted.
+// File names the program passes (picture files, ChooseFile's start
+// directory, FileExists) and XPM lines pass unconverted.  ChooseFile's path
+// comes back in the program's encoding: in ISO8859 with the eight characters
+// of ConvertText converted from UTF-8, so a name whose bytes on disk are
+// ISO-8859-15 comes back as it is, but one written in UTF-8 on disk (as most
+// are: "Grüße.txt") comes back as a name that does not exist; a program that
+// meets such names needs UTF-8 mode.
+// GTK reads texts as C strings: a text holding a NUL byte reaches GTK only up
+// to it (a file name holding one names no file).  ConvertText and ReplaceAll
+// keep NUL bytes.
 
 inline constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
 inline constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
@@ -79,6 +94,13 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 // output is flushed, when anything is buffered, after every tick and whenever
 // EventProcedure returns: a reader of a pipe has each line by the end of the
 // tick or event that wrote it.
+// The first write or flush of standard output that fails (a full disk; a
+// reader that went away, since GTK ignores SIGPIPE) writes one line
+// "fenster-gui: standard output: <cause>" to stderr ("write error" when the
+// program's own flush failed), and the program goes on; when it then ends
+// with status 0 (exit or the end of main), the status is 1.  A reader of a
+// pipe that stops reading without closing it blocks the program at its next
+// flush, as it blocks any program that writes standard output.
 
 void EventProcedure();  // for every signal the layer connected: read the Event* variables
 void TickProcedure();   // at the loop's start, then every 100 ms
@@ -86,7 +108,9 @@ void TickProcedure();   // at the loop's start, then every 100 ms
 // ---- Windows and the main loop ------------------------------------------------
 // x, y: screen position in pixels (both negative: where the window manager
 // puts it); width, height: default size.  The first OpenWindow (or
-// GetScreenSize) initialises GTK.  Windows open hidden.
+// GetScreenSize, ShowMessageBox, ChooseFile) initialises GTK, after opening
+// each of the standard descriptors 0, 1 and 2 that is closed on /dev/null, so
+// that the X connection never takes one of them.  Windows open hidden.
 // Sizes and positions are clamped to what X and GTK accept: -1 and any other
 // negative size mean the natural size, sizes stop at 32767, positions at
 // -32768..32767.
@@ -95,8 +119,11 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title);  
 int SetWindowTitle(int window, const std::string& title);
 int SetWindowFullscreen(int window);
 // The icon from an image file; with file "" from XPM lines.  A file that
-// cannot be read (a name holding a NUL byte names none) or malformed lines
-// leave the window without that icon.
+// cannot be read or malformed lines leave the window without that icon.
+// Picture files (here, in AddButton, AddImage and SetImage) are read only
+// when they are regular files: a FIFO, a device or a directory counts as a
+// file that cannot be read, and is not even opened; a name holding a NUL
+// byte names none.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines);
 int SetWindowModal(int window);
 int ShowWindow(int window);  // shows every widget of the window, then the window
@@ -116,7 +143,10 @@ int RunMainLoop();  // installs the tick, runs GTK's loop; does not come back: e
 // demo, which show with their window at once.  Each returns the new WidgetId, or 0 when
 // refused (window not open, 200 widgets in it).
 
-// Text field (KindText): one editable line.  maxLength 0 means no limit.
+// Text field (KindText): one editable line.  maxLength counts characters, at
+// most 65 535 (a larger one counts as that); 0 sets no limit of its own, which
+// leaves GTK's: a field holds at most 65 534 bytes of UTF-8 (32 767 umlauts),
+// and a longer text is cut there.
 // Events: KeyEnterEvent (Enter), GotFocusEvent, LostFocusEvent.
 int AddTextField(int window, int x, int y, int width, int height, int maxLength,
                  const std::string& text);
@@ -168,14 +198,17 @@ int ClearGridList(int window, int widget);  // removes every row; numbering star
 // the last header (before the first header it gets a number but no item).
 // Entries are numbered per window over all its menu bars, headers too, from
 // 1; choosing an item is a ClickEvent with EventWidget 0 and its number in
-// EventMenuItem.  Writes a listing of the entries to stdout.  Past 200
+// EventMenuItem.  Writes a listing of the entries to stdout (numbers in
+// print zones of 14 columns; a UTF-8 program's entries take their display
+// columns, a combining mark none, a wide character two).  Past 200
 // numbers the rest of the list is left out, with a line on stderr.
 int AddMenuBar(int window, int x, int y, int width, int height,
                const std::vector<std::string>& entries);
 
 // Combo box (KindCombo): a field with a drop-down list.  A named list is
-// converted to UTF-8 in place (in UTF-8 mode it stays as it is); a braced list,
-// temporary or const list is copied.  The field's text is exchanged as UTF-8.
+// converted to UTF-8 in place (in UTF-8 mode it stays as it is, and GTK gets
+// copies with bytes that are no UTF-8 repaired); a braced list, temporary or
+// const list is copied.  The field's text is exchanged as UTF-8.
 // Enter in the field is a ClickEvent naming the combo box, EventValue "0";
 // choosing from the list raises nothing.
 int AddComboBox(int window, int x, int y, int width, int height, std::vector<std::string>& items);
@@ -186,8 +219,8 @@ int SetComboItems(int window, int widget, const std::vector<std::string>& items)
 int ClearComboBox(int window, int widget);  // empties the list and the field
 
 // Image (KindImage): one unscaled picture from a file, or with file "" from
-// XPM lines; no events.  A file that cannot be read (or a name holding a NUL
-// byte) shows GTK's broken image, as it does in a picture button.  A negative
+// XPM lines; no events.  A file that cannot be read (SetWindowIcon says
+// which can) shows GTK's broken image, as it does in a picture button.  A negative
 // width or height other than ImageOwnSize counts as ImageOwnSize.
 inline constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
 inline constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
@@ -260,7 +293,8 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
 // the dialog runs; blank, not enterable or holding a NUL byte: the current
 // one), the field preset with pattern.  Returns the chosen path, or "" for
 // Cancel, closing, a pattern, or a directory that DirectoryExists holds for.
-// window is not used.
+// In ISO8859 a name written in UTF-8 on disk comes back as one that does not
+// exist (see "Texts and their encoding"): use UTF-8 mode.  window is not used.
 std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
                        const std::string& pattern);
 // -1 for a directory writable for all who could write it, written without a
@@ -285,8 +319,10 @@ int FileExists(const std::string& name);
 //                  without items                      choose (one it lacks: no change)
 //   CHECKBOX       CheckBoxTicked / CheckBoxCleared   a whole number: 0 clears, any
 //                                                     other ticks (ClickEvent on change)
-//   GRIDLIST       EventValue: the row, during its    nothing
-//                  own ClickEvent only
+//   GRIDLIST       a copy of EventValue at the time   nothing
+//                  of the call, whichever grid list
+//                  is named: a row during a grid
+//                  list's ClickEvent, else ""
 // Whole numbers: leading blanks, then &H/&O/&B and digits of base 16/8/2, or
 // a sign and decimal digits; a text without digits is 0.
 
@@ -295,13 +331,17 @@ int SetWidgetValue(int window, int widget, const std::string& value);
 // "." whatever the locale, 15 significant digits: 2.5, 3, -1, 1e+20; 16 or 17
 // for the largest numbers, whose 15 digits would read back as infinity.
 std::string NumberToText(double value);
-double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no number: 0
+// "." or "," as the separator, or &H/&O/&B; the decimal number the text
+// begins with (after blanks: a sign, digits, a fraction, an exponent); a text
+// without one is 0, and so are "nan", "inf", "infinity" and hexadecimal
+// numbers ("0x10" begins with the number 0).
+double TextToNumber(const std::string& text);
 
 // ---- Events -------------------------------------------------------------------
 // While EventProcedure runs, the variables below describe the one signal
 // being dispatched; outside a dispatch they are "" and 0.
 
-inline constexpr char CloseEvent[] = "CLOSEBUTT";    // window manager's close; window stays
+inline constexpr char CloseEvent[] = "CLOSEBUTT";    // close request (window stays); destroyed
 inline constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
 inline constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
 inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
@@ -317,7 +357,8 @@ extern int EventActive;         // 1 while EventProcedure runs
 
 // ---- The registry and the dispatch --------------------------------------------
 // The layer's own tables, global so that a program may read them; index 0 is
-// never used, entries are never released.  Programs need none of it.
+// never used, entries are never released, but those of a window that GTK
+// destroyed are cleared (its WindowHandle is null).  Programs need none of it.
 
 inline constexpr int MaxWindows = 50;
 inline constexpr int MaxWidgets = 200;      // per window

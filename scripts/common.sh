@@ -3,7 +3,7 @@
 
 # Building, testing and running the demo.
 BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool
-                x11-utils locales desktop-file-utils"
+                x11-utils locales desktop-file-utils strace"
 # The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
 # the targets where they are missing, so developers need not have them).
 FUZZ_PACKAGES="clang libclang-rt-14-dev"

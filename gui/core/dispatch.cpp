@@ -9,7 +9,8 @@
 // list's row) second.  The dispatch copies the record into the event
 // variables: it never searches the registry, whatever its size.  A pointer
 // that is no record of the table (null, a widget, anything a program passes)
-// names nothing and is never read.
+// names nothing and is never read, and so does a record of a window that GTK
+// destroyed: its widgets' last signals come after it was forgotten.
 //
 // What the event variables hold while EventProcedure runs (w = WindowId,
 // i = WidgetId, k = menu-bar entry number):
@@ -124,7 +125,8 @@ void RefreshEventValue(GtkWidget*, WidgetPropsRecord*, gpointer second) {
 
 int DispatchEvent(gpointer first, gpointer second) {
   ClearEvent();
-  if (const EventSource* source = SourceAt(first)) {
+  const EventSource* source = SourceAt(first);
+  if (source && IsOpenWindow(source->window)) {
     EventWindow = source->window;
     EventWidget = source->widget;
     EventMenuItem = source->menuItem;

@@ -7,6 +7,7 @@
 #include "gui/gui.h"
 
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 // Numbers come from callers; everything below refuses numbers outside the
 // tables instead of indexing past them.
 
-bool IsOpenWindow(int window);                        // 1..WindowCount
+bool IsOpenWindow(int window);                        // 1..WindowCount, not destroyed
 GtkWidget* RegisteredWidget(int window, int widget);  // null unless given out
 const std::string& KindOf(int window, int widget);    // empty unless given out
 WidgetPropsRecord* PropsOf(int window, int widget);   // null above MaxPropsWidget
@@ -29,6 +30,25 @@ int ClaimWindow(const char* operation);
 int ClaimWidgetId(int window, const char* operation);
 int ClaimMenuItem(int window, const char* operation);
 int ClaimOptionItem(int window, const char* operation);
+
+// Clears every table's entries of a window that GTK destroyed: its handles,
+// widgets, kinds, records, menu-bar entries and option-menu items.
+void ForgetWindow(int window);
+
+// ---- Windows (windows.cpp) ---------------------------------------------------
+
+// Initialises GTK unless that was done: the first window, the screen's size
+// and both dialogs need it.
+void StartGtk();
+
+// ---- Destroyed windows (destroyed_windows.cpp) -------------------------------
+
+// Once, as GTK starts: notices another X client destroying a window's X
+// window before GDK does, and lets GTK destroy the window.
+void WatchForDestroyedWindows();
+// As the window opens: when GTK destroys it, for whatever reason, its
+// CloseEvent is dispatched and then the registry forgets it.
+void WatchForDestruction(int window);
 
 // ---- Refusals (refusal.cpp) -------------------------------------------------
 
@@ -84,8 +104,12 @@ void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer sec
 // ---- Main loop (main_loop.cpp) ----------------------------------------------
 
 // Flushes standard output when something is buffered: after every tick and
-// every dispatched event.
+// every dispatched event.  The first write or flush of it that fails is
+// reported on stderr.
 void FlushOutput();
+// Once, as GTK starts: a program that ends with status 0 after standard
+// output failed ends with status 1, and its last output is flushed first.
+void WatchOutput();
 
 // ---- Paths ------------------------------------------------------------------
 
@@ -93,6 +117,14 @@ void FlushOutput();
 // it only up to the NUL, which is another path.  Operations refuse such a
 // path as one that does not exist.
 inline bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+// Picture files are read only when they are regular files: GTK would wait
+// for ever on a FIFO's writer, or read a device without end.  A name holding
+// a NUL names none.
+inline bool IsRegularFile(const std::string& path) {
+  struct stat status;
+  return !HoldsNul(path) && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 // ---- Pictures ---------------------------------------------------------------
 

@@ -1,15 +1,50 @@
 // The main loop and its tick: TickProcedure at the loop's start and every
-// 100 ms after, and standard output flushed when a tick or an event ends.
+// 100 ms after, and standard output flushed when a tick or an event ends,
+// with its first failure reported.
 #include "gui/core/internal.h"
 
 #include <stdio_ext.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-// Only when bytes wait: most ticks and events write nothing.
-void FlushOutput() {
-  if (__fpending(stdout) > 0) std::fflush(stdout);
+namespace {
+
+bool outputFailed = false;
+
+// Once: a program whose output is lost (a full disk, a reader gone) goes on
+// working, and every later write fails the same way.  GTK ignores SIGPIPE,
+// so a reader that went away is an error like any other.  Where the program
+// flushed by itself, the cause is gone by the time the layer looks.
+void ReportOutputError(int error) {
+  if (outputFailed) return;
+  outputFailed = true;
+  std::fprintf(stderr, "fenster-gui: standard output: %s\n",
+               error ? std::strerror(error) : "write error");
 }
+
+// A program that ends with status 0 after its output was lost ends with 1.
+// glibc runs the rest of the exit handlers for an exit() called from one of
+// them, and ends with the status of the last call.
+void CheckOutputAtExit(int status, void*) {
+  FlushOutput();
+  if (status == 0 && outputFailed) std::exit(1);
+}
+
+}  // namespace
+
+// Only when bytes wait: most ticks and events write nothing.  A failure of
+// the program's own flush is seen by the error flag it leaves.
+void FlushOutput() {
+  if (__fpending(stdout) > 0 && std::fflush(stdout) != 0)
+    ReportOutputError(errno);
+  else if (std::ferror(stdout))
+    ReportOutputError(0);
+}
+
+void WatchOutput() { on_exit(CheckOutputAtExit, nullptr); }
 
 // Standard output is flushed after every tick, so a pipe sees the clock's
 // lines at once.

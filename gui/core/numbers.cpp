@@ -98,14 +98,44 @@ std::string NumberToText(double value) {
   return text;
 }
 
+namespace {
+
+bool IsDigitAt(const std::string& text, size_t at) {
+  return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+// Where the decimal number at the start of text ends, after white space: a
+// sign, digits with at most one ".", an exponent; 0 without a digit.
+// strtod also reads "nan", "inf", "infinity" and hexadecimal numbers, which
+// are no decimal numbers: the text is cut before them ("0x10" is a 0).
+size_t DecimalNumberEnd(const std::string& text) {
+  size_t i = text.find_first_not_of(" \t\n\v\f\r");
+  if (i == std::string::npos) return 0;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  size_t digits = 0;
+  for (; IsDigitAt(text, i); ++i) ++digits;
+  if (i < text.size() && text[i] == '.')
+    for (++i; IsDigitAt(text, i); ++i) ++digits;
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t exponent = i + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (IsDigitAt(text, exponent))
+      for (i = exponent; IsDigitAt(text, i);) ++i;
+  }
+  return i;
+}
+
+}  // namespace
+
 // Takes "." and "," alike as the decimal separator.  &H, &O and &B numbers
-// are whole numbers read like numeric widget values; anything else is read up
-// to the first character that does not belong to the number, and a text
-// without a number gives 0.
+// are whole numbers read like numeric widget values; anything else is read as
+// the decimal number it begins with, and a text without one gives 0.
 double TextToNumber(const std::string& text) {
   size_t start = text.find_first_not_of(" \t");
   if (start == std::string::npos) return 0;
   if (HasRadixPrefix(text, start)) return ReadWholeNumber(text);
   std::string pointed = ReplaceAll(text.substr(start), ",", ".");
-  return g_ascii_strtod(pointed.c_str(), nullptr);
+  pointed.resize(DecimalNumberEnd(pointed));
+  return pointed.empty() ? 0 : g_ascii_strtod(pointed.c_str(), nullptr);
 }

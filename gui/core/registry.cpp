@@ -23,9 +23,20 @@ int OptionItemOwner[MaxWindows + 1][MaxOptionItems + 1];
 
 const std::vector<std::string> NoPicture{""};
 
+namespace {
+
+// Each widget's row, written with its handle and keyword: the dispatch and
+// the value operations find a widget's kind by index, never by its keyword.
+const KindBehaviour* WidgetBehaviour[MaxWindows + 1][MaxWidgets + 1];
+
+}  // namespace
+
 // ---- Checked access ---------------------------------------------------------
 
-bool IsOpenWindow(int window) { return window >= 1 && window <= WindowCount; }
+// A window that GTK destroyed is forgotten: its handle is null.
+bool IsOpenWindow(int window) {
+  return window >= 1 && window <= WindowCount && WindowHandle[window];
+}
 
 GtkWidget* RegisteredWidget(int window, int widget) {
   if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return nullptr;
@@ -72,6 +83,27 @@ int ClaimWindow(const char* operation) {
   return n;
 }
 
+// Its number is not handed out again: later requests naming it are refused
+// like those for a window that never opened.
+void ForgetWindow(int window) {
+  if (!IsOpenWindow(window)) return;
+  WindowHandle[window] = nullptr;
+  WindowFixed[window] = nullptr;
+  for (int i = 0; i <= MaxWidgets; ++i) {
+    WidgetHandle[window][i] = nullptr;
+    WidgetAux[window][i] = nullptr;
+    WidgetBehaviour[window][i] = nullptr;
+    WidgetKind[window][i].clear();
+  }
+  for (int i = 0; i <= MaxPropsWidget; ++i) WidgetProps[window][i] = WidgetPropsRecord{};
+  for (int k = 0; k <= MaxMenuItems; ++k) MenuItemHandle[window][k] = nullptr;
+  for (int k = 0; k <= MaxOptionItems; ++k) {
+    OptionItemHandle[window][k] = nullptr;
+    OptionItemOwner[window][k] = 0;
+  }
+  WidgetCount[window] = MenuItemCount[window] = OptionItemCount[window] = 0;
+}
+
 int ClaimWidgetId(int window, const char* operation) {
   return Claim(window, WidgetCount, MaxWidgets, "widgets", operation);
 }
@@ -85,14 +117,6 @@ int ClaimOptionItem(int window, const char* operation) {
 }
 
 // ---- Registration -----------------------------------------------------------
-
-namespace {
-
-// Each widget's row, written with its handle and keyword: the dispatch and
-// the value operations find a widget's kind by index, never by its keyword.
-const KindBehaviour* WidgetBehaviour[MaxWindows + 1][MaxWidgets + 1];
-
-}  // namespace
 
 void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehaviour* kind) {
   if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return;

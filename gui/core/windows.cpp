@@ -3,15 +3,40 @@
 // widgets, the keyboard focus, and the screen's size.
 #include "gui/core/internal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
+// A program started with a standard descriptor closed (`fenster-demo >&-`)
+// would have the X connection take its number, and standard output would
+// then write into the X socket.  Each closed one is opened on /dev/null.
+void OpenStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened > fd) {  // only when one below was open after all
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
+
+}  // namespace
+
 void StartGtk() {
   if (GtkStarted) return;
+  OpenStandardDescriptors();
   gtk_init(nullptr, nullptr);
+  WatchForDestroyedWindows();
+  WatchOutput();
   GtkStarted = 1;
 }
+
+namespace {
 
 GtkWindow* OpenWindowHandle(int window) {
   return IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
@@ -42,6 +67,7 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   ConnectEvent(window, "focus_in_event", G_CALLBACK(OnGotFocus), itself);
   ConnectEvent(window, "focus_out_event", G_CALLBACK(OnLostFocus), itself);
   ConnectEvent(window, "keys-changed", G_CALLBACK(OnKey), itself);
+  WatchForDestruction(n);
 
   WindowFixed[n] = gtk_fixed_new();
   g_signal_connect_after(WindowFixed[n], "size-request", G_CALLBACK(KeepWithinCoordinates),
@@ -63,14 +89,15 @@ int SetWindowFullscreen(int window) {
   return 0;
 }
 
-// An icon that cannot be made (unreadable file, a file name holding a NUL,
-// malformed XPM lines) leaves the window as it was, silently.
+// An icon that cannot be made (unreadable file, not a regular file, a file
+// name holding a NUL, malformed XPM lines) leaves the window as it was,
+// silently.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines) {
   GtkWindow* w = OpenWindowHandle(window);
   if (!w) return 0;
   if (!file.empty()) {
     GError* error = nullptr;
-    if (!HoldsNul(file)) gtk_window_set_icon_from_file(w, file.c_str(), &error);
+    if (IsRegularFile(file)) gtk_window_set_icon_from_file(w, file.c_str(), &error);
     g_clear_error(&error);
   } else if (GdkPixbuf* picture = PixbufFromXpm(lines)) {
     gtk_window_set_icon(w, picture);

@@ -56,6 +56,7 @@ int ResultFor(gint response) {
 
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message) {
+  StartGtk();  // a program may ask before it opens a window
   std::string utf8Title = CaptionForGtk(title);
   std::string utf8Message = CaptionForGtk(message);
   GtkWindow* parent = IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;

@@ -1,6 +1,7 @@
 // Combo boxes: GTK's combo, a text field with a drop-down list of texts.
-// The item lists are converted to UTF-8 in place, and the field's text is
-// exchanged unconverted, so both stay in GTK's own form.  Enter in the field
+// The item lists are converted to UTF-8 in place (a UTF-8 program's are
+// left alone), and the field's text is exchanged unconverted, so both stay in
+// GTK's own form.  Enter in the field
 // is a CLICK of the combo box.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
@@ -10,10 +11,13 @@ namespace {
 extern const KindBehaviour ComboKind;  // the kind's row, at the end
 
 // Converts the caller's items in place and hands them to the drop-down list,
-// which copies them.
+// which copies them.  A UTF-8 program's items are left as they are: GTK gets
+// copies, repaired where they hold bytes that are no UTF-8.
 void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
+  bool utf8 = ProgramEncoding() == Encoding::Utf8;
+  std::vector<std::string> copies = utf8 ? items : std::vector<std::string>();
   GList* strings = nullptr;
-  for (std::string& item : items) {
+  for (std::string& item : utf8 ? copies : items) {
     item = CaptionForGtk(item);
     strings = g_list_append(strings, &item[0]);
   }

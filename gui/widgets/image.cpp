@@ -35,10 +35,11 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
 
 }  // namespace
 
-// A name holding a NUL gets the picture that gtk_image_set_from_file sets
-// for a file it cannot load.
+// What is not a regular file (a FIFO, a device, a directory, a name holding
+// a NUL) gets the picture that gtk_image_set_from_file sets for a file it
+// cannot load.
 void SetImageFromFile(GtkImage* image, const std::string& file) {
-  if (HoldsNul(file))
+  if (!IsRegularFile(file))
     gtk_image_set_from_stock(image, GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);
   else
     gtk_image_set_from_file(image, file.c_str());

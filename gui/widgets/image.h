@@ -6,6 +6,6 @@
 
 #include <string>
 
-// gtk_image_set_from_file: a file that cannot be loaded, or whose name holds
-// a NUL, shows GTK's broken-image picture.
+// gtk_image_set_from_file: a file that cannot be loaded, is no regular file,
+// or whose name holds a NUL, shows GTK's broken-image picture.
 void SetImageFromFile(GtkImage* image, const std::string& file);

@@ -26,15 +26,26 @@ constexpr int ZoneWidth = 14;
 // of the listing finds the gap.  Readers look for these very letters.
 constexpr char EmptyEntryMark[] = "JJKJKJK";
 
-// Writes text and keeps track of the column the next character goes to; a
-// UTF-8 character takes one column, whatever its number of bytes.
+// The columns a terminal gives a UTF-8 text: none for a combining mark, two
+// for a wide character (as in East Asian scripts), one for any other.
+int DisplayColumns(const std::string& utf8) {
+  int columns = 0;
+  for (const char* at = utf8.c_str(); *at; at = g_utf8_next_char(at)) {
+    gunichar c = g_utf8_get_char(at);
+    columns += g_unichar_iszerowidth(c) ? 0 : g_unichar_iswide(c) ? 2 : 1;
+  }
+  return columns;
+}
+
+// Writes text and keeps track of the column the next character goes to: a
+// byte takes one, a UTF-8 text its display columns.  Texts come valid.
 class ZonedLine {
  public:
   ZonedLine(int terminalWidth, bool utf8) : width_(terminalWidth), utf8_(utf8) {}
 
   void Write(const std::string& text) {
     out_ += text;
-    for (char c : text) column_ += !utf8_ || (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    column_ += utf8_ ? DisplayColumns(text) : int(text.size());
   }
   void Number(long value) {
     char digits[24];
@@ -144,7 +155,7 @@ int AddMenuBar(int window, int x, int y, int width, int height,
   if (id == 0) return 0;
   std::string listing = MenuListing(entries, TerminalWidth());
   std::fwrite(listing.data(), 1, listing.size(), stdout);
-  std::fflush(stdout);
+  FlushOutput();
 
   GtkWidget* box = gtk_vbox_new(FALSE, 0);
   RegisterWidget(window, id, box, &MenuKind);

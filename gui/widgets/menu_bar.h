@@ -8,5 +8,6 @@
 // One line per entry, numbers in 14-column print zones.  terminalWidth 0
 // means unknown: no zone is then replaced by a line break.  Entries are
 // written in the program's text encoding (SetTextEncoding): ISO-8859-15
-// bytes as held, or UTF-8 with a column per character.
+// bytes as held, a column each, or UTF-8 in display columns (a combining
+// mark none, a wide character two).
 std::string MenuListing(const std::vector<std::string>& entries, int terminalWidth);

@@ -1,7 +1,10 @@
 // When the layer's work reaches the outside: standard output at the end of
 // each event and tick, and the first tick in the main loop's first iteration.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "gui/gui.h"
@@ -28,6 +31,50 @@ TEST(Output, EveryLineOfAnEventOrTickReachesAPipeAsItEnds) {
   OnEventHook = WriteThreeLines;
   OnTickHook = WriteThreeLines;
   for (const auto& c : cases) EXPECT_EQ(PipedOutputOf(c.run), "eins\nzwei\ndrei\n") << c.what;
+}
+
+// Lost output (a full disk here): the first failure is one line on stderr,
+// whoever flushed, the program goes on, and an exit with status 0 becomes
+// status 1.  Each case runs afresh, where GTK starts with standard output on
+// /dev/full.
+TEST(Output, TheFirstWriteErrorIsReportedOnceAndAnExitWithZeroEndsWithOne) {
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    int status, endsWith;
+    const char* stderrPattern;
+  } cases[] = {
+      {"flushed after a tick and an event",
+       [] {
+         WriteThreeLines();
+         OnTick(nullptr);
+         WriteThreeLines();
+         OnClick(nullptr, nullptr);
+       },
+       0, 1, "^fenster-gui: standard output: No space left on device\n$"},
+      {"flushed as the program ends", WriteThreeLines, 0, 1,
+       "^fenster-gui: standard output: No space left on device\n$"},
+      {"flushed by the program itself, its cause unknown",
+       [] {
+         WriteThreeLines();
+         std::fflush(stdout);
+         OnTick(nullptr);
+       },
+       0, 1, "^fenster-gui: standard output: write error\n$"},
+      {"another status stays", WriteThreeLines, 3, 3, "standard output"},
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const auto& c : cases)
+    EXPECT_EXIT(
+        {
+          setenv("LC_ALL", "C", 1);  // GTK takes the locale: English messages
+          dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+          OpenWindow(-1, -1, 10, 10, "");
+          c.write();
+          std::exit(c.status);
+        },
+        testing::ExitedWithCode(c.endsWith), c.stderrPattern)
+        << c.what;
 }
 
 // GLib prepares every source once per iteration of the loop; this one counts

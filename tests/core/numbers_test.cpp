@@ -85,7 +85,8 @@ TEST_P(NumberTexts, NumberToTextAlwaysWritesAPoint) {
 
 // 15 digits would round the largest doubles up to a text that reads back as
 // infinity; those take the fewest more digits that read back finite.  Four
-// steps below DBL_MAX, 15 digits round down and stay.
+// steps below DBL_MAX, 15 digits round down and stay.  Infinity's own text
+// reads back as no number.
 TEST_P(NumberTexts, TheLargestNumbersReadBackFinite) {
   auto below = [](double value, int steps) {
     while (steps-- > 0) value = std::nextafter(value, 0.0);
@@ -104,7 +105,11 @@ TEST_P(NumberTexts, TheLargestNumbersReadBackFinite) {
                {-HUGE_VAL, "-inf"}};
   for (const auto& c : cases) {
     EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
-    EXPECT_EQ(std::isfinite(TextToNumber(NumberToText(c.value))), std::isfinite(c.value)) << c.text;
+    double back = TextToNumber(NumberToText(c.value));
+    if (std::isfinite(c.value))
+      EXPECT_TRUE(std::isfinite(back)) << c.text;
+    else
+      EXPECT_EQ(back, 0) << c.text;  // "inf" is no decimal number
   }
 }
 
@@ -118,12 +123,32 @@ TEST_P(NumberTexts, TextToNumberTakesPointAndComma) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << c.text;
 }
 
+// What strtod reads besides decimal numbers is no number here: names of
+// infinity and NaN, and hexadecimal numbers, which give the 0 before their
+// "x".  White space and exponents read as before.
+TEST_P(NumberTexts, NamesAndHexadecimalFormsReadAsZero) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"nan", 0},       {"NaN(1)", 0},    {"-nan", 0},        {"inf", 0},
+               {"+INF", 0},      {"-infinity", 0}, {"Inf7", 0},        {"0x10", 0},
+               {"0X1P4", 0},     {"0x1,8p1", 0},   {"-0x10", -0.0},    {"1e5", 1e5},
+               {"2,5E-1", 0.25}, {"1e", 1},        {"1e+x", 1},        {"\n\v5", 5},
+               {".5e1", 5},      {"-.", 0},        {"1e999", HUGE_VAL}};
+  for (const auto& c : cases) {
+    double got = TextToNumber(c.text);
+    EXPECT_EQ(got, c.value) << c.text;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.value)) << c.text;
+  }
+}
+
 // The locale-independent calls give what formatting and reading under the
 // locale and mending the separator would give.
 TEST_P(NumberTexts, AgreesWithTheLocaleDependentWay) {
   for (double v : {2.5, -3.75, 1e-300, 6.02214076e23, 100.0, 0.5, -0.0, 1e15, 1e16, 99999.999})
     EXPECT_EQ(NumberToText(v), NumberToTextReference(v)) << v;
-  for (const char* t : {"3,5", "3.5", " 12abc", "-0,001", "1e3", "2.5.7", "1,5e-3x", ".5", ",5"})
+  for (const char* t : {"3,5", "3.5", " 12abc", "-0,001", "1e3", "2.5.7", "1,5e-3x", ".5", ",5",
+                        "nan", "-inf", "-0x1p3", "\f7e2"})
     EXPECT_DOUBLE_EQ(TextToNumber(t), TextToNumberReference(t)) << t;
 }
 

@@ -2,10 +2,13 @@
 // and icons, showing and hiding, the main loop's tick, and the edges of the
 // tables (the 51st window, the 201st widget, widgets without a record).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
@@ -26,6 +29,28 @@ TEST(StartUp, ScreenSizeBeforeAnyWindowStartsGtk) {
     EXPECT_TRUE(GtkStarted);
     EXPECT_EQ(height, 1024);  // the test program's Xvfb screen is 1280 x 1024
     EXPECT_EQ(width, 1280);
+  });
+}
+
+// Started with its standard descriptors closed, a program must not have
+// the X connection take one of them: its standard output would write into
+// the X socket.  Standard error is kept aside for the checks' report.
+TEST(StartUp, ClosedStandardDescriptorsAreOpenedOnDevNullBeforeGtk) {
+  InFreshRun([] {
+    int savedError = dup(STDERR_FILENO);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) close(fd);
+    OpenWindow(-1, -1, 10, 10, "");
+    struct stat devNull {
+    }, standard[3]{};
+    stat("/dev/null", &devNull);
+    bool open[3];
+    for (int fd = 0; fd < 3; ++fd) open[fd] = fstat(fd, &standard[fd]) == 0;
+    dup2(savedError, STDERR_FILENO);
+    for (int fd = 0; fd < 3; ++fd) {
+      ASSERT_TRUE(open[fd]) << fd;
+      EXPECT_EQ(standard[fd].st_rdev, devNull.st_rdev) << fd;
+    }
+    EXPECT_GT(XConnectionDescriptor(), STDERR_FILENO);
   });
 }
 
@@ -194,7 +219,7 @@ TEST_F(Registry, IconFromXpmLines) {
   EXPECT_EQ(gdk_pixbuf_get_height(icon), 3);
 }
 
-TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
+TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadOrIrregularFileSetsNothing) {
   int w = OpenWindow(-1, -1, 10, 10, "");
   PngFile file(5, 7);
   const std::string& path = file.Path();
@@ -202,6 +227,10 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadFileSetsNothing) {
   SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
   SetWindowIcon(w, path + std::string(1, '\0') + ".bak", SmallXpm());  // not cut to path
+  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  PictureFifo fifo;  // not even opened: GTK would wait for its writer
+  EXPECT_FALSE(fifo.OpenedDuring([&] { SetWindowIcon(w, fifo.Path(), SmallXpm()); }));
+  SetWindowIcon(w, "/dev/null", SmallXpm());
   EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
   SetWindowIcon(w, path, SmallXpm());
   GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));
@@ -319,3 +348,128 @@ TEST_F(Registry, AWindowThatIsNotOpenIsRefused) {
 }
 
 }  // namespace
+
+// ---- A window destroyed by something else -------------------------------------------
+// The layer never destroys its windows; GTK does when another X client
+// destroys one's X window, or when a program destroys it through GTK.
+
+// A shown window with a widget of every kind and an entry of each table.
+struct FullWindow {
+  int window, field, label, button, frame, check, block, grid, menu, combo, image, options, tree;
+
+  FullWindow() {
+    window = OpenWindow(-1, -1, 400, 300, "Bald weg");
+    field = AddTextField(window, 0, 0, 80, 25, 0, "Inhalt");
+    label = AddLabel(window, 0, 30, 80, 25, "Etikett");
+    button = AddButton(window, 0, 60, 80, 25, "Knopf", "", SmallXpm());
+    SetTooltip(window, button, "Tipp");
+    frame = AddBorderBox(window, 100, 0, 80, 40, "Rahmen");
+    check = AddCheckBox(window, 100, 50, 80, 25, "1", "Haken");
+    block = AddTextBlock(window, 100, 80, 80, 60, "Block");
+    grid = AddGridList(window, 200, 0, 100, 80, "", {"Name", ""});
+    AddGridRow(window, grid, {"Zeile"});
+    menu = AddMenuBar(window, 200, 90, 100, 25, {"Datei", " Ende"});
+    combo = AddComboBox(window, 200, 120, 100, 25, {"eins", "zwei"});
+    image = AddImage(window, 0, 150, ImageOwnSize, ImageOwnSize, "", SmallXpm());
+    options = AddOptionMenu(window, 0, 180, 80, 25, {"a", "b"});
+    tree = AddTreeDemo(window, 200, 150);
+  }
+  std::vector<int> Widgets() const {
+    return {field, label, button, frame, check, block, grid, menu, combo, image, options, tree};
+  }
+};
+
+// Every operation on the window's numbers; creating operations are counted.
+int UseEveryOperation(const FullWindow& f) {
+  const int w = f.window;
+  ShowWindow(w);
+  HideWindow(w);
+  SetWindowTitle(w, "x");
+  SetWindowIcon(w, "", SmallXpm());
+  SetWindowModal(w);
+  SetWindowFullscreen(w);
+  for (int i : f.Widgets()) {
+    GetWidgetValue(w, i);
+    SetWidgetValue(w, i, "1");
+    FocusWidget(w, i);
+    SetTooltip(w, i, "Tipp");
+    SetLabelAlignment(w, i, AlignMiddle, AlignMiddle);
+    ApplyWidgetProps(w, i);
+  }
+  AddGridRow(w, f.grid, {"neu"});
+  ClearGridList(w, f.grid);
+  SetComboItems(w, f.combo, {"drei"});
+  ClearComboBox(w, f.combo);
+  SetImage(w, f.image, ImageResize, "", SmallXpm());
+  SetOptionMenuItems(w, f.options, {"c"});
+  ClearOptionMenu(w, f.options);
+  ShowMessageBox(w, MessageInfo, 99, "", "");  // no buttons: ended below
+  const std::function<int()> creators[] = {
+      [&] { return AddTextField(w, 0, 0, 10, 10, 0, ""); },
+      [&] { return AddLabel(w, 0, 0, 10, 10, ""); },
+      [&] { return AddMenuBar(w, 0, 0, 10, 10, {"Datei"}); },
+      [&] { return AddTreeDemo(w, 0, 0); },
+  };
+  for (const auto& create : creators) EXPECT_EQ(create(), 0);
+  return int(std::size(creators));
+}
+
+const struct {
+  const char* by;
+  void (*destroy)(GtkWidget* toplevel);
+} kDestroyers[] = {
+    {"another X client", DestroyFromOutside},
+    {"the program, through GTK", gtk_widget_destroy},
+};
+
+// The window's close rule runs first, while its widgets still answer; then
+// every number of the window is forgotten, and each later request on it is
+// refused as one for a window that is not open: no crash, no warning.
+TEST(DestroyedWindow, ItsCloseEventComesFirstThenItsNumbersAreRefused) {
+  for (const auto& destroyer : kDestroyers) {
+    FullWindow f;
+    ASSERT_TRUE(ShowOnScreen(f.window));
+    RecordedEvents.clear();
+    std::string fieldDuringClose, blockDuringClose;
+    OnEventHook = [&] {
+      if (EventName != CloseEvent || EventWindow != f.window) return;
+      fieldDuringClose = GetWidgetValue(f.window, f.field);
+      blockDuringClose = GetWidgetValue(f.window, f.block);
+    };
+    destroyer.destroy(WindowHandle[f.window]);
+    ASSERT_TRUE(RunUntil([&] { return WindowHandle[f.window] == nullptr; })) << destroyer.by;
+    DrainEvents();
+    OnEventHook = nullptr;
+
+    auto closes = EventsNamed(CloseEvent);
+    ASSERT_EQ(closes.size(), 1u) << destroyer.by;
+    EXPECT_EQ(closes[0].window, f.window);
+    EXPECT_EQ(closes[0].widget, 0);
+    EXPECT_EQ(fieldDuringClose, "Inhalt") << destroyer.by;
+    EXPECT_EQ(blockDuringClose, "Block") << destroyer.by;
+    auto close = std::find_if(RecordedEvents.begin(), RecordedEvents.end(),
+                              [](const RecordedEvent& e) { return e.name == CloseEvent; });
+    for (auto later = close + 1; later < RecordedEvents.end(); ++later)
+      EXPECT_NE(later->window, f.window) << later->name << ", " << destroyer.by;
+
+    EXPECT_EQ(WindowFixed[f.window], nullptr);
+    EXPECT_EQ(WidgetCount[f.window], 0);
+    EXPECT_EQ(MenuItemCount[f.window], 0);
+    EXPECT_EQ(OptionItemCount[f.window], 0);
+    for (int i : f.Widgets()) EXPECT_EQ(GetWidgetValue(f.window, i), "") << i;
+
+    LayerSnapshot before;
+    RunLater(200, [] {
+      if (GtkWidget* box = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG))
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_DELETE_EVENT);
+    });
+    testing::internal::CaptureStderr();
+    int refused = UseEveryOperation(f);
+    std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LinesIn(error), refused) << error;
+    EXPECT_NE(error.find("is not open"), std::string::npos) << error;
+    DrainEvents();
+    EXPECT_TRUE(before.Unchanged()) << destroyer.by;
+    EXPECT_EQ(OpenWindow(-1, -1, 10, 10, ""), f.window + 1);  // its number stays used
+  }
+}

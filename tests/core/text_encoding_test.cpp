@@ -332,6 +332,12 @@ TEST_P(TextEncoding, EveryTextReachesGtkAsTheSameUtf8) {
       EXPECT_EQ(op.shown(Form(s)), s.utf8) << op.operation << ", " << s.what;
 }
 
+// GTK reads texts as C strings: each reaches GTK up to its first NUL byte.
+TEST_P(TextEncoding, TextsReachGtkUpToTheirFirstNul) {
+  const std::string cut("vor\0nach", 8);
+  for (const auto& op : ToGtk) EXPECT_EQ(op.shown(cut), "vor") << op.operation;
+}
+
 TEST_P(TextEncoding, TextsComeBackInTheProgramsEncoding) {
   Files files;
   ASSERT_FALSE(files.root.empty());

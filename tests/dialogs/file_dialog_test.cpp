@@ -10,6 +10,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -99,6 +100,20 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
 
 // The dialog opens in the start directory, and everything that runs while it
 // is open (here the tick) sees that directory.
+// In ISO8859 the chosen path comes back with the eight characters in
+// ISO-8859-15, so a name that is UTF-8 on disk comes back as one that does
+// not exist; in UTF8 the path comes back as it is on disk.
+TEST_F(FileDialog, AUtf8NameOnDiskNeedsUtf8Mode) {
+  const std::string utf8Path = root + "/Gr\303\274\303\237e.txt";
+  for (const char* encoding : {EncodingIso8859, EncodingUtf8}) {
+    ASSERT_EQ(SetTextEncoding(encoding), -1);
+    RunLater(50, [&] { ASSERT_TRUE(ConfirmFileDialog(utf8Path)); });
+    std::string chosen = ChooseFile(window, "", "Datei", "*");
+    EXPECT_EQ(FileExists(chosen), encoding == EncodingUtf8 ? -1 : 0) << encoding << ": " << chosen;
+  }
+  SetTextEncoding(EncodingIso8859);
+}
+
 TEST_F(FileDialog, OpensInTheStartDirectory) {
   const std::string here = WorkingDirectory();
   const struct {
@@ -189,6 +204,19 @@ TEST_F(FileDialog, OwnEventsNameNothingAndClearTheOuterEvent) {
     EXPECT_EQ(afterDialog.widget, 0);
     EXPECT_EQ(afterDialog.active, 0);
   }
+}
+
+// Before any window is open the dialog starts GTK itself.
+TEST(FirstCall, AFileDialogBeforeAnyWindowStartsGtk) {
+  InFreshRun([] {
+    RunLater(50, [] {
+      GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_DIALOG);
+      ASSERT_NE(dialog, nullptr);
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    });
+    EXPECT_EQ(ChooseFile(0, "", "Zuerst", "*.txt"), "");
+    EXPECT_TRUE(GtkStarted);
+  });
 }
 
 }  // namespace

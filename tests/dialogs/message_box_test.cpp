@@ -6,6 +6,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -191,6 +192,21 @@ TEST_F(MessageBox, NestedEventClearsTheOuterEvent) {
   EXPECT_EQ(afterBox.window, 0);
   EXPECT_EQ(afterBox.widget, 0);
   EXPECT_EQ(afterBox.active, 0);
+}
+
+// Before any window is open the box starts GTK itself, and windows open
+// after it as after any other first call.
+TEST(FirstCall, AMessageBoxBeforeAnyWindowStartsGtk) {
+  InFreshRun([] {
+    RunLater(50, [] {
+      GtkWidget* dialog = OpenMessageDialog();
+      ASSERT_NE(dialog, nullptr);
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_YES);
+    });
+    EXPECT_EQ(ShowMessageBox(1, MessageQuestion, ButtonsYesNo, "Zuerst", "Schon da?"), ResultYes);
+    EXPECT_TRUE(GtkStarted);
+    EXPECT_EQ(OpenWindow(-1, -1, 100, 100, "Danach"), 1);
+  });
 }
 
 }  // namespace

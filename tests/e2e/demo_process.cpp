@@ -13,6 +13,11 @@ bool DemoProcess::Start(const std::string& program, const std::string& windowTit
   return ProgramOnDisplay::Start(program) && WaitForWindow(X(), windowTitle, 10000) != 0;
 }
 
+bool DemoProcess::StartThroughShell(const std::string& command) {
+  return ProgramOnDisplay::Start({"sh", "-c", command, FENSTER_DEMO_PATH}) &&
+         WaitForWindow(X(), "Mein 1.Fenster", 10000) != 0;
+}
+
 // ---- Input --------------------------------------------------------------------
 
 std::vector<std::string> ClickArgs(Window w, Point at) {

@@ -40,6 +40,9 @@ class DemoProcess : public ProgramOnDisplay {
   bool Start();
   // The same for another program of the layer and its first window's title.
   bool Start(const std::string& program, const std::string& windowTitle);
+  // The demo started by a shell command, in which "$0" names it, such as
+  // 'exec "$0" >/dev/full'.
+  bool StartThroughShell(const std::string& command);
 };
 
 // ---- Input, as a user gives it --------------------------------------------

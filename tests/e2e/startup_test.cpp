@@ -87,4 +87,32 @@ TEST_F(Startup, CloseRequestEndsTheProgramAlsoWhileTheSecondWindowIsShown) {
   ExpectStatusZeroAfterCloseRequest(main);
 }
 
+// As the window manager's close: another X client destroying the main
+// window (`xdotool windowclose`) ends the program at once, without a warning.
+TEST_F(Startup, MainWindowDestroyedByAnotherClientEndsTheProgramWithStatusZero) {
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  ASSERT_NE(main, 0u);
+  XDestroyWindow(demo.X(), main);
+  XFlush(demo.X());
+  int status = -1;
+  ASSERT_TRUE(demo.WaitForExit(5000, &status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << demo.Err().Text();
+}
+
+// Its output lost (here on a full disk), the demo says so once on stderr and
+// goes on working; closed, it ends with status 1.
+TEST(LostOutput, TheDemoSaysSoOnceAndEndsWithStatusOne) {
+  DemoProcess demo;
+  ASSERT_TRUE(demo.StartThroughShell("exec env LC_ALL=C \"$0\" >/dev/full")) << demo.Err().Text();
+  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
+  ASSERT_TRUE(ClickAt(demo.DisplayName(), main, CounterButtonCentre));  // 10000 lines more
+  SendCloseRequest(demo.X(), main);
+  int status = -1;
+  ASSERT_TRUE(demo.WaitForExit(60000, &status));  // the counter is slow under the sanitizers
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(demo.Err().Text(), "fenster-gui: standard output: No space left on device\n");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/gtk_driving.h"
 
+#include <gdk/gdkx.h>
+
 #include <chrono>
 #include <utility>
 
@@ -35,6 +37,24 @@ void SendDeleteEvent(GtkWidget* toplevel) {
   event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
   gtk_main_do_event(event);
   gdk_event_free(event);
+}
+
+void DestroyFromOutside(GtkWidget* toplevel) {
+  Display* other = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+  XDestroyWindow(other, GDK_WINDOW_XID(gtk_widget_get_window(toplevel)));
+  XCloseDisplay(other);  // sends the request and waits for the server
+}
+
+int XConnectionDescriptor() {
+  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+}
+
+bool ConfirmFileDialog(const std::string& path) {
+  GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_FILE_SELECTION);
+  if (!dialog) return false;
+  gtk_file_selection_set_filename(GTK_FILE_SELECTION(dialog), path.c_str());
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  return true;
 }
 
 GtkWidget* ShownToplevelOfType(GType type) {

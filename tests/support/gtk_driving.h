@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Iterates GTK's main loop until done() holds or timeoutMs passes; returns
@@ -22,6 +23,17 @@ void RunLater(int delayMs, std::function<void()> action);
 
 // The window manager's close request: a delete event on a shown toplevel.
 void SendDeleteEvent(GtkWidget* toplevel);
+
+// Another X client destroys the shown toplevel's X window, as `xdotool
+// windowclose` does; GTK hears of it from the X server.
+void DestroyFromOutside(GtkWidget* toplevel);
+
+// The file descriptor of GTK's connection to the X server.
+int XConnectionDescriptor();
+
+// Confirms the open file dialog with the path (as on disk) in its field, as
+// a user types it and presses OK; false when no file dialog is open.
+bool ConfirmFileDialog(const std::string& path);
 
 // The last shown toplevel of the given type (a dialog the layer opened), or
 // null.

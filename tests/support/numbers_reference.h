@@ -3,7 +3,8 @@
 // references go the long way round, under whatever locale the calling thread
 // has.
 // Decimal numbers are formatted and read with the C library under that
-// locale and the separator is mended afterwards; the whole numbers of the
+// locale and the separator is mended afterwards (strtod's names and
+// hexadecimal numbers sorted out); the whole numbers of the
 // prefixes &H, &O and &B are cut out as a run of the base's digits and read
 // by strtoull.
 #pragma once
@@ -90,12 +91,20 @@ inline int ReadWholeNumberReference(const std::string& text) {
 // The locale's reader is probed with "2.4": where it takes the point, every
 // "," becomes a "."; where it stops there, every "." becomes a ",".  Then
 // leading blanks go, a prefixed number is read as a whole number, and
-// anything else by strtod.
+// anything else by strtod, whose other forms are no decimal numbers: what it
+// read as a name ("nan", "inf", "infinity") gives 0, and a hexadecimal
+// number the 0 in front of its "x", with its sign.
 inline double TextToNumberReference(std::string text) {
   bool pointReader = std::strtod("2.4", nullptr) >= 2.4;
   text = pointReader ? ReplaceAllReference(text, ",", ".") : ReplaceAllReference(text, ".", ",");
   size_t start = text.find_first_not_of(" \t");
   if (start == std::string::npos) return 0;
   if (RadixPrefixAt(text, start)) return ReadWholeNumberReference(text);
-  return std::strtod(text.c_str() + start, nullptr);
+  char* end;
+  double value = std::strtod(text.c_str() + start, &end);
+  std::string read(text.c_str() + start, size_t(end - (text.c_str() + start)));
+  if (read.find_first_of("nNiI") != std::string::npos) return 0;
+  if (read.find_first_of("xX") != std::string::npos)
+    return read.find('-') != std::string::npos ? -0.0 : 0.0;
+  return value;
 }

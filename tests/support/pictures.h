@@ -2,12 +2,17 @@
 // files in the temporary directory.
 #pragma once
 
+#include <fcntl.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/png.h"
@@ -60,6 +65,45 @@ class PngFile {
   PngFile& operator=(const PngFile&) = delete;
 
   const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A FIFO in the temporary directory, named like a picture, for the object's
+// lifetime.  Whoever opens it to read waits for a writer for ever.
+class PictureFifo {
+ public:
+  PictureFifo()
+      : path_(std::string(g_get_tmp_dir()) + "/fenster-fifo-" + std::to_string(getpid()) + ".png") {
+    if (mkfifo(path_.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path_;
+  }
+  ~PictureFifo() { g_remove(path_.c_str()); }
+  PictureFifo(const PictureFifo&) = delete;
+  PictureFifo& operator=(const PictureFifo&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  // Runs action and tells whether it opened the FIFO to read.  Meanwhile a
+  // writer comes and goes for every reader, which so reads the end of the
+  // file instead of waiting for ever.
+  bool OpenedDuring(const std::function<void()>& action) {
+    std::atomic<bool> done{false}, opened{false};
+    std::thread writer([&] {
+      while (!done) {
+        int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK);  // only while a reader waits
+        if (fd >= 0) {
+          opened = true;
+          close(fd);
+        }
+        g_usleep(1000);
+      }
+    });
+    action();
+    done = true;
+    writer.join();
+    return opened;
+  }
 
  private:
   std::string path_;

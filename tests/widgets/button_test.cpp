@@ -165,11 +165,15 @@ TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
   EXPECT_EQ(gdk_pixbuf_get_height(gtk_image_get_pixbuf(content.picture)), 7);
   EXPECT_STREQ(gtk_label_get_text(content.caption), "Datei");
 
-  // A file GTK cannot load, or a name that a NUL byte would cut to a file
-  // that exists, still makes a picture button, with GTK's broken-image
-  // picture.
+  // A file GTK cannot load, a name that a NUL byte would cut to a file that
+  // exists, or a FIFO (which is not even opened) still makes a picture
+  // button, with GTK's broken-image picture.
   int missing = AddButton(window, 0, 0, 80, 40, "fehlt", "/nonexistent/bild.png", NoPicture);
-  for (int broken : {missing, cut}) {
+  PictureFifo fifo;
+  int pipe = 0;
+  EXPECT_FALSE(fifo.OpenedDuring(
+      [&] { pipe = AddButton(window, 0, 0, 80, 40, "Rohr", fifo.Path(), NoPicture); }));
+  for (int broken : {missing, cut, pipe}) {
     PictureContent content = PictureContentOf(WidgetHandle[window][broken]);
     ASSERT_TRUE(content.picture && content.caption) << broken;
     ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_STOCK) << broken;

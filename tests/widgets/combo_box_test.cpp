@@ -47,6 +47,20 @@ TEST_F(ComboBox, ConvertsItsItemsInPlace) {
   EXPECT_EQ(PopdownTexts(n)[2], items[2]);
 }
 
+// A UTF-8 program's list is left as it is, bytes that are no UTF-8 too: GTK
+// gets repaired copies, and shows the first one in the field.
+TEST_F(ComboBox, AUtf8ProgramsListIsLeftUntouched) {
+  ASSERT_EQ(SetTextEncoding(EncodingUtf8), -1);
+  const std::vector<std::string> given = {"gr\xFCn \xC3\xA4", "Birne"};  // a lone FC, then ä
+  std::vector<std::string> items = given;
+  int n = AddComboBox(window, 0, 0, 100, 25, items);
+  EXPECT_EQ(items, given);
+  EXPECT_EQ(GetWidgetValue(window, n), "gr\xC3\xBCn \xC3\xA4");
+  SetComboItems(window, n, items);
+  EXPECT_EQ(items, given);
+  SetTextEncoding(EncodingIso8859);
+}
+
 TEST_F(ComboBox, ItemsReplaceTheListAndLeaveTheField) {
   std::vector<std::string> items = {"eins", "zwei"};
   int n = AddComboBox(window, 0, 0, 100, 25, items);

@@ -99,19 +99,23 @@ TEST_F(GridList, SelectingARowReportsItsNumber) {
   EXPECT_EQ(EventValue, "");
 }
 
-// The row comes from the event variables: it is there only while the grid
-// list's own selection is being dispatched.
+// The row comes from the event variables: it is there only while a grid
+// list's selection is being dispatched, for whichever grid list is named.
 TEST_F(GridList, ValueIsTheRowOfItsSelectionEvent) {
   int grid = AddGridList(window, 0, 0, 150, 80, "", {"Name", "Ort", ""});
+  int other = AddGridList(window, 0, 100, 150, 80, "", {"Name", ""});
   AddGridRow(window, grid, {"Meier", "Berlin", ""});
   AddGridRow(window, grid, {"Schulz", "Bonn", ""});
-  std::vector<std::string> seen;
+  std::vector<std::string> seen, seenInOther;
   OnEventHook = [&] {
-    if (EventWidget == grid) seen.push_back(GetWidgetValue(window, grid));
+    if (EventWidget != grid) return;
+    seen.push_back(GetWidgetValue(window, grid));
+    seenInOther.push_back(GetWidgetValue(window, other));
   };
   gtk_clist_select_row(List(grid), 0, 0);
   gtk_clist_select_row(List(grid), 1, 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(seenInOther, seen);
   EXPECT_EQ(GetWidgetValue(window, grid), "");
 
   std::string fromTick = "unset";

@@ -122,6 +122,25 @@ TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
   }
 }
 
+// Only regular files are read: a FIFO (GTK would wait for its writer for
+// ever), a device or a directory shows the broken-image picture at once, in
+// AddImage as in SetImage.
+TEST_F(Image, PicturesAreReadFromRegularFilesOnly) {
+  PictureFifo fifo;
+  for (const std::string& file : {fifo.Path(), std::string("/dev/null"), std::string("/tmp")}) {
+    int added = 0, set = 0;
+    EXPECT_FALSE(fifo.OpenedDuring([&] {
+      added = AddImage(window, 0, 0, ImageOwnSize, ImageOwnSize, file, {});
+      set = AddImage(window, 0, 0, 20, 10, "", PlainXpm(3, 3));
+      SetImage(window, set, ImageResize, file, {});
+    })) << file;
+    for (int n : {added, set})
+      EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(WidgetHandle[window][n])), GTK_IMAGE_STOCK)
+          << file;
+    EXPECT_EQ(SizeRequestOf(WidgetHandle[window][set]), std::make_pair(20, 10)) << file;
+  }
+}
+
 // Pictures for numbers never given out and for other kinds change nothing.
 TEST_F(Image, SetImageLeavesOtherNumbersAlone) {
   AddImage(window, 0, 0, 20, 10, "", PlainXpm(3, 3));

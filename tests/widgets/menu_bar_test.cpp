@@ -60,6 +60,28 @@ TEST(MenuListing, PrintZonesOfFourteenColumns) {
   for (const Case& c : cases) EXPECT_EQ(MenuListing(c.entries, c.width), c.expected) << c.expected;
 }
 
+// In a UTF-8 program the zones count the columns a terminal shows: none for
+// a combining mark, two for a wide character.
+TEST(MenuListing, Utf8EntriesTakeTheirDisplayColumns) {
+  ASSERT_EQ(SetTextEncoding(EncodingUtf8), -1);
+  struct Case {
+    std::string entry;
+    int width;
+    std::string expected;
+  } cases[] = {
+      {"Cafe\u0301", 0, "Cafe\u0301" + Spaces(10) + " 0\n"},  // e and its accent: one column
+      {"\u65E5\u672C\u8A9E", 0, "\u65E5\u672C\u8A9E" + Spaces(8) + " 0\n"},  // 日本語: six
+      {"\uFF21\uFF22", 0, "\uFF21\uFF22" + Spaces(10) + " 0\n"},             // fullwidth AB: four
+      {"\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E\u65E5", 42,  // 14 columns up to zone 15
+       "\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E\u65E5\n 0\n"},
+      {"\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E\u65E5", 43,
+       "\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E\u65E5" + Spaces(14) + " 0\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MenuListing({c.entry}, c.width), c.expected) << c.entry << " at " << c.width;
+  SetTextEncoding(EncodingIso8859);
+}
+
 // ---- The bar ------------------------------------------------------------------
 
 class MenuBar : public testing::Test {

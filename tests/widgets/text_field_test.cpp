@@ -51,6 +51,26 @@ TEST_F(TextField, InitialTextsReachGtkAsUtf8) {
   }
 }
 
+// maxLength counts characters; 0, or a length beyond GTK's 65 535, leaves
+// GTK's own limit of 65 534 bytes of UTF-8.
+TEST_F(TextField, HoldsAtMostGtksOwnLimit) {
+  const struct {
+    int maxLength;
+    std::string value;
+    size_t kept;  // bytes read back, in ISO-8859-15
+  } cases[] = {
+      {0, std::string(100000, 'a'), 65534},
+      {70000, std::string(100000, 'a'), 65534},
+      {0, std::string(40000, '\xE4'), 32767},  // two bytes each in UTF-8
+      {5, std::string(9, '\xE4'), 5},
+  };
+  for (const auto& c : cases) {
+    int n = AddTextField(window, 0, 0, 50, 20, c.maxLength, "");
+    SetWidgetValue(window, n, c.value);
+    EXPECT_EQ(GetWidgetValue(window, n).size(), c.kept) << c.maxLength;
+  }
+}
+
 TEST_F(TextField, EnterReportsTheFieldAndStoresItsText) {
   int n = AddTextField(window, 0, 0, 100, 20, 0, "alt");
   GtkWidget* entry = WidgetHandle[window][n];

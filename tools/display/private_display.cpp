@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,15 +15,23 @@
 bool PrivateDisplay::Start(int width, int height) {
   int fds[2];
   if (pipe(fds) != 0) return false;
+  pid_t parent = getpid();
   pid_ = fork();
   if (pid_ < 0) return false;
   if (pid_ == 0) {
+    // Ends with the program, should it crash; and holds none of its
+    // descriptors open, such as the pipe a death test's parent reads to its
+    // end.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
     close(fds[0]);
     int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, 0);
     dup2(devNull, 1);
     dup2(devNull, 2);  // Xvfb's own chatter is not the program's output
-    std::string fd = std::to_string(fds[1]);
+    dup2(fds[1], 3);
+    close_range(4, ~0U, 0);
+    std::string fd = "3";
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
            "tcp", "-noreset", static_cast<char*>(nullptr));

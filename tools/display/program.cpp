@@ -114,6 +114,10 @@ bool LineCollector::WaitForLineCount(size_t count, int timeoutMs) {
 // ---- ProgramOnDisplay ---------------------------------------------------------
 
 bool ProgramOnDisplay::Start(const std::string& path) {
+  return Start(std::vector<std::string>{path});
+}
+
+bool ProgramOnDisplay::Start(const std::vector<std::string>& argv) {
   XSetErrorHandler(IgnoreXError);
   // The collectors come first, so that Out() and Err() are there whatever fails.
   int out[2], err[2];
@@ -121,7 +125,7 @@ bool ProgramOnDisplay::Start(const std::string& path) {
   out_ = std::make_unique<LineCollector>(out[0]);
   err_ = std::make_unique<LineCollector>(err[0]);
   if (display_.Start() && (x_ = XOpenDisplay(display_.Name().c_str())))
-    pid_ = SpawnOnDisplay(display_.Name(), {path}, out[1], err[1]);
+    pid_ = SpawnOnDisplay(display_.Name(), argv, out[1], err[1]);
   close(out[1]);
   close(err[1]);
   return pid_ > 0;

@@ -51,6 +51,9 @@ class ProgramOnDisplay {
   // Starts Xvfb, connects to it and starts the program on it; false when one
   // of them fails.
   bool Start(const std::string& path);
+  // The same for a command line, such as a shell that redirects the
+  // program's output.
+  bool Start(const std::vector<std::string>& argv);
   void Stop();  // kills the program if it still runs, closes the display
 
   pid_t Pid() const { return pid_; }

@@ -1,0 +1,95 @@
+// The end of a window, which the layer never brings about itself: GTK
+// destroys a registered window when another X client destroys its X window
+// (`xdotool windowclose`), or when a program destroys it through GTK.  The
+// program's rule for the window's CloseEvent runs first, while every widget
+// of the window still answers; then the registry forgets the window.
+#include "gui/core/internal.h"
+
+#include <X11/Xlibint.h>  // Xlib's event queue, which the error handler reads
+#include <gdk/gdkx.h>
+
+namespace {
+
+void OnWindowDestroyed(GtkWidget*, gpointer window) {
+  int n = GPOINTER_TO_INT(window);
+  OnCloseButton(const_cast<EventSource*>(WindowSource(n)), nullptr);
+  ForgetWindow(n);
+}
+
+// The X window of a layer window the X server still names: realized and
+// not forgotten.
+bool IsLayerXWindow(XID id) {
+  for (int n = 1; n <= WindowCount; ++n) {
+    GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
+    if (own && GDK_WINDOW_XID(own) == id) return true;
+  }
+  return false;
+}
+
+bool IsDestroyedByOther(const XEvent& event) {
+  return event.type == DestroyNotify && event.xdestroywindow.event == event.xdestroywindow.window &&
+         IsLayerXWindow(event.xdestroywindow.window);
+}
+
+// The requests GTK sent after the X server destroyed a layer window and
+// before GTK heard of it: from the serial number the server's news carries
+// (its last request handled before) to the first request after GTK's own
+// destruction.
+struct Requests {
+  unsigned long after = 0, before = 0;
+  bool Hold(unsigned long serial) const { return after < serial && serial < before; }
+};
+Requests SentUnaware[MaxWindows + 1];
+
+// Told by the X server that another client destroyed one of its X windows,
+// GDK warns that the window was "unexpectedly destroyed".  This filter sees
+// the news first and destroys the window through GTK, as a program would:
+// GDK then takes the news for the answer to its own request.  GTK's last
+// requests on the vanished X window fail, and their errors are ignored.
+GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
+  const XEvent& event = *static_cast<const XEvent*>(native);
+  if (!IsDestroyedByOther(event)) return GDK_FILTER_CONTINUE;
+  for (int n = 1; n <= WindowCount; ++n) {
+    GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
+    if (!own || GDK_WINDOW_XID(own) != event.xdestroywindow.window) continue;
+    gdk_error_trap_push();
+    gtk_widget_destroy(WindowHandle[n]);
+    gdk_flush();
+    gdk_error_trap_pop();
+    SentUnaware[n] = {event.xany.serial, NextRequest(event.xany.display)};
+    break;
+  }
+  return GDK_FILTER_CONTINUE;
+}
+
+// Requests sent before GTK heard the news fail too (drawing on the vanished
+// X window, or with a picture of it), and GDK would end the program for
+// their errors: an error of a request that the server handled after it
+// destroyed a layer window, and that GTK sent before it knew, is ignored.
+// Xlib may already hold the news in its queue while GDK has not read it.
+XErrorHandler GdkErrorHandler;
+
+bool SentWhileUnaware(Display* display, unsigned long serial) {
+  for (const Requests& requests : SentUnaware)
+    if (requests.Hold(serial)) return true;
+  for (const _XQEvent* queued = display->head; queued; queued = queued->next)
+    if (IsDestroyedByOther(queued->event) && queued->event.xany.serial < serial) return true;
+  return false;
+}
+
+int OnXError(Display* display, XErrorEvent* error) {
+  if (SentWhileUnaware(display, error->serial)) return 0;
+  return GdkErrorHandler ? GdkErrorHandler(display, error) : 0;
+}
+
+}  // namespace
+
+void WatchForDestroyedWindows() {
+  gdk_window_add_filter(nullptr, OnXEvent, nullptr);
+  GdkErrorHandler = XSetErrorHandler(OnXError);
+}
+
+void WatchForDestruction(int window) {
+  g_signal_connect_data(WindowHandle[window], "destroy", G_CALLBACK(OnWindowDestroyed),
+                        GINT_TO_POINTER(window), nullptr, GConnectFlags(0));
+}
