@@ -1,5 +1,6 @@
 // The main loop and its tick: TickProcedure at the loop's start and every
-// 100 ms after, and standard output flushed when a tick or an event ends.
+// 100 ms after, standard output flushed when a tick or an event ends, and
+// the loop's end with a status for RunMainLoop to return.
 #include "gui/core/internal.h"
 
 #include <stdio_ext.h>
@@ -14,12 +15,17 @@ void FlushOutput() {
 // Standard output is flushed after every tick, so a pipe sees the clock's
 // lines at once.
 gint OnTick(gpointer) {
+  if (!OnLayerThread("OnTick")) return -1;
   TickProcedure();
   FlushOutput();
   return -1;
 }
 
 namespace {
+
+bool LoopRuns;       // RunMainLoop is in gtk_main
+int EndStatus;       // what it returns
+bool TickInstalled;  // the 100 ms tick, once for the whole run
 
 gboolean FirstTick(gpointer) {
   OnTick(nullptr);
@@ -30,10 +36,34 @@ gboolean FirstTick(gpointer) {
 
 // The first tick is an idle of the timeout's priority: it runs in the loop's
 // first iteration, before the first frame is drawn, so the clock shows from
-// the start; the 100 ms tick follows.
+// the start; the 100 ms tick follows.  A second run after the first ended
+// starts with a tick again, on the same 100 ms tick.
 int RunMainLoop() {
+  if (!OnLayerThread("RunMainLoop")) return 0;
+  if (LoopRuns) {
+    ReportRefusal("RunMainLoop", "the main loop runs already");
+    return 0;
+  }
   g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, nullptr, nullptr);
-  gtk_timeout_add(100, OnTick, nullptr);
+  if (!TickInstalled) gtk_timeout_add(100, OnTick, nullptr);
+  TickInstalled = true;
+  LoopRuns = true;
+  EndStatus = 0;
   gtk_main();
+  LoopRuns = false;
+  return EndStatus;
+}
+
+// gtk_main_quit ends the innermost gtk_main, which is RunMainLoop's: the
+// layer runs no other, and a dialog's loop is not one.  Inside a dialog the
+// loop ends once the event procedure that opened it has returned.
+int EndMainLoop(int status) {
+  if (!OnLayerThread("EndMainLoop")) return 0;
+  if (!LoopRuns) {
+    ReportRefusal("EndMainLoop", "the main loop is not running (RunMainLoop runs it)");
+    return 0;
+  }
+  EndStatus = status;
+  gtk_main_quit();
   return 0;
 }
