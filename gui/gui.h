@@ -131,10 +131,10 @@ int HideWindow(int window);  // the window and its widgets stay registered
 // one that cannot hold it (a label, a frame) leaves the focus where it is.
 int FocusWidget(int window, int widget);
 int GetScreenSize(int& height, int& width);  // the screen's size in pixels, height first
-// Runs GTK's loop, with the tick (installed at the first call, for the whole
-// run), until EndMainLoop; returns EndMainLoop's status.  Called again after
-// it returned, it runs the loop again, starting with a tick.  Refused while
-// it runs.
+// Runs GTK's loop with the tick until EndMainLoop, and returns EndMainLoop's
+// status; the tick runs while RunMainLoop does.  Called again after it
+// returned, it runs the loop again, starting with a tick.  Refused while it
+// runs.
 int RunMainLoop();
 // Ends RunMainLoop's loop with status for RunMainLoop to return: the event or
 // tick that calls it runs to its end, then RunMainLoop returns, and a main()

@@ -23,11 +23,11 @@ gint OnTick(gpointer) {
 
 namespace {
 
-bool LoopRuns;       // RunMainLoop is in gtk_main
-int EndStatus;       // what it returns
-bool TickInstalled;  // the 100 ms tick, once for the whole run
+bool LoopRuns;  // RunMainLoop is in gtk_main
+int EndStatus;  // what it returns
 
-gboolean FirstTick(gpointer) {
+gboolean FirstTick(gpointer ran) {
+  *static_cast<bool*>(ran) = true;
   OnTick(nullptr);
   return FALSE;  // once
 }
@@ -36,21 +36,23 @@ gboolean FirstTick(gpointer) {
 
 // The first tick is an idle of the timeout's priority: it runs in the loop's
 // first iteration, before the first frame is drawn, so the clock shows from
-// the start; the 100 ms tick follows.  A second run after the first ended
-// starts with a tick again, on the same 100 ms tick.
+// the start; the 100 ms tick follows.  Both belong to this run of the loop:
+// a later run starts with a tick of its own.
 int RunMainLoop() {
   if (!OnLayerThread("RunMainLoop")) return 0;
   if (LoopRuns) {
     ReportRefusal("RunMainLoop", "the main loop runs already");
     return 0;
   }
-  g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, nullptr, nullptr);
-  if (!TickInstalled) gtk_timeout_add(100, OnTick, nullptr);
-  TickInstalled = true;
+  bool firstTickRan = false;
+  guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
+  guint tick = gtk_timeout_add(100, OnTick, nullptr);
   LoopRuns = true;
   EndStatus = 0;
   gtk_main();
   LoopRuns = false;
+  g_source_remove(tick);
+  if (!firstTickRan) g_source_remove(first);
   return EndStatus;
 }
 

@@ -1,5 +1,8 @@
 #include "tests/support/gtk_driving.h"
 
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
 #include <chrono>
 #include <utility>
 
@@ -36,6 +39,23 @@ void SendDeleteEvent(GtkWidget* toplevel) {
   gtk_main_do_event(event);
   gdk_event_free(event);
 }
+
+void ClickWithPointer(GtkWidget* widget) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  GtkAllocation place;
+  gtk_widget_get_allocation(widget, &place);
+  int x = 0, y = 0, left = 0, top = 0;
+  gtk_widget_translate_coordinates(widget, toplevel, place.width / 2, place.height / 2, &x, &y);
+  gdk_window_get_origin(gtk_widget_get_window(toplevel), &left, &top);
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XTestFakeMotionEvent(display, -1, left + x, top + y, 0);
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, 0);
+  DrainEvents();
+}
+
+bool IsShown(GtkWidget* widget) { return gtk_widget_get_visible(widget); }
+bool IsSensitive(GtkWidget* widget) { return gtk_widget_is_sensitive(widget); }
 
 GtkWidget* ShownToplevelOfType(GType type) {
   GtkWidget* found = nullptr;

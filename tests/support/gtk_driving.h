@@ -23,6 +23,16 @@ void RunLater(int delayMs, std::function<void()> action);
 // The window manager's close request: a delete event on a shown toplevel.
 void SendDeleteEvent(GtkWidget* toplevel);
 
+// A user's click, through the X server (XTest): the pointer moves to the
+// middle of the widget's place on screen (shown or not) and the first button
+// goes down and up; then GTK handles what follows.
+void ClickWithPointer(GtkWidget* widget);
+
+// What GTK shows of a widget: visible itself, and sensitive to input with
+// its parents.
+bool IsShown(GtkWidget* widget);
+bool IsSensitive(GtkWidget* widget);
+
 // The last shown toplevel of the given type (a dialog the layer opened), or
 // null.
 GtkWidget* ShownToplevelOfType(GType type);

@@ -136,6 +136,31 @@ TEST_F(CheckBox, ValueIsAWholeNumber) {
   EXPECT_EQ(EventsNamed("CLICK").size(), 0u) << "the state it already had raises nothing";
 }
 
+// The nested dispatch: SetWidgetValue inside an event procedure raises the
+// box's CLICK at once, inside the call, and the outer event finds every
+// variable cleared afterwards.
+TEST_F(CheckBox, SettingItInsideAnEventNestsItsClick) {
+  int check = AddCheckBox(window, 0, 0, 50, 20, CheckBoxCleared, "innen");
+  int button = AddButton(window, 0, 30, 50, 20, "aussen", "", NoPicture);
+  RecordedEvent beforeCall, afterCall;
+  OnEventHook = [&] {
+    if (EventWidget != button) return;
+    beforeCall = CurrentEvent();
+    SetWidgetValue(window, check, CheckBoxTicked);
+    afterCall = CurrentEvent();
+  };
+  gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button]));
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(RecordedEvents[1].widget, check);
+  EXPECT_EQ(RecordedEvents[1].name, "CLICK");
+  EXPECT_EQ(beforeCall.widget, button);
+  EXPECT_EQ(beforeCall.active, 1);
+  EXPECT_EQ(afterCall.name, "");
+  EXPECT_EQ(afterCall.window, 0);
+  EXPECT_EQ(afterCall.widget, 0);
+  EXPECT_EQ(afterCall.active, 0);
+}
+
 TEST_F(CheckBox, ApplyHandsTheRecordedStateBack) {
   int n = AddCheckBox(window, 0, 0, 80, 20, "0", "Haken");
   GtkToggleButton* box = GTK_TOGGLE_BUTTON(WidgetHandle[window][n]);
