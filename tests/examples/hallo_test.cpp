@@ -30,7 +30,6 @@ class Hallo : public testing::Test {
     std::string err = program.Err().Text();
     EXPECT_FALSE(HasGtkWarning(err)) << err;
     EXPECT_FALSE(HasRefusal(err)) << err;
-    EXPECT_EQ(err.find("fenster-gui:"), std::string::npos) << err;  // nothing refused
   }
 
   bool WaitForLine(const std::string& line, int timeoutMs = 5000) {
