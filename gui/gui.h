@@ -24,10 +24,10 @@
 //   another kind than the operation takes, a keyword or word it does not
 //   know, a text that is no number where a number is read, a full table,
 //   and a call from another thread.  Bad numbers are never used as an
-//   index and leave everything as it was; for the other refusals each
-//   comment says what the operation still does.  What an operation gives as
-//   a kind's plain result (GetWidgetValue of a LABEL is "") is no refusal.
-//   Such an operation "goes on with a line on stderr".  Every line, by
+//   index and leave everything as it was; for the other refusals the
+//   operation's comment says what it still does ("... with a line on
+//   stderr").  What an operation gives as a kind's plain result
+//   (GetWidgetValue of a LABEL is "") is no refusal.  Every line, by
 //   operation, is listed in the last section.
 // - FENSTER_GUI_FATAL set in the environment (to anything but "" and "0")
 //   makes the first such line abort the program (abort(), after flushing
@@ -94,11 +94,11 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 
 // ---- The application's two procedures ----------------------------------------
 // The program defines them; the layer calls them, on its thread, with no
-// arguments.  One the program leaves out is the library's, which does
-// nothing.  (The library's is taken wherever the linker has not found the
-// program's when it reaches the layer's library: define them in the
-// program's own sources, or in a library it links before the layer's only
-// when something else of that source is used.)
+// arguments.  For one the program leaves out, the library has its own,
+// which does nothing.  The linker takes the library's whenever it has not
+// met the program's by the time it reaches the layer's library: define them
+// in the program's own object files, not alone in a static library of its
+// own.
 
 // The first tick runs as soon as RunMainLoop's loop starts, before the first
 // frame is drawn, then every 100 ms, also while a dialog is open.  Standard
@@ -151,9 +151,10 @@ int EndMainLoop(int status);
 // its size request, clamped like a window's (negative: natural size, at most
 // 32767).  A window never asks for more than 32767 x 32767 pixels: widgets
 // beyond are cut off at its edge.  A new widget stays hidden until the next
-// ShowWindow of its window, except a text block, an option menu and the tree
-// demo, which show with their window at once.  Each returns the new WidgetId, or 0 when
-// refused (window not open, 200 widgets in it).
+// ShowWindow of its window (or its ShowWidget), except a text block, an
+// option menu and the tree demo, which show with their window at once.  Each
+// returns the new WidgetId, or 0 when refused (window not open, 200 widgets
+// in it).
 
 // Text field (KindText): one editable line.  maxLength 0 means no limit.
 // Events: KeyEnterEvent (Enter), GotFocusEvent, LostFocusEvent.
@@ -291,7 +292,7 @@ int ApplyWidgetProps(int window, int widget);
 int EnableWidget(int window, int widget);
 int DisableWidget(int window, int widget);
 // A hidden widget is not drawn and takes no input; it keeps its value and
-// its place, and takes no room from the others.  It stays hidden through
+// its place, and the others stay where they are.  It stays hidden through
 // ShowWindow, which shows every other widget of the window, until
 // ShowWidget, which shows it at once (on screen once its window is): a new
 // widget too, without waiting for ShowWindow.
@@ -308,11 +309,11 @@ int HideWidget(int window, int widget);
 // runs) whenever one happened: read what you need from them before you open
 // a dialog.
 
-inline constexpr int MessageInfo = 0;  // any other type too
+inline constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
 inline constexpr int MessageWarning = 1;
 inline constexpr int MessageQuestion = 2;
 inline constexpr int MessageError = 3;
-inline constexpr int ButtonsNone = 0;  // any other set too; only closing ends it
+inline constexpr int ButtonsNone = 0;  // only closing ends it; any other set too, with a line
 inline constexpr int ButtonsOk = 1;
 inline constexpr int ButtonsClose = 2;
 inline constexpr int ButtonsCancel = 3;

@@ -34,6 +34,11 @@ GtkWidget* RegisteredWidget(int window, int widget, const char* operation);  // 
 
 // "widget 3 of window 1 is a BUTTON", for refusals that name a widget's kind.
 std::string WidgetIs(int window, int widget);
+// The item that value chooses among the count items of the widget (an
+// option menu's, for SetWidgetValue): its whole number, as ReadWholeNumber
+// reads it; none, with the refusal reported, when no item has that index.
+std::optional<int> ItemIndexIn(const std::string& value, int count, int window, int widget,
+                               const char* operation);
 
 // Hands out the next WindowId, with the window's rows of the tables, or
 // reports the refusal and returns 0 when all windows are open.

@@ -15,35 +15,45 @@ struct PostedEvent {
   std::string value;
 };
 
-std::mutex QueueLock;
-std::deque<PostedEvent> Queue;  // guarded by QueueLock
-bool DeliveryScheduled;         // an idle source is attached; guarded by QueueLock
+struct Queue {
+  std::mutex lock;
+  std::deque<PostedEvent> events;  // guarded by lock
+  bool deliveryScheduled = false;  // an idle source is attached; guarded by lock
+};
+
+// Never destroyed: a worker may still post while the program ends.
+Queue& ThePosted() {
+  static Queue* const queue = new Queue;
+  return *queue;
+}
 
 // At the idle priority, below input and drawing: a worker that posts faster
 // than the program handles its events delays only its own events.
 gboolean DeliverOne(gpointer) {
+  Queue& posted = ThePosted();
   PostedEvent event;
   {
-    std::lock_guard<std::mutex> lock(QueueLock);
-    event = std::move(Queue.front());
-    Queue.pop_front();
+    std::lock_guard<std::mutex> lock(posted.lock);
+    event = std::move(posted.events.front());
+    posted.events.pop_front();
   }
   DispatchLayerEvent(UserEvent, event.window, event.widget, event.value);
-  std::lock_guard<std::mutex> lock(QueueLock);
-  DeliveryScheduled = !Queue.empty();
-  return DeliveryScheduled;
+  std::lock_guard<std::mutex> lock(posted.lock);
+  posted.deliveryScheduled = !posted.events.empty();
+  return posted.deliveryScheduled;
 }
 
 }  // namespace
 
 // g_idle_add may be called from any thread; it wakes the context's loop.
 int PostEvent(int window, int widget, const std::string& value) {
+  Queue& posted = ThePosted();
   bool schedule;
   {
-    std::lock_guard<std::mutex> lock(QueueLock);
-    Queue.push_back({window, widget, value});
-    schedule = !DeliveryScheduled;
-    DeliveryScheduled = true;
+    std::lock_guard<std::mutex> lock(posted.lock);
+    posted.events.push_back({window, widget, value});
+    schedule = !posted.deliveryScheduled;
+    posted.deliveryScheduled = true;
   }
   if (schedule) g_idle_add(DeliverOne, nullptr);
   return 0;

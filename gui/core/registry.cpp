@@ -77,6 +77,18 @@ std::string WidgetIs(int window, int widget) {
          (kind.empty() ? std::string("a widget without a kind") : WithArticle(kind));
 }
 
+// A value that is no number is reported once, whether item 0 is there or not.
+std::optional<int> ItemIndexIn(const std::string& value, int count, int window, int widget,
+                               const char* operation) {
+  int index = ReadWholeNumber(value, operation);
+  if (index >= 0 && index < count) return index;
+  if (!WholeNumberIn(value)) return std::nullopt;
+  std::string items = count ? "its items: 0.." + std::to_string(count - 1) : "it has no items";
+  ReportRefusal(operation, WidgetIs(window, widget) + " without item " + std::to_string(index) +
+                               " (" + items + ")");
+  return std::nullopt;
+}
+
 // ---- Claims -------------------------------------------------------------------
 
 namespace {

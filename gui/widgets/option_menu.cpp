@@ -97,16 +97,9 @@ int ItemCount(GtkOptionMenu* optionMenu) {
 // The value is read as a whole number, the place of the item to show; a
 // place the list lacks is reported and changes nothing.
 void SetOptionMenuValue(int window, int widget, GtkWidget* optionMenu, const std::string& value) {
-  int index = ReadWholeNumber(value, "SetWidgetValue");  // reports a text that is none
   int count = ItemCount(GTK_OPTION_MENU(optionMenu));
-  if (index >= 0 && index < count) {
-    gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), index);
-    return;
-  }
-  if (!WholeNumberIn(value)) return;  // reported already
-  std::string items = count ? "its items: 0.." + std::to_string(count - 1) : "it has no items";
-  ReportRefusal("SetWidgetValue", WidgetIs(window, widget) + " without item " +
-                                      std::to_string(index) + " (" + items + ")");
+  if (std::optional<int> index = ItemIndexIn(value, count, window, widget, "SetWidgetValue"))
+    gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), *index);
 }
 
 const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,

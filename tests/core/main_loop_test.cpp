@@ -79,6 +79,25 @@ TEST(MainLoop, TicksEveryHundredMilliseconds) {
   });
 }
 
+// Ends a loop that has not ended within 5 s, so that a test that fails
+// still ends; taken away with the test.
+class LoopBound {
+ public:
+  LoopBound() : source_(g_timeout_add(5000, Quit, this)) {}
+  ~LoopBound() {
+    if (!fired_) g_source_remove(source_);
+  }
+
+ private:
+  static gboolean Quit(gpointer self) {
+    static_cast<LoopBound*>(self)->fired_ = true;
+    gtk_main_quit();
+    return FALSE;
+  }
+  guint source_;
+  bool fired_ = false;
+};
+
 // RunMainLoop returns EndMainLoop's status once the tick or event that
 // called it has returned; a second run starts with a tick again.
 TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
@@ -91,7 +110,7 @@ TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
       EndMainLoop(status);
       afterEnd = true;
     };
-    RunLater(5000, [] { gtk_main_quit(); });  // bound: a loop that does not end
+    LoopBound bound;
     EXPECT_EQ(RunMainLoop(), status);
     EXPECT_TRUE(afterEnd);
     EXPECT_EQ(TickCount, ticks + 1);
@@ -116,16 +135,18 @@ TEST(MainLoop, EndMainLoopInADialogEndsOnceItsOpenerReturns) {
       EndMainLoop(4);
       ticksAtEnd = TickCount;
       order.push_back("EndMainLoop");
-      RunLater(300, [&] {
+      RunWhenReady(10, [&](bool timedOut) {
+        if (TickCount <= ticksAtEnd && !timedOut) return false;
         GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG);
         order.push_back(dialog ? "Dialog offen" : "Dialog zu");
         if (TickCount > ticksAtEnd) order.push_back("Ticks laufen");
         if (dialog) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        return true;
       });
     }
   };
   PostEvent(0, 0, "");
-  RunLater(5000, [] { gtk_main_quit(); });  // bound: a loop that does not end
+  LoopBound bound;
   EXPECT_EQ(RunMainLoop(), 4);
   EXPECT_EQ(order, (std::vector<std::string>{"EndMainLoop", "Dialog offen", "Ticks laufen",
                                              "Dialog beantwortet"}));
@@ -141,6 +162,7 @@ TEST(MainLoop, EndingOrRunningTheLoopTwiceIsRefused) {
     lines = StderrLinesOf([] { EXPECT_EQ(RunMainLoop(), 0); });
     EndMainLoop(2);
   };
+  LoopBound bound;
   EXPECT_EQ(RunMainLoop(), 2);
   EXPECT_EQ(lines,
             std::vector<std::string>{RefusalLine("RunMainLoop", "the main loop runs already")});

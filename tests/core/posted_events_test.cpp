@@ -106,10 +106,12 @@ TEST_F(PostedEvents, TheNextWaitWhileOneWaitsInADialog) {
     if (value != "Frage") return;
     PostEvent(0, 0, "zweite");
     int ticks = TickCount;
-    RunLater(300, [&order, ticks] {
+    RunWhenReady(10, [&order, ticks](bool timedOut) {
+      GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG);
+      if (!dialog || (TickCount <= ticks && !timedOut)) return false;
       order.push_back(TickCount > ticks ? "Antwort nach Ticks" : "Antwort ohne Tick");
-      gtk_dialog_response(GTK_DIALOG(ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG)),
-                          GTK_RESPONSE_OK);
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+      return true;
     });
     ShowMessageBox(w, MessageQuestion, ButtonsOk, "Frage", "Weiter?");
     order.push_back(

@@ -75,10 +75,15 @@ TEST(Timers, RemovedTimersExpireNoMore) {
 TEST(Timers, ExpireWhileADialogIsOpen) {
   int window = SharedWindow("Uhr");
   int timer = AddTimer(20);
-  size_t duringDialog = 0;
-  RunLater(300, [&duringDialog, timer] {
-    duringDialog = EventsOfTimer(timer).size();
-    gtk_dialog_response(GTK_DIALOG(ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG)), GTK_RESPONSE_OK);
+  size_t atSight = 0, duringDialog = 0;
+  RunWhenReady(10, [&, timer](bool timedOut) {
+    GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG);
+    if (!dialog) return false;
+    if (atSight == 0) atSight = EventsOfTimer(timer).size() + 1;
+    duringDialog = EventsOfTimer(timer).size() + 1 - atSight;
+    if (duringDialog < 3 && !timedOut) return false;
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    return true;
   });
   ShowMessageBox(window, MessageInfo, ButtonsOk, "Warten", "Die Zeit l\xE4uft.");
   RemoveTimer(timer);

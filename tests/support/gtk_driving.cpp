@@ -33,6 +33,25 @@ void RunLater(int delayMs, std::function<void()> action) {
       heap);
 }
 
+void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int timeoutMs) {
+  struct Waiting {
+    std::function<bool(bool)> action;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  auto* waiting = new Waiting{
+      std::move(action), std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)};
+  g_timeout_add(
+      intervalMs,
+      [](gpointer data) -> gboolean {
+        auto* w = static_cast<Waiting*>(data);
+        bool timedOut = std::chrono::steady_clock::now() >= w->deadline;
+        if (!w->action(timedOut) && !timedOut) return TRUE;
+        delete w;
+        return FALSE;
+      },
+      waiting);
+}
+
 void SendDeleteEvent(GtkWidget* toplevel) {
   GdkEvent* event = gdk_event_new(GDK_DELETE);
   event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));

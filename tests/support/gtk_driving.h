@@ -19,6 +19,10 @@ void DrainEvents();
 // Runs action once from GTK's main loop after delayMs, e.g. to answer a modal
 // dialog that the test's call is blocked in.
 void RunLater(int delayMs, std::function<void()> action);
+// Runs action from GTK's main loop every intervalMs until it returns true,
+// or until timeoutMs have passed, when it runs a last time with timedOut set:
+// e.g. to answer a dialog once it has shown what a test waits for.
+void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int timeoutMs = 5000);
 
 // The window manager's close request: a delete event on a shown toplevel.
 void SendDeleteEvent(GtkWidget* toplevel);
