@@ -2,7 +2,6 @@
 // the list, in a label, on standard output and in a question.  Its texts are
 // ordinary UTF-8 literals, as this file is UTF-8.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "gui/gui.h"
@@ -18,7 +17,7 @@ void Say(const std::string& line) {
 void EventProcedure() {
   if (EventWindow != HelloWindow) return;
   if (EventName == CloseEvent || (EventName == ClickEvent && EventMenuItem == QuitItem))
-    std::exit(0);
+    EndMainLoop(0);  // RunMainLoop returns 0 when this event is done
   if (EventName == ClickEvent && EventWidget == GreetButton) {
     std::string text =
         GetWidgetValue(HelloWindow, Greeting) + ", " + GetWidgetValue(HelloWindow, NameField) + "!";
@@ -32,7 +31,7 @@ void EventProcedure() {
   }
 }
 
-void TickProcedure() {}  // at the start, then every 100 ms; nothing to do here
+// No TickProcedure: nothing to do every 100 ms, and the layer's own does nothing.
 
 int main() {
   SetTextEncoding(EncodingUtf8);  // first: every text below is UTF-8
@@ -45,5 +44,5 @@ int main() {
   Answer = AddLabel(HelloWindow, 15, 110, 330, 25, "");
   SetLabelAlignment(HelloWindow, Answer, AlignLeft, AlignMiddle);
   ShowWindow(HelloWindow);
-  RunMainLoop();
+  return RunMainLoop();
 }

@@ -98,10 +98,10 @@ void CheckReaders(const std::string& text, locale_t locale) {
   if (!Same(got, expected))
     Finding("TextToNumber(%s) under %s gave %.17g, the long way gives %.17g", Quoted(text).c_str(),
             LocaleName(locale), got, expected);
-  int whole = Under(locale, [&] { return ReadWholeNumber(text); });
+  int whole = Under(locale, [&] { return WholeNumberIn(text).value_or(0); });
   int wholeExpected = ReadWholeNumberReference(text);
   if (whole != wholeExpected)
-    Finding("ReadWholeNumber(%s) under %s gave %d, expected %d", Quoted(text).c_str(),
+    Finding("WholeNumberIn(%s) under %s gave %d, expected %d", Quoted(text).c_str(),
             LocaleName(locale), whole, wholeExpected);
 }
 

@@ -4,9 +4,10 @@
 // Index
 //   Version, GTK's types                  Texts and their encoding
 //   The application's two procedures      Windows and the main loop
-//   Widgets: common rules, one group per kind, attributes
+//   Widgets: common rules, one group per kind, attributes, state
 //   Dialogs and file tests                Widget values and numbers
-//   Events                                The registry and the dispatch
+//   Events, posted events, timers         The registry and the dispatch
+//   Global names                          Refusal lines
 //
 // Rules for every operation:
 // - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
@@ -21,11 +22,30 @@
 //   those for a window that is not open.
 // - Creating operations return the new number.  Every other operation
 //   returns 0 unless its comment gives another result.
-// - Bad numbers are refused, never used as an index: a creating operation on
-//   a window that is not open, or one whose table is full, returns 0 and
-//   writes one line "fenster-gui: <operation>: <reason>" to stderr; any other
-//   operation given a number that was never handed out (or a widget of
-//   another kind) does nothing and returns 0, reading operations give "".
+// - Every refusal says so.  An operation that refuses a request writes one
+//   line "fenster-gui: <operation>: <reason>" to stderr and returns what it
+//   returns anyway: 0, "" from reading operations, or what its comment
+//   says.  Refused are a number never handed out (a window that is not
+//   open, a widget not in its window, a timer not running), a widget of
+//   another kind than the operation takes, a keyword or word it does not
+//   know, a text that is no number where a number is read, a full table,
+//   and a call from another thread.  Bad numbers are never used as an
+//   index and leave everything as it was; for the other refusals the
+//   operation's comment says what it still does ("... with a line on
+//   stderr").  What an operation gives as a kind's plain result
+//   (GetWidgetValue of a LABEL is "") is no refusal.  Every line, by
+//   operation, is listed in the last section.
+// - FENSTER_GUI_FATAL set in the environment (to anything but "" and "0")
+//   makes the first such line abort the program (abort(), after flushing
+//   standard output): for a debugger, or a test that no line may pass.
+// - Threads: the layer belongs to one thread, the one that makes its first
+//   call (normally main's, which goes on to RunMainLoop).  From any other
+//   thread only PostEvent and the functions that touch neither GTK nor the
+//   registry may be called: ConvertText, ReplaceAll, NumberToText,
+//   TextToNumber, FileExists, DirectoryExists.  Every other operation, and
+//   every callback of the last sections (On..., DispatchEvent), is refused
+//   there: it touches nothing and returns as a refused call does.  The
+//   registry's tables and the event variables are that thread's too.
 // - Keywords (kinds, event names, encodings, styles, position words) are
 //   compared byte for byte with the whole text; use the names below.
 // - Truth values that the layer returns are -1 (true) and 0 (false).
@@ -77,17 +97,23 @@ inline constexpr char EncodingCp437[] = "437";        // code page 437 (ConvertT
 int SetTextEncoding(const std::string& encoding);
 
 // Translates only the eight characters ä ö ü Ä Ö Ü ß € between "ISO8859",
-// "437" and "UTF8" (€ not with "437"); every other byte passes.  An unknown or
-// equal pair of names returns the text as it is.  Not affected by
-// SetTextEncoding.
+// "437" and "UTF8" (€ not with "437"); every other byte passes.  An equal pair
+// of names returns the text as it is, and so does an unknown name, with a
+// line on stderr.  Not affected by SetTextEncoding.  Any thread.
 std::string ConvertText(std::string text, const std::string& from, const std::string& to);
 // Replaces every search text, scanning inserted bytes again ("ab" -> "a" makes
 // "abb" "a"); an empty search text changes nothing.  When the replacement
-// contains the search text, each original occurrence is replaced once.
+// contains the search text, each original occurrence is replaced once.  Any
+// thread.
 std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
 
 // ---- The application's two procedures ----------------------------------------
-// The program defines both; the layer calls them, with no arguments.
+// The program defines them; the layer calls them, on its thread, with no
+// arguments.  For one the program leaves out, the library has its own,
+// which does nothing.  The linker takes the library's whenever it has not
+// met the program's by the time it reaches the layer's library: define them
+// in the program's own object files, not alone in a static library of its
+// own.
 
 // The first tick runs as soon as RunMainLoop's loop starts, before the first
 // frame is drawn, then every 100 ms, also while a dialog is open.  Standard
@@ -132,16 +158,30 @@ int HideWindow(int window);  // the window and its widgets stay registered
 // one that cannot hold it (a label, a frame) leaves the focus where it is.
 int FocusWidget(int window, int widget);
 int GetScreenSize(int& height, int& width);  // the screen's size in pixels, height first
-int RunMainLoop();  // installs the tick, runs GTK's loop; does not come back: end with exit()
+// Runs GTK's loop with the tick until EndMainLoop, and returns EndMainLoop's
+// status; the tick runs while RunMainLoop does.  Called again after it
+// returned, it runs the loop again, starting with a tick.  Refused while it
+// runs.
+int RunMainLoop();
+// Ends RunMainLoop's loop with status for RunMainLoop to return: the event or
+// tick that calls it runs to its end, then RunMainLoop returns, and a main()
+// that returns its result ends the program with destructors run.  Called
+// while a dialog is open (in the nested loop of ShowMessageBox or
+// ChooseFile), the dialog stays until answered, ticks and events go on
+// meanwhile, and RunMainLoop returns once the event procedure that opened the
+// dialog has returned.  The last status given counts.  Refused when no
+// RunMainLoop runs.
+int EndMainLoop(int status);
 
 // ---- Widgets: common rules ----------------------------------------------------
 // x, y: the widget's top-left corner in pixels on the window; width, height:
 // its size request, clamped like a window's (negative: natural size, at most
 // 32767).  A window never asks for more than 32767 x 32767 pixels: widgets
 // beyond are cut off at its edge.  A new widget stays hidden until the next
-// ShowWindow of its window, except a text block, an option menu and the tree
-// demo, which show with their window at once.  Each returns the new WidgetId, or 0 when
-// refused (window not open, 200 widgets in it).
+// ShowWindow of its window (or its ShowWidget), except a text block, an
+// option menu and the tree demo, which show with their window at once.  Each
+// returns the new WidgetId, or 0 when refused (window not open, 200 widgets
+// in it).
 
 // Text field (KindText): one editable line.  maxLength counts characters, at
 // most 65 535 (a larger one counts as that); 0 sets no limit of its own, which
@@ -163,7 +203,8 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
 
 // Border box (KindBorderBox): a frame drawn around a rectangle, holding
 // nothing; no events.  text is its title, or one of these untitled styles
-// ("$STYLE:" followed by anything else: untitled, GTK's default shadow).
+// ("$STYLE:" followed by anything else: untitled, GTK's default shadow, with
+// a line on stderr).
 inline constexpr char StyleSunken[] = "$STYLE:DOWN";
 inline constexpr char StyleRaised[] = "$STYLE:TOP";
 inline constexpr char StyleEtchedIn[] = "$STYLE:+DOWN";
@@ -172,8 +213,11 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
 
 // Check box (KindCheckBox): note the state before the caption.  Created
 // ticked when state begins with "1" or reads as the number 1 or -1 (as
-// SetWidgetValue reads numbers); "0", "2", "ja", "" leave it clear.  Every
-// change of state, also by SetWidgetValue, is a ClickEvent; creation is none.
+// SetWidgetValue reads numbers); "0" and "2" leave it clear, and so does a
+// text that is no number ("ja", ""), with a line on stderr.  Every change of
+// state, also by SetWidgetValue, is a ClickEvent; creation is none.
+// SetWidgetValue's change is dispatched at once, nested in the caller's
+// dispatch (see SetWidgetValue).
 inline constexpr char CheckBoxTicked[] = "1";  // also what GetWidgetValue gives
 inline constexpr char CheckBoxCleared[] = "0";
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
@@ -250,8 +294,9 @@ int AddTreeDemo(int window, int x, int y);  // the new WidgetId
 // holds them all, so setting tooltips again and again costs no memory.
 int SetTooltip(int window, int widget, const std::string& text);
 
-// Places a LABEL's text (other kinds are left alone).  Any other word counts
-// as AlignLeft or AlignTop.  The label's stored XAlign does not change.
+// Places a LABEL's text (other kinds are refused).  Any other word counts as
+// AlignLeft or AlignTop, with a line on stderr.  The label's stored XAlign
+// does not change.
 inline constexpr char AlignLeft[] = "LINKS";    // horizontal 0.0
 inline constexpr char AlignMiddle[] = "MITTE";  // 0.5, either direction
 inline constexpr char AlignRight[] = "RECHTS";  // horizontal 1.0
@@ -262,19 +307,46 @@ int SetLabelAlignment(int window, int widget, const std::string& horizontal,
 
 // Hands the widget's WidgetProps record to GTK again: a TEXT's Editable, a
 // LABEL's XAlign (vertical 0.0), a CHECKBOX's CheckState.  Other kinds and
-// widgets above WidgetId 100 (no record) are left alone.
+// widgets above WidgetId 100 (no record) are refused.
 int ApplyWidgetProps(int window, int widget);
 
-// ---- Dialogs and file tests ---------------------------------------------------
-// Both dialogs block in GTK's nested loop until answered; meanwhile the tick
-// runs and other events are dispatched, which clears the event variables:
-// read what you need from them before you open one.
+// ---- Widget state -------------------------------------------------------------
+// A single widget of any kind, the tree demo too, as a whole: a text block
+// with its frame and scroll bars, a grid list with its scroller.  0 (the
+// window itself) is refused: use HideWindow.
+//
+// A disabled widget is greyed and takes no input from the user: no click,
+// key or focus reaches it (FocusWidget leaves the focus where it is), so it
+// raises no event of the user's doing.  The program still reads and writes
+// it as ever: GetWidgetValue gives its value, SetWidgetValue changes it, and
+// a disabled check box's change by SetWidgetValue is still a ClickEvent.
+// Widgets start enabled; the state stays until changed, through HideWindow,
+// ShowWindow, HideWidget and ShowWidget.
+int EnableWidget(int window, int widget);
+int DisableWidget(int window, int widget);
+// A hidden widget is not drawn and takes no input; it keeps its value and
+// its place, and the others stay where they are.  It stays hidden through
+// ShowWindow, which shows every other widget of the window, until
+// ShowWidget, which shows it at once (on screen once its window is): a new
+// widget too, without waiting for ShowWindow.
+int ShowWidget(int window, int widget);
+int HideWidget(int window, int widget);
 
-inline constexpr int MessageInfo = 0;  // any other type too
+// ---- Dialogs and file tests ---------------------------------------------------
+// Both dialogs block in GTK's nested loop until answered.  Meanwhile the
+// tick, the timers and posted events run, and signals of other widgets and of
+// the dialog itself are dispatched, each event in a dispatch nested in the
+// one that opened the dialog.  Each nested dispatch clears the event
+// variables when it ends, so when the dialog returns, the event procedure
+// that opened it finds them "" and 0 (EventActive 0 too, although it still
+// runs) whenever one happened: read what you need from them before you open
+// a dialog.
+
+inline constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
 inline constexpr int MessageWarning = 1;
 inline constexpr int MessageQuestion = 2;
 inline constexpr int MessageError = 3;
-inline constexpr int ButtonsNone = 0;  // any other set too; only closing ends it
+inline constexpr int ButtonsNone = 0;  // only closing ends it; any other set too, with a line
 inline constexpr int ButtonsOk = 1;
 inline constexpr int ButtonsClose = 2;
 inline constexpr int ButtonsCancel = 3;
@@ -285,8 +357,11 @@ inline constexpr int ResultNo = 2;
 inline constexpr int ResultCancel = 3;  // also Close, Escape and closing the window
 inline constexpr int ResultYes = 4;
 
-// A message box transient for window (none when it is not open); the message
-// is shown literally ("%" stays "%").  Returns a Result code.
+// A message box transient for window (0: none); the message is shown
+// literally ("%" stays "%").  Returns a Result code (ResultCancel when
+// refused from another thread).  A window that is not open, and a type or a
+// set gui.h does not name, go on with a line on stderr, and the box is shown
+// without a parent, with MessageInfo's icon, with ButtonsNone.
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message);
 // GTK's file selection, opened in startDirectory (the working directory while
@@ -299,15 +374,17 @@ std::string ChooseFile(int window, const std::string& startDirectory, const std:
                        const std::string& pattern);
 // -1 for a directory writable for all who could write it, written without a
 // trailing "/" and not beginning with "." (/tmp: -1; /tmp/, a 0755 one: 0).
+// Any thread, as FileExists.
 int DirectoryExists(const std::string& path);
 // -1 when the name exists (not ending in "/"), or when the pattern ("*" any
 // run, "?" one byte; the directory up to the last "/") matches an entry.
-// A path or pattern holding a NUL byte names nothing: both give 0.
+// A path or pattern holding a NUL byte names nothing: both give 0.  Any
+// thread.
 int FileExists(const std::string& name);
 
 // ---- Widget values and numbers ------------------------------------------------
-// By kind, as below; a MENU, an IMAGE and the tree demo give "" and take
-// nothing.  Texts are in the program's encoding unless said otherwise.
+// By kind, as below; a MENU, an IMAGE and the tree demo give "" and refuse a
+// value.  Texts are in the program's encoding unless said otherwise.
 //   kind           GetWidgetValue                     SetWidgetValue
 //   TEXT           the text (in ISO8859 "" when one   the text
 //                  character has no ISO-8859-15 form)
@@ -316,30 +393,43 @@ int FileExists(const std::string& name);
 //                                                     picture button keeps its picture)
 //   COMBO          the field's text in UTF-8          the field's text, UTF-8
 //   OPTIONMENU     the chosen index from 0, "-1"      a whole number: the index to
-//                  without items                      choose (one it lacks: no change)
+//                  without items                      choose (one it lacks: refused,
+//                                                     no change)
 //   CHECKBOX       CheckBoxTicked / CheckBoxCleared   a whole number: 0 clears, any
 //                                                     other ticks (ClickEvent on change)
-//   GRIDLIST       a copy of EventValue at the time   nothing
+//   GRIDLIST       a copy of EventValue at the time   nothing (refused)
 //                  of the call, whichever grid list
 //                  is named: a row during a grid
 //                  list's ClickEvent, else ""
 // Whole numbers: leading blanks, then &H/&O/&B and digits of base 16/8/2, or
-// a sign and decimal digits; a text without digits is 0.
+// a sign and decimal digits; text after the digits is ignored.  A text
+// without such digits is read as 0, with a line on stderr (it clears a check
+// box and chooses an option menu's first item).
 
 std::string GetWidgetValue(int window, int widget);
+// The nested dispatch: when SetWidgetValue changes a CHECKBOX's state, GTK
+// raises its ClickEvent at once, so EventProcedure runs inside this call,
+// describing the check box.  Called from EventProcedure, that dispatch is
+// nested in the caller's and clears the event variables when it ends: after
+// the call, EventName is "", EventWindow, EventWidget and EventActive 0, as
+// after a dialog.  Read what you need before you set a check box.
 int SetWidgetValue(int window, int widget, const std::string& value);
 // "." whatever the locale, 15 significant digits: 2.5, 3, -1, 1e+20; 16 or 17
-// for the largest numbers, whose 15 digits would read back as infinity.
+// for the largest numbers, whose 15 digits would read back as infinity.  Any
+// thread.
 std::string NumberToText(double value);
 // "." or "," as the separator, or &H/&O/&B; the decimal number the text
 // begins with (after blanks: a sign, digits, a fraction, an exponent); a text
 // without one is 0, and so are "nan", "inf", "infinity" and hexadecimal
-// numbers ("0x10" begins with the number 0).
+// numbers ("0x10" begins with the number 0).  No number is no refusal: this
+// is how a program reads a text that may hold none.  Any thread.
 double TextToNumber(const std::string& text);
 
 // ---- Events -------------------------------------------------------------------
-// While EventProcedure runs, the variables below describe the one signal
-// being dispatched; outside a dispatch they are "" and 0.
+// While EventProcedure runs, the variables below describe the one event
+// being dispatched; outside a dispatch they are "" and 0.  Dispatches nest
+// (in a dialog's loop, in SetWidgetValue of a check box), and the inner one
+// clears the variables for the outer one too: see those two.
 
 inline constexpr char CloseEvent[] = "CLOSEBUTT";    // close request (window stays); destroyed
 inline constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
@@ -347,13 +437,45 @@ inline constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
 inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
 inline constexpr char ClickEvent[] = "CLICK";  // button, check box, row, item, combo
 inline constexpr char KeyEvent[] = "KEY";      // a window's mnemonics changed
+inline constexpr char UserEvent[] = "USER";    // posted by PostEvent
+inline constexpr char TimerEvent[] = "TIMER";  // a timer of AddTimer expired
 
-extern std::string EventName;   // one of the six names above
+extern std::string EventName;   // one of the eight names above
 extern int EventWindow;         // the WindowId, 0 for a signal of nothing registered
 extern int EventWidget;         // the WidgetId (an item's option menu); 0: the window, a menu item
 extern int EventMenuItem;       // the menu-bar entry number, else 0
 extern std::string EventValue;  // a GRIDLIST's row, a COMBO's "0", else ""
 extern int EventActive;         // 1 while EventProcedure runs
+
+// ---- Posted events ------------------------------------------------------------
+
+// From any thread: queues an event that the main loop dispatches on the
+// layer's thread as UserEvent, with EventWindow = window, EventWidget =
+// widget, EventValue = value (as given, unconverted) and EventMenuItem 0.
+// The numbers are the program's to choose: they need not name a window or a
+// widget, and no widget's state is read.  Posted events are dispatched in
+// the order posted, one per iteration of the loop, after input and drawing,
+// also while a dialog is open; while the event procedure of one waits in a
+// dialog, the next ones wait for it.  Those posted before the loop runs are
+// dispatched when it does.
+int PostEvent(int window, int widget, const std::string& value);
+
+// ---- Timers -------------------------------------------------------------------
+// Apart from the 100 ms tick, any number of intervals: each expiry of a
+// timer dispatches TimerEvent with EventWidget = the timer's number
+// (EventWindow 0, EventValue ""), while the main loop runs, also while a
+// dialog is open.  While the event procedure of a timer's event waits in a
+// dialog, that timer's expiries wait for it.
+
+inline constexpr int MaxTimers = 100;  // running at once
+
+// A timer that expires every milliseconds (1 or more) from now on.  Returns
+// its number: from 1, in order, each handed out once for the whole run; 0
+// when refused (an interval below 1, MaxTimers running).
+int AddTimer(int milliseconds);
+// Stops the timer: none of its events follows, also when called in one of
+// them.  A timer not running (removed, never handed out) is refused.
+int RemoveTimer(int timer);
 
 // ---- The registry and the dispatch --------------------------------------------
 // The layer's own tables, global so that a program may read them; index 0 is
@@ -413,8 +535,8 @@ extern const std::vector<std::string> NoPicture;  // one empty XPM line: no pict
 
 // GTK's callbacks: each sets EventName and calls DispatchEvent(first,
 // second), which fills the event variables, calls EventProcedure and clears
-// them (result -1).  The layer connects every signal with its source (the
-// window, widget or menu-bar entry the event names) as first; second is the
+// them (result -1).  Each is refused off the layer's thread.  The layer connects every signal with
+// its source (the window, widget or menu-bar entry the event names) as first; second is the
 // signal's first value (a grid list's row).  Any other first, null or
 // whatever pointer a program passes (a widget, a handle of the tables
 // above), names nothing and is never read: EventProcedure runs with
@@ -442,4 +564,53 @@ int DispatchEvent(gpointer first, gpointer second);
 // WidgetCount, WidgetKind, WidgetProps, MenuItemCount, MenuItemHandle,
 // OptionItemCount, OptionItemHandle, OptionItemOwner, NoPicture; the event
 // names CloseEvent, KeyEnterEvent, GotFocusEvent, LostFocusEvent, ClickEvent,
-// KeyEvent; and EventProcedure and TickProcedure, which the program defines.
+// KeyEvent, UserEvent, TimerEvent; and EventProcedure and TickProcedure,
+// which the program defines (or leaves to the library).
+
+// ---- Refusal lines ------------------------------------------------------------
+// Every line the layer writes to stderr is "fenster-gui: <operation>:
+// <reason>", the operation as named here.  The reasons, by operation (W, N,
+// T: the numbers given; "..." the text given, in double quotes, bytes other
+// than printable ASCII as \xNN, cut after 40 bytes):
+//
+//   every operation but PostEvent and the six of "Any thread", and every callback:
+//       called from a thread other than the main loop's (only PostEvent may be); nothing done
+//   every operation given a window (not ShowMessageBox, ChooseFile, PostEvent):
+//       window W is not open
+//       window W was destroyed                (GTK destroyed it: see the rules above)
+//   every operation given a widget (FocusWidget: but 0):
+//       window W has no widget N
+//   the operations of one kind (SetLabelAlignment, AddGridRow, ClearGridList,
+//   SetComboItems, ClearComboBox, SetImage, ClearOptionMenu, SetOptionMenuItems):
+//       widget N of window W is a BUTTON, not a LABEL
+//       widget N of window W is a widget without a kind, not a LABEL    (the tree demo)
+//   OpenWindow:            all 50 windows are open
+//   every Add... operation:  window W already holds 200 widgets
+//   AddMenuBar:            window W already holds 200 menu-bar entries
+//   AddOptionMenu, SetOptionMenuItems:  window W already holds 200 option-menu items
+//   SetTextEncoding:       "..." is no encoding (ISO8859 or UTF8); the setting stays
+//   ConvertText:           "..." is no encoding (ISO8859, 437 or UTF8); the text stays as it is
+//                          "..." and "..." are no encodings (ISO8859, 437 or UTF8); the text ...
+//   AddCheckBox, SetWidgetValue of a CHECKBOX or OPTIONMENU:
+//                          "..." is no whole number; read as 0
+//   SetWidgetValue:        widget N of window W is a GRIDLIST, which takes no value
+//                          widget N of window W is an OPTIONMENU without item 7 (its items: 0..2)
+//                          widget N of window W is an OPTIONMENU without item 0 (it has no items)
+//   AddBorderBox:          "..." is no style ($STYLE:DOWN, $STYLE:TOP, $STYLE:+DOWN or
+//                          $STYLE:+TOP): GTK's default shadow
+//   SetLabelAlignment:     "..." is no horizontal position (LINKS, MITTE or RECHTS): LINKS
+//                          "..." is no vertical position (OBEN, MITTE or UNTEN): OBEN
+//                          (both in one line, "; " between, when both words are unknown)
+//   ApplyWidgetProps:      widget N of window W is a BUTTON, which has no attributes to apply
+//                          widget N of window W is a TEXT without an attribute record (only
+//                          widgets 1..100 have one)
+//   ShowMessageBox, those that apply in one line, "; " between:
+//                          window W is not open: no parent    (or: was destroyed)
+//                          message type T is none of 0..3: MessageInfo
+//                          button set T is none of 0..5: ButtonsNone
+//   RunMainLoop:           the main loop runs already
+//   EndMainLoop:           the main loop is not running (RunMainLoop runs it)
+//   AddTimer:              T ms is no interval (1 or more)
+//                          all 100 timers run
+//                          every timer number has been handed out
+//   RemoveTimer:           timer T is not running

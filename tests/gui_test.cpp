@@ -25,7 +25,7 @@ TEST_F(HeaderNames, KindsAreWhatTheCreatingOperationsStore) {
       {AddLabel(window, 0, 0, 50, 20, ""), KindLabel},
       {AddButton(window, 0, 0, 50, 20, "", "", NoPicture), KindButton},
       {AddBorderBox(window, 0, 0, 50, 20, ""), KindBorderBox},
-      {AddCheckBox(window, 0, 0, 50, 20, "", ""), KindCheckBox},
+      {AddCheckBox(window, 0, 0, 50, 20, CheckBoxCleared, ""), KindCheckBox},
       {AddTextBlock(window, 0, 0, 50, 20, ""), KindTextBlock},
       {AddGridList(window, 0, 0, 50, 20, "", {"", ""}), KindGridList},
       {AddMenuBar(window, 0, 0, 50, 20, {}), KindMenu},

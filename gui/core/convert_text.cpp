@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "gui/core/conversion.h"
+#include "gui/core/internal.h"
 
 namespace {
 
@@ -38,12 +39,25 @@ std::string Scanned(const std::string& text, size_t ascii, const ScanTable& tabl
   return out;
 }
 
+// One line for the names that are none of the encodings'.
+void ReportUnknown(const std::string& from, bool fromKnown, const std::string& to, bool toKnown) {
+  std::string names = !fromKnown && !toKnown
+                          ? InQuotes(from) + " and " + InQuotes(to) + " are no encodings"
+                      : fromKnown ? InQuotes(to) + " is no encoding"
+                                  : InQuotes(from) + " is no encoding";
+  ReportRefusal("ConvertText", names + " (" + EncodingNames() + "); the text stays as it is");
+}
+
 }  // namespace
 
 std::string ConvertText(std::string text, const std::string& from, const std::string& to) {
   const EncodingRow* source = EncodingNamed(from);
   const EncodingRow* target = EncodingNamed(to);
-  if (!source || !target || source == target || text.empty()) return text;
+  if (!source || !target) {
+    ReportUnknown(from, source, to, target);
+    return text;
+  }
+  if (source == target || text.empty()) return text;
   const Plan& plan = PlanFor(source->encoding, target->encoding);
   size_t ascii = 0;  // bytes at the start that no pass changes
   if (plan.asciiStays) {

@@ -31,8 +31,13 @@
 //   option-menu item chosen       activate                CLICK      w      owner      0    ""
 //   tree demo sub-item selected   select, select_child    CLICK      0      0          0    ""
 //   anything not registered       any                     its name   0      0          0    ""
+//   PostEvent(w, i, v)            (posted_events.cpp)     USER       w      i          0    v
+//   timer t expired               (timers.cpp)            TIMER      0      t          0    ""
 //
-// Outside a dispatch every variable is empty or 0.
+// Outside a dispatch every variable is empty or 0.  A dispatch may nest in
+// another: a dialog's loop dispatches while the event procedure waits in it,
+// and SetWidgetValue of a check box raises its CLICK at once.  The inner one
+// clears the variables when it ends, the outer one's as well.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -82,17 +87,45 @@ void RefreshWidgetState(gpointer second) {
   if (EventWidget <= 0) return;
   const KindBehaviour* kind = BehaviourOf(EventWindow, EventWidget);
   if (kind && kind->refresh)
-    kind->refresh(RegisteredWidget(EventWindow, EventWidget), PropsOf(EventWindow, EventWidget),
+    kind->refresh(WidgetHandle[EventWindow][EventWidget], PropsOf(EventWindow, EventWidget),
                   second);
 }
 
-// The name is one of gui.h's six constants, whose length the compiler
-// knows: clearing and appending spares the general assignment of a C
-// string, which took a third of the dispatch's own instructions.
-gint Raise(std::string_view name, gpointer first, gpointer second) {
+// Names are gui.h's constants, whose length the compiler knows: clearing and
+// appending spares the general assignment of a C string, which took a third
+// of the dispatch's own instructions.
+void SetEventName(std::string_view name) {
   EventName.clear();
   EventName.append(name);
-  DispatchEvent(first, second);
+}
+
+// The event procedure with the variables filled, then everything cleared.
+void RunEventProcedure() {
+  EventActive = 1;
+  EventProcedure();
+  EventActive = 0;
+  FlushOutput();  // the event's last line reaches a pipe as the event ends
+  ClearEvent();
+  EventName.clear();
+}
+
+// DispatchEvent on the layer's thread.
+void Dispatch(gpointer first, gpointer second) {
+  ClearEvent();
+  const EventSource* source = SourceAt(first);
+  if (source && IsOpenWindow(source->window)) {  // a destroyed window's names nothing
+    EventWindow = source->window;
+    EventWidget = source->widget;
+    EventMenuItem = source->menuItem;
+  }
+  RefreshWidgetState(second);
+  RunEventProcedure();
+}
+
+gint Raise(std::string_view name, const char* handler, gpointer first, gpointer second) {
+  if (!OnLayerThread(handler)) return 0;
+  SetEventName(name);
+  Dispatch(first, second);
   return 0;
 }
 
@@ -124,31 +157,35 @@ void RefreshEventValue(GtkWidget*, WidgetPropsRecord*, gpointer second) {
 }
 
 int DispatchEvent(gpointer first, gpointer second) {
-  ClearEvent();
-  const EventSource* source = SourceAt(first);
-  if (source && IsOpenWindow(source->window)) {
-    EventWindow = source->window;
-    EventWidget = source->widget;
-    EventMenuItem = source->menuItem;
-  }
-  RefreshWidgetState(second);
-  EventActive = 1;
-  EventProcedure();
-  EventActive = 0;
-  FlushOutput();  // the event's last line reaches a pipe as the event ends
-  ClearEvent();
-  EventName.clear();
+  if (OnLayerThread("DispatchEvent")) Dispatch(first, second);
   return -1;
+}
+
+void DispatchLayerEvent(std::string_view name, int window, int widget, const std::string& value) {
+  SetEventName(name);
+  ClearEvent();
+  EventWindow = window;
+  EventWidget = widget;
+  EventValue = value;
+  RunEventProcedure();
 }
 
 // The close request counts as handled: GTK must not destroy the window.
 gint OnCloseButton(gpointer first, gpointer second) {
-  Raise(CloseEvent, first, second);
+  Raise(CloseEvent, "OnCloseButton", first, second);
   return -1;
 }
 
-gint OnKeyEnter(gpointer first, gpointer second) { return Raise(KeyEnterEvent, first, second); }
-gint OnGotFocus(gpointer first, gpointer second) { return Raise(GotFocusEvent, first, second); }
-gint OnLostFocus(gpointer first, gpointer second) { return Raise(LostFocusEvent, first, second); }
-gint OnClick(gpointer first, gpointer second) { return Raise(ClickEvent, first, second); }
-gint OnKey(gpointer first, gpointer second) { return Raise(KeyEvent, first, second); }
+gint OnKeyEnter(gpointer first, gpointer second) {
+  return Raise(KeyEnterEvent, "OnKeyEnter", first, second);
+}
+gint OnGotFocus(gpointer first, gpointer second) {
+  return Raise(GotFocusEvent, "OnGotFocus", first, second);
+}
+gint OnLostFocus(gpointer first, gpointer second) {
+  return Raise(LostFocusEvent, "OnLostFocus", first, second);
+}
+gint OnClick(gpointer first, gpointer second) {
+  return Raise(ClickEvent, "OnClick", first, second);
+}
+gint OnKey(gpointer first, gpointer second) { return Raise(KeyEvent, "OnKey", first, second); }

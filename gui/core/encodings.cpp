@@ -1,5 +1,6 @@
 // The encodings the layer knows, by the names of gui.h.
 #include <iterator>
+#include <vector>
 
 #include "gui/core/text.h"
 
@@ -22,9 +23,26 @@ const EncodingRow* EncodingNamed(const std::string& name) {
   return nullptr;
 }
 
-std::string ChoosableEncodingNames() {
-  std::string names;
+namespace {
+
+// "A, B or C" of the rows that pass.
+template <typename Passes>
+std::string NamesOf(Passes passes) {
+  std::vector<const char*> names;
   for (const EncodingRow& row : kEncodings)
-    if (row.programMayChoose) names += (names.empty() ? "" : " or ") + std::string(row.name);
-  return names;
+    if (passes(row)) names.push_back(row.name);
+  std::string listed;
+  for (size_t i = 0; i < names.size(); ++i)
+    listed += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+  return listed;
+}
+
+}  // namespace
+
+std::string ChoosableEncodingNames() {
+  return NamesOf([](const EncodingRow& row) { return row.programMayChoose; });
+}
+
+std::string EncodingNames() {
+  return NamesOf([](const EncodingRow&) { return true; });
 }

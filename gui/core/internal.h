@@ -9,24 +9,46 @@
 #include <gtk/gtk.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// ---- Checked access to the registry (registry.cpp) --------------------------
-// Numbers come from callers; everything below refuses numbers outside the
-// tables instead of indexing past them.
+// ---- The registry, read by the layer itself (registry.cpp) ------------------
+// For numbers the layer made itself (a dispatch's source, the number a
+// creating operation has just claimed): nothing is reported.  Numbers outside
+// the tables are refused, never used as an index.
 
-bool IsOpenWindow(int window);                        // 1..WindowCount, not destroyed
-GtkWidget* RegisteredWidget(int window, int widget);  // null unless given out
-const std::string& KindOf(int window, int widget);    // empty unless given out
-WidgetPropsRecord* PropsOf(int window, int widget);   // null above MaxPropsWidget
+bool IsOpenWindow(int window);                       // 1..WindowCount, not destroyed
+const std::string& KindOf(int window, int widget);   // empty unless given out
+WidgetPropsRecord* PropsOf(int window, int widget);  // null above MaxPropsWidget
+
+// ---- Checked access for an operation (registry.cpp) -------------------------
+// The first step of every operation given a number by the program: each
+// checks that the call comes from the layer's thread (OnLayerThread) and
+// that the number names what the operation needs.  When not, it reports the
+// refusal under the operation's name and gives false or null, and the
+// operation touches nothing.  (kinds.h adds WidgetOfKind.)
+
+// "window 3 is not open", or "window 3 was destroyed".
+std::string NotOpenReason(int window);
+bool CheckWindow(int window, const char* operation);                         // an open window
+GtkWidget* RegisteredWidget(int window, int widget, const char* operation);  // one given out
+
+// "widget 3 of window 1 is a BUTTON", for refusals that name a widget's kind.
+std::string WidgetIs(int window, int widget);
+// The item that value chooses among the count items of the widget (an
+// option menu's, for SetWidgetValue): its whole number, as ReadWholeNumber
+// reads it; none, with the refusal reported, when no item has that index.
+std::optional<int> ItemIndexIn(const std::string& value, int count, int window, int widget,
+                               const char* operation);
 
 // Hands out the next WindowId, with the window's rows of the tables, or
 // reports the refusal and returns 0 when all windows are open.
 int ClaimWindow(const char* operation);
 // Hands out the next WidgetId / menu-bar entry / option-menu item number of
 // the window, or reports the refusal and returns 0 when the window is not
-// open or its table is full.
+// open or its table is full.  All four check the thread too.
 int ClaimWidgetId(int window, const char* operation);
 int ClaimMenuItem(int window, const char* operation);
 int ClaimOptionItem(int window, const char* operation);
@@ -50,10 +72,20 @@ void WatchForDestroyedWindows();
 // CloseEvent is dispatched and then the registry forgets it.
 void WatchForDestruction(int window);
 
-// ---- Refusals (refusal.cpp) -------------------------------------------------
+// ---- Refusals and the thread rule (refusal.cpp) -----------------------------
 
-// Writes one line "fenster-gui: <operation>: <reason>" to stderr.
+// Writes one line "fenster-gui: <operation>: <reason>" to stderr; with
+// FENSTER_GUI_FATAL set (to anything but "" and "0") it then aborts.
 void ReportRefusal(const char* operation, const std::string& reason);
+// A program's text in a refusal: in double quotes, bytes outside printable
+// ASCII (and the quote and backslash) as \xNN, cut after 40 bytes ("...").
+std::string InQuotes(const std::string& text);
+
+// True on the layer's thread: the one that made the first call to claim it.
+// Any other thread is reported under the operation's name (false): every
+// operation that touches GTK, the registry or the layer's settings asks
+// first, through the checked access above or directly.
+bool OnLayerThread(const char* operation);
 
 // ---- Placement (placement.cpp) ----------------------------------------------
 // Sizes and positions from callers, clamped to what GTK and X accept before
@@ -96,10 +128,21 @@ const EventSource* MenuItemSource(int window, int menuItem);
 void ConnectEvent(gpointer object, const char* signal, GCallback handler,
                   const EventSource* source);
 
+// An event of the layer's own, not a signal's (UserEvent, TimerEvent): the
+// event procedure runs with these variables, nothing refreshed.  On the
+// layer's thread only.
+void DispatchLayerEvent(std::string_view name, int window, int widget, const std::string& value);
+
 // The refresh of kinds whose events carry a value: EventValue becomes the
 // signal's second value as an unsigned decimal (a grid list's selected row;
 // "0" where the signal had none).
 void RefreshEventValue(GtkWidget* handle, WidgetPropsRecord* props, gpointer second);
+
+// ---- Widget state (widget_state.cpp) ----------------------------------------
+
+// True for a widget that HideWidget hid and ShowWidget has not shown again:
+// ShowWindow leaves it hidden.
+bool IsHiddenByProgram(int window, int widget);
 
 // ---- Main loop (main_loop.cpp) ----------------------------------------------
 
@@ -139,8 +182,12 @@ GdkPixbuf* PixbufFromXpm(const std::vector<std::string>& lines);
 
 // Whole-number reading of check-box states and numeric widget values:
 // leading blanks, then &H/&O/&B (either case) and digits of base 16/8/2, or
-// an optional sign and decimal digits; no digits gives 0.  32-bit result.
-int ReadWholeNumber(const std::string& text);
+// an optional sign and decimal digits.  32-bit result; none when no digit
+// follows the blanks, sign or prefix.
+std::optional<int> WholeNumberIn(const std::string& text);
+// The same for an operation that reads a number: a text that holds none is 0,
+// and reported under the operation's name.
+int ReadWholeNumber(const std::string& text, const char* operation);
 
 // Does text[at] begin an &H, &O or &B number?
 bool HasRadixPrefix(const std::string& text, size_t at);

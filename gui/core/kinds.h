@@ -39,5 +39,7 @@ void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehavio
 // a widget without a kind.
 const KindBehaviour* BehaviourOf(int window, int widget);
 
-// The widget when it was registered with that row, else null.
-GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind);
+// The widget when it was registered with that row; else null, with the
+// refusal reported under the operation's name (as RegisteredWidget does, and
+// "widget 3 of window 1 is a BUTTON, not a LABEL" for another kind).
+GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind, const char* operation);

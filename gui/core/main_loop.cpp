@@ -1,6 +1,7 @@
 // The main loop and its tick: TickProcedure at the loop's start and every
-// 100 ms after, and standard output flushed when a tick or an event ends,
-// with its first failure reported.
+// 100 ms after, standard output flushed when a tick or an event ends, with
+// its first failure reported, and the loop's end with a status for
+// RunMainLoop to return.
 #include "gui/core/internal.h"
 
 #include <stdio_ext.h>
@@ -49,6 +50,7 @@ void WatchOutput() { on_exit(CheckOutputAtExit, nullptr); }
 // Standard output is flushed after every tick, so a pipe sees the clock's
 // lines at once.
 gint OnTick(gpointer) {
+  if (!OnLayerThread("OnTick")) return -1;
   TickProcedure();
   FlushOutput();
   return -1;
@@ -56,7 +58,11 @@ gint OnTick(gpointer) {
 
 namespace {
 
-gboolean FirstTick(gpointer) {
+bool LoopRuns;  // RunMainLoop is in gtk_main
+int EndStatus;  // what it returns
+
+gboolean FirstTick(gpointer ran) {
+  *static_cast<bool*>(ran) = true;
   OnTick(nullptr);
   return FALSE;  // once
 }
@@ -65,10 +71,36 @@ gboolean FirstTick(gpointer) {
 
 // The first tick is an idle of the timeout's priority: it runs in the loop's
 // first iteration, before the first frame is drawn, so the clock shows from
-// the start; the 100 ms tick follows.
+// the start; the 100 ms tick follows.  Both belong to this run of the loop:
+// a later run starts with a tick of its own.
 int RunMainLoop() {
-  g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, nullptr, nullptr);
-  gtk_timeout_add(100, OnTick, nullptr);
+  if (!OnLayerThread("RunMainLoop")) return 0;
+  if (LoopRuns) {
+    ReportRefusal("RunMainLoop", "the main loop runs already");
+    return 0;
+  }
+  bool firstTickRan = false;
+  guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
+  guint tick = gtk_timeout_add(100, OnTick, nullptr);
+  LoopRuns = true;
+  EndStatus = 0;
   gtk_main();
+  LoopRuns = false;
+  g_source_remove(tick);
+  if (!firstTickRan) g_source_remove(first);
+  return EndStatus;
+}
+
+// gtk_main_quit ends the innermost gtk_main, which is RunMainLoop's: the
+// layer runs no other, and a dialog's loop is not one.  Inside a dialog the
+// loop ends once the event procedure that opened it has returned.
+int EndMainLoop(int status) {
+  if (!OnLayerThread("EndMainLoop")) return 0;
+  if (!LoopRuns) {
+    ReportRefusal("EndMainLoop", "the main loop is not running (RunMainLoop runs it)");
+    return 0;
+  }
+  EndStatus = status;
+  gtk_main_quit();
   return 0;
 }

@@ -50,25 +50,35 @@ bool HasRadixPrefix(const std::string& text, size_t at) {
 // &H/&O/&B numbers keep their low 32 bits, so &HFFFFFFFF reads as -1;
 // decimal numbers beyond the 32-bit range saturate.  A prefixed number ends
 // at the first character that is no digit of its base.
-int ReadWholeNumber(const std::string& text) {
+std::optional<int> WholeNumberIn(const std::string& text) {
   size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
+  if (i == std::string::npos) return std::nullopt;
 
   if (HasRadixPrefix(text, i)) {
     int radix = RadixOfPrefix(text[i + 1]);
+    size_t digits = i += 2;
     uint32_t value = 0;
-    for (i += 2; i < text.size() && DigitValue(text[i]) < radix; ++i)
+    for (; i < text.size() && DigitValue(text[i]) < radix; ++i)
       value = value * radix + DigitValue(text[i]);
+    if (i == digits) return std::nullopt;
     return static_cast<int32_t>(value);
   }
 
   bool negative = text[i] == '-';
   if (text[i] == '-' || text[i] == '+') ++i;
+  size_t digits = i;
   int64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(INT_MAX) + 1);
+  if (i == digits) return std::nullopt;
   if (negative) value = -value;
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+int ReadWholeNumber(const std::string& text, const char* operation) {
+  std::optional<int> number = WholeNumberIn(text);
+  if (!number) ReportRefusal(operation, InQuotes(text) + " is no whole number; read as 0");
+  return number.value_or(0);
 }
 
 // ---- Decimal texts ----------------------------------------------------------
@@ -134,7 +144,7 @@ size_t DecimalNumberEnd(const std::string& text) {
 double TextToNumber(const std::string& text) {
   size_t start = text.find_first_not_of(" \t");
   if (start == std::string::npos) return 0;
-  if (HasRadixPrefix(text, start)) return ReadWholeNumber(text);
+  if (HasRadixPrefix(text, start)) return WholeNumberIn(text).value_or(0);
   std::string pointed = ReplaceAll(text.substr(start), ",", ".");
   pointed.resize(DecimalNumberEnd(pointed));
   return pointed.empty() ? 0 : g_ascii_strtod(pointed.c_str(), nullptr);

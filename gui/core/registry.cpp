@@ -31,16 +31,11 @@ const KindBehaviour* WidgetBehaviour[MaxWindows + 1][MaxWidgets + 1];
 
 }  // namespace
 
-// ---- Checked access ---------------------------------------------------------
+// ---- The registry, read by the layer itself ----------------------------------
 
 // A window that GTK destroyed is forgotten: its handle is null.
 bool IsOpenWindow(int window) {
   return window >= 1 && window <= WindowCount && WindowHandle[window];
-}
-
-GtkWidget* RegisteredWidget(int window, int widget) {
-  if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return nullptr;
-  return WidgetHandle[window][widget];
 }
 
 const std::string& KindOf(int window, int widget) {
@@ -54,13 +49,68 @@ WidgetPropsRecord* PropsOf(int window, int widget) {
   return &WidgetProps[window][widget];
 }
 
+// ---- Checked access for an operation ------------------------------------------
+
+namespace {
+
+bool IsGivenOut(int window, int widget) {
+  return IsOpenWindow(window) && widget >= 1 && widget <= WidgetCount[window];
+}
+
+// "a LABEL", "an IMAGE".
+std::string WithArticle(const std::string& keyword) {
+  bool vowel = !keyword.empty() && std::string("AEIOU").find(keyword[0]) != std::string::npos;
+  return (vowel ? "an " : "a ") + keyword;
+}
+
+}  // namespace
+
+// A window that GTK destroyed keeps its number, which is never handed out
+// again.
+std::string NotOpenReason(int window) {
+  bool destroyed = window >= 1 && window <= WindowCount && !WindowHandle[window];
+  return "window " + std::to_string(window) + (destroyed ? " was destroyed" : " is not open");
+}
+
+bool CheckWindow(int window, const char* operation) {
+  if (!OnLayerThread(operation)) return false;
+  if (IsOpenWindow(window)) return true;
+  ReportRefusal(operation, NotOpenReason(window));
+  return false;
+}
+
+GtkWidget* RegisteredWidget(int window, int widget, const char* operation) {
+  if (!CheckWindow(window, operation)) return nullptr;
+  if (IsGivenOut(window, widget)) return WidgetHandle[window][widget];
+  ReportRefusal(operation,
+                "window " + std::to_string(window) + " has no widget " + std::to_string(widget));
+  return nullptr;
+}
+
+std::string WidgetIs(int window, int widget) {
+  const std::string& kind = KindOf(window, widget);
+  return "widget " + std::to_string(widget) + " of window " + std::to_string(window) + " is " +
+         (kind.empty() ? std::string("a widget without a kind") : WithArticle(kind));
+}
+
+// A value that is no number is reported once, whether item 0 is there or not.
+std::optional<int> ItemIndexIn(const std::string& value, int count, int window, int widget,
+                               const char* operation) {
+  int index = ReadWholeNumber(value, operation);
+  if (index >= 0 && index < count) return index;
+  if (!WholeNumberIn(value)) return std::nullopt;
+  std::string items = count ? "its items: 0.." + std::to_string(count - 1) : "it has no items";
+  ReportRefusal(operation, WidgetIs(window, widget) + " without item " + std::to_string(index) +
+                               " (" + items + ")");
+  return std::nullopt;
+}
+
+// ---- Claims -------------------------------------------------------------------
+
 namespace {
 
 int Claim(int window, int* counts, int limit, const char* what, const char* operation) {
-  if (!IsOpenWindow(window)) {
-    ReportRefusal(operation, "window " + std::to_string(window) + " is not open");
-    return 0;
-  }
+  if (!CheckWindow(window, operation)) return 0;
   if (counts[window] >= limit) {
     ReportRefusal(operation, "window " + std::to_string(window) + " already holds " +
                                  std::to_string(limit) + " " + what);
@@ -73,6 +123,7 @@ int Claim(int window, int* counts, int limit, const char* what, const char* oper
 
 // A window's rows of the text-holding tables are made when it opens.
 int ClaimWindow(const char* operation) {
+  if (!OnLayerThread(operation)) return 0;
   if (WindowCount >= MaxWindows) {
     ReportRefusal(operation, "all " + std::to_string(MaxWindows) + " windows are open");
     return 0;
@@ -119,17 +170,19 @@ int ClaimOptionItem(int window, const char* operation) {
 // ---- Registration -----------------------------------------------------------
 
 void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehaviour* kind) {
-  if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return;
+  if (!IsGivenOut(window, widget)) return;
   WidgetHandle[window][widget] = handle;
   WidgetBehaviour[window][widget] = kind;
   if (kind) WidgetKind[window][widget] = kind->keyword;
 }
 
 const KindBehaviour* BehaviourOf(int window, int widget) {
-  if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return nullptr;
-  return WidgetBehaviour[window][widget];
+  return IsGivenOut(window, widget) ? WidgetBehaviour[window][widget] : nullptr;
 }
 
-GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind) {
-  return BehaviourOf(window, widget) == &kind ? WidgetHandle[window][widget] : nullptr;
+GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind, const char* operation) {
+  GtkWidget* handle = RegisteredWidget(window, widget, operation);
+  if (!handle || WidgetBehaviour[window][widget] == &kind) return handle;
+  ReportRefusal(operation, WidgetIs(window, widget) + ", not " + WithArticle(kind.keyword));
+  return nullptr;
 }

@@ -24,6 +24,8 @@ struct EncodingRow {
 const EncodingRow* EncodingNamed(const std::string& name);
 // The names a program may choose, for messages: "ISO8859 or UTF8".
 std::string ChoosableEncodingNames();
+// Every name, for messages: "ISO8859, 437 or UTF8".
+std::string EncodingNames();
 
 // What SetTextEncoding chose; Encoding::Iso8859 until then.
 Encoding ProgramEncoding();

@@ -39,9 +39,10 @@ std::string RepairedUtf8(const std::string& text) {
 }  // namespace
 
 int SetTextEncoding(const std::string& encoding) {
+  if (!OnLayerThread("SetTextEncoding")) return 0;
   const EncodingRow* row = EncodingNamed(encoding);
   if (!row || !row->programMayChoose) {
-    ReportRefusal("SetTextEncoding", "\"" + encoding + "\" is no encoding (" +
+    ReportRefusal("SetTextEncoding", InQuotes(encoding) + " is no encoding (" +
                                          ChoosableEncodingNames() + "); the setting stays");
     return 0;
   }

@@ -38,8 +38,9 @@ void StartGtk() {
 
 namespace {
 
-GtkWindow* OpenWindowHandle(int window) {
-  return IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
+// The window, or null with the refusal reported under the operation's name.
+GtkWindow* OpenWindowHandle(int window, const char* operation) {
+  return CheckWindow(window, operation) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 }
 
 // GDK warns of a window wider or taller than X's 32767 pixels, and a window
@@ -53,6 +54,7 @@ void KeepWithinCoordinates(GtkWidget*, GtkRequisition* requisition, gpointer) {
 }  // namespace
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title) {
+  if (!OnLayerThread("OpenWindow")) return 0;  // before GTK starts
   std::string utf8Title = CaptionForGtk(title);
   StartGtk();
   int n = ClaimWindow("OpenWindow");
@@ -79,13 +81,13 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
 }
 
 int SetWindowTitle(int window, const std::string& title) {
-  if (GtkWindow* w = OpenWindowHandle(window))
+  if (GtkWindow* w = OpenWindowHandle(window, "SetWindowTitle"))
     gtk_window_set_title(w, CaptionForGtk(title).c_str());
   return 0;
 }
 
 int SetWindowFullscreen(int window) {
-  if (GtkWindow* w = OpenWindowHandle(window)) gtk_window_fullscreen(w);
+  if (GtkWindow* w = OpenWindowHandle(window, "SetWindowFullscreen")) gtk_window_fullscreen(w);
   return 0;
 }
 
@@ -93,7 +95,7 @@ int SetWindowFullscreen(int window) {
 // name holding a NUL, malformed XPM lines) leaves the window as it was,
 // silently.
 int SetWindowIcon(int window, const std::string& file, const std::vector<std::string>& lines) {
-  GtkWindow* w = OpenWindowHandle(window);
+  GtkWindow* w = OpenWindowHandle(window, "SetWindowIcon");
   if (!w) return 0;
   if (!file.empty()) {
     GError* error = nullptr;
@@ -107,34 +109,38 @@ int SetWindowIcon(int window, const std::string& file, const std::vector<std::st
 }
 
 int SetWindowModal(int window) {
-  if (GtkWindow* w = OpenWindowHandle(window)) gtk_window_set_modal(w, TRUE);
+  if (GtkWindow* w = OpenWindowHandle(window, "SetWindowModal")) gtk_window_set_modal(w, TRUE);
   return 0;
 }
 
+// Widgets that HideWidget hid stay hidden.
 int ShowWindow(int window) {
-  if (!IsOpenWindow(window)) return 0;
+  if (!CheckWindow(window, "ShowWindow")) return 0;
   for (int i = 1; i <= WidgetCount[window]; ++i)
-    if (WidgetHandle[window][i]) gtk_widget_show(WidgetHandle[window][i]);
+    if (WidgetHandle[window][i] && !IsHiddenByProgram(window, i))
+      gtk_widget_show(WidgetHandle[window][i]);
   gtk_widget_show(WindowHandle[window]);
   return 0;
 }
 
 int HideWindow(int window) {
-  if (IsOpenWindow(window)) gtk_widget_hide(WindowHandle[window]);
+  if (CheckWindow(window, "HideWindow")) gtk_widget_hide(WindowHandle[window]);
   return 0;
 }
 
 // Widget 0 takes the focus away from every widget of the window; a widget
 // that cannot hold the focus (a label, a frame) leaves it where it is.
 int FocusWidget(int window, int widget) {
-  GtkWindow* w = OpenWindowHandle(window);
-  GtkWidget* target = RegisteredWidget(window, widget);
-  if (!w || (widget != 0 && !(target && gtk_widget_get_can_focus(target)))) return 0;
+  GtkWindow* w = OpenWindowHandle(window, "FocusWidget");
+  if (!w) return 0;
+  GtkWidget* target = widget == 0 ? nullptr : RegisteredWidget(window, widget, "FocusWidget");
+  if (widget != 0 && !(target && gtk_widget_get_can_focus(target))) return 0;
   gtk_window_set_focus(w, target);
   return 0;
 }
 
 int GetScreenSize(int& height, int& width) {
+  if (!OnLayerThread("GetScreenSize")) return 0;
   StartGtk();
   GdkScreen* screen = gdk_screen_get_default();
   height = gdk_screen_get_height(screen);

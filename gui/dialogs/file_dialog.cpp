@@ -48,6 +48,7 @@ std::string ConfirmedPath(GtkFileSelection* dialog) {
 // The window argument is not used: the dialog has no parent.
 std::string ChooseFile(int, const std::string& startDirectory, const std::string& title,
                        const std::string& pattern) {
+  if (!OnLayerThread("ChooseFile")) return "";
   StartGtk();  // a program may ask before it opens a window
   std::string utf8Title = CaptionForGtk(title);
   std::string utf8Pattern = CaptionForGtk(pattern);

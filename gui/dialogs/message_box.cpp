@@ -52,10 +52,29 @@ int ResultFor(gint response) {
   }
 }
 
+// What of the call the box has to replace, as the reason of a refusal: a
+// window never given out (0 is none, on purpose), codes gui.h does not name.
+std::string Substitutes(int window, int messageType, int buttons) {
+  std::string reasons;
+  auto add = [&](const std::string& reason) { reasons += (reasons.empty() ? "" : "; ") + reason; };
+  if (window != 0 && !IsOpenWindow(window))
+    add(NotOpenReason(window) + ": no parent");
+  if (messageType < MessageInfo || messageType > MessageError)
+    add("message type " + std::to_string(messageType) + " is none of 0..3: MessageInfo");
+  if (buttons < ButtonsNone || buttons > ButtonsOkCancel)
+    add("button set " + std::to_string(buttons) + " is none of 0..5: ButtonsNone");
+  return reasons;
+}
+
 }  // namespace
 
+// The box is shown also when the call is reported: without a parent, with
+// the information icon, without buttons.
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
                    const std::string& message) {
+  if (!OnLayerThread("ShowMessageBox")) return ResultCancel;
+  std::string substitutes = Substitutes(window, messageType, buttons);
+  if (!substitutes.empty()) ReportRefusal("ShowMessageBox", substitutes);
   StartGtk();  // a program may ask before it opens a window
   std::string utf8Title = CaptionForGtk(title);
   std::string utf8Message = CaptionForGtk(message);

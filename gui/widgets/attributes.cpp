@@ -18,7 +18,7 @@ GtkTooltips* TheTooltips() {
 // An empty text (also one that starts with NUL) passes a null tip text,
 // which removes the widget's tooltip.
 int SetTooltip(int window, int widget, const std::string& text) {
-  GtkWidget* target = RegisteredWidget(window, widget);
+  GtkWidget* target = RegisteredWidget(window, widget, "SetTooltip");
   if (!target) return 0;
   std::string converted = CaptionForGtk(text);
   gtk_tooltips_set_tip(TheTooltips(), target, converted.c_str()[0] ? converted.c_str() : nullptr,
@@ -27,13 +27,20 @@ int SetTooltip(int window, int widget, const std::string& text) {
 }
 
 // The kind decides what goes back (a text field's Editable, a label's XAlign,
-// a check box's CheckState), as the record holds it now.  Widgets without a
-// record (above WidgetId 100) and kinds with nothing to hand back are left
-// alone.
+// a check box's CheckState), as the record holds it now.  Kinds with nothing
+// to hand back and widgets without a record (above WidgetId 100) are refused.
 int ApplyWidgetProps(int window, int widget) {
-  GtkWidget* target = RegisteredWidget(window, widget);
+  const char* const operation = "ApplyWidgetProps";
+  GtkWidget* target = RegisteredWidget(window, widget, operation);
+  if (!target) return 0;
   const WidgetPropsRecord* props = PropsOf(window, widget);
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  if (target && props && kind && kind->applyProps) kind->applyProps(target, *props);
+  if (!kind || !kind->applyProps)
+    ReportRefusal(operation, WidgetIs(window, widget) + ", which has no attributes to apply");
+  else if (!props)
+    ReportRefusal(operation, WidgetIs(window, widget) + " without an attribute record (only " +
+                                 "widgets 1.." + std::to_string(MaxPropsWidget) + " have one)");
+  else
+    kind->applyProps(target, *props);
   return 0;
 }

@@ -28,10 +28,16 @@ bool ShadowForKeyword(const std::string& keyword, GtkShadowType& shadow) {
   return false;
 }
 
-GtkWidget* StyledFrame(const std::string& keyword) {
+// An unknown keyword is reported; the frame keeps GTK's default shadow.
+GtkWidget* StyledFrame(const std::string& text) {
   GtkWidget* frame = gtk_frame_new(nullptr);
   GtkShadowType shadow;
-  if (ShadowForKeyword(keyword, shadow)) gtk_frame_set_shadow_type(GTK_FRAME(frame), shadow);
+  if (ShadowForKeyword(text.substr(kStylePrefixLength), shadow))
+    gtk_frame_set_shadow_type(GTK_FRAME(frame), shadow);
+  else
+    ReportRefusal("AddBorderBox", InQuotes(text) + " is no style (" + StyleSunken + ", " +
+                                      StyleRaised + ", " + StyleEtchedIn + " or " + StyleEtchedOut +
+                                      "): GTK's default shadow");
   return frame;
 }
 
@@ -42,8 +48,7 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
   int n = ClaimWidgetId(window, "AddBorderBox");
   if (n == 0) return 0;
   bool styled = text.compare(0, kStylePrefixLength, kStylePrefix) == 0;
-  GtkWidget* frame = styled ? StyledFrame(text.substr(kStylePrefixLength))
-                            : gtk_frame_new(ValueForGtk(text).c_str());
+  GtkWidget* frame = styled ? StyledFrame(text) : gtk_frame_new(ValueForGtk(text).c_str());
   RegisterWidget(window, n, frame, &BorderBoxKind);
   PlaceWidget(window, frame, x, y, width, height);
   return n;

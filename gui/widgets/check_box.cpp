@@ -7,10 +7,11 @@ namespace {
 
 extern const KindBehaviour CheckBoxKind;  // the kind's row, at the end
 
-// Ticked when the state text starts with "1" or reads as the number 1 or -1.
+// Ticked when the state text starts with "1" or reads as the number 1 or -1;
+// a text that is no number is reported and leaves the box clear.
 bool TickedAtStart(const std::string& state) {
   if (!state.empty() && state[0] == '1') return true;
-  int number = ReadWholeNumber(state);
+  int number = ReadWholeNumber(state, "AddCheckBox");
   return number == 1 || number == -1;
 }
 
@@ -20,9 +21,9 @@ bool TickedAtStart(const std::string& state) {
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text) {
   std::string converted = CaptionForGtk(text);
-  bool ticked = TickedAtStart(state);
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;
+  bool ticked = TickedAtStart(state);
   GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
   RegisterWidget(window, n, box, &CheckBoxKind);
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ticked);
@@ -46,9 +47,11 @@ std::string CheckBoxValue(int, int, GtkWidget* box) {
 }
 
 // Any whole number but 0 ticks the box.  A change of state raises its CLICK
-// before this returns; the WidgetProps record is left to that dispatch.
+// before this returns (a dispatch nested in the caller's); the WidgetProps
+// record is left to that dispatch.
 void SetCheckBoxValue(int, int, GtkWidget* box, const std::string& value) {
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ReadWholeNumber(value) != 0);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box),
+                               ReadWholeNumber(value, "SetWidgetValue") != 0);
 }
 
 void RefreshCheckBox(GtkWidget* box, WidgetPropsRecord* props, gpointer) {

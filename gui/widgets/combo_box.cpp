@@ -29,8 +29,8 @@ void SetPopdownStrings(GtkCombo* combo, std::vector<std::string>& items) {
 // field's signal has no value, and the field GTK hands on second is none.
 gint OnComboEnter(gpointer source, gpointer) { return OnClick(source, nullptr); }
 
-GtkCombo* ComboOf(int window, int widget) {
-  return GTK_COMBO(WidgetOfKind(window, widget, ComboKind));
+GtkCombo* ComboOf(int window, int widget, const char* operation) {
+  return GTK_COMBO(WidgetOfKind(window, widget, ComboKind, operation));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
 
 // GTK writes the first new item into the field; the field keeps its text.
 int SetComboItems(int window, int widget, std::vector<std::string>& items) {
-  GtkCombo* combo = ComboOf(window, widget);
+  GtkCombo* combo = ComboOf(window, widget, "SetComboItems");
   if (!combo) return 0;
   std::string field = gtk_entry_get_text(GTK_ENTRY(combo->entry));
   SetPopdownStrings(combo, items);
@@ -71,7 +71,7 @@ int SetComboItems(int window, int widget, const std::vector<std::string>& items)
 }
 
 int ClearComboBox(int window, int widget) {
-  GtkCombo* combo = ComboOf(window, widget);
+  GtkCombo* combo = ComboOf(window, widget, "ClearComboBox");
   if (!combo) return 0;
   gtk_list_clear_items(GTK_LIST(combo->list), 0, -1);
   gtk_entry_set_text(GTK_ENTRY(combo->entry), "");

@@ -25,8 +25,8 @@ std::vector<gchar*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-GtkCList* GridListOf(int window, int widget) {
-  return GTK_CLIST(WidgetOfKind(window, widget, GridListKind));
+GtkCList* GridListOf(int window, int widget, const char* operation) {
+  return GTK_CLIST(WidgetOfKind(window, widget, GridListKind, operation));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
 
 // Cells beyond the column count are not used; missing cells stay empty.
 int AddGridRow(int window, int widget, const std::vector<std::string>& cells) {
-  GtkCList* list = GridListOf(window, widget);
+  GtkCList* list = GridListOf(window, widget, "AddGridRow");
   if (!list) return 0;
   std::vector<std::string> texts = GridTexts(cells, list->columns);
   std::vector<gchar*> pointers = Pointers(texts);
@@ -65,7 +65,7 @@ int AddGridRow(int window, int widget, const std::vector<std::string>& cells) {
 }
 
 int ClearGridList(int window, int widget) {
-  if (GtkCList* list = GridListOf(window, widget)) gtk_clist_clear(list);
+  if (GtkCList* list = GridListOf(window, widget, "ClearGridList")) gtk_clist_clear(list);
   return 0;
 }
 

@@ -63,7 +63,7 @@ int AddImage(int window, int x, int y, int width, int height, const std::string&
 // resize exactly 1 adopts the new picture's size.
 int SetImage(int window, int widget, int resize, const std::string& file,
              const std::vector<std::string>& xpm) {
-  if (GtkWidget* image = WidgetOfKind(window, widget, ImageKind))
+  if (GtkWidget* image = WidgetOfKind(window, widget, ImageKind, "SetImage"))
     LoadPicture(image, resize == 1, file, xpm);
   return 0;
 }

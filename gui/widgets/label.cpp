@@ -25,24 +25,39 @@ int AddLabel(int window, int x, int y, int width, int height, const std::string&
 
 namespace {
 
-// 0.0, 0.5 or 1.0 for the three position words of one direction; any other
-// text, compared whole, is 0.0.
-float PositionValue(const std::string& word, const char* start, const char* end) {
-  if (word == start) return 0.0f;
+// The three position words of one direction.
+struct Direction {
+  const char* name;
+  const char *start, *end;
+};
+constexpr Direction Horizontal = {"horizontal", AlignLeft, AlignRight};
+constexpr Direction Vertical = {"vertical", AlignTop, AlignBottom};
+
+// 0.0, 0.5 or 1.0 for the direction's three words; any other text, compared
+// whole, is 0.0, and what it is is added to the reasons of a refusal.
+float PositionValue(const std::string& word, const Direction& direction, std::string& unknown) {
+  if (word == direction.start) return 0.0f;
   if (word == AlignMiddle) return 0.5f;
-  if (word == end) return 1.0f;
+  if (word == direction.end) return 1.0f;
+  unknown += std::string(unknown.empty() ? "" : "; ") + InQuotes(word) + " is no " +
+             direction.name + " position (" + direction.start + ", " + AlignMiddle + " or " +
+             direction.end + "): " + direction.start;
   return 0.0f;
 }
 
 }  // namespace
 
-// Only a LABEL moves; XAlign keeps the value of its creation.
+// Only a LABEL moves; XAlign keeps the value of its creation.  Unknown words
+// still place it, as the start of their direction, and are reported.
 int SetLabelAlignment(int window, int widget, const std::string& horizontal,
                       const std::string& vertical) {
-  float x = PositionValue(horizontal, AlignLeft, AlignRight);
-  float y = PositionValue(vertical, AlignTop, AlignBottom);
-  if (GtkWidget* label = WidgetOfKind(window, widget, LabelKind))
-    gtk_misc_set_alignment(GTK_MISC(label), x, y);
+  GtkWidget* label = WidgetOfKind(window, widget, LabelKind, "SetLabelAlignment");
+  if (!label) return 0;
+  std::string unknown;
+  float x = PositionValue(horizontal, Horizontal, unknown);
+  float y = PositionValue(vertical, Vertical, unknown);
+  if (!unknown.empty()) ReportRefusal("SetLabelAlignment", unknown);
+  gtk_misc_set_alignment(GTK_MISC(label), x, y);
   return 0;
 }
 

@@ -36,8 +36,8 @@ void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<st
   }
 }
 
-GtkOptionMenu* OptionMenuOf(int window, int widget) {
-  return GTK_OPTION_MENU(WidgetOfKind(window, widget, OptionMenuKind));
+GtkOptionMenu* OptionMenuOf(int window, int widget, const char* operation) {
+  return GTK_OPTION_MENU(WidgetOfKind(window, widget, OptionMenuKind, operation));
 }
 
 }  // namespace
@@ -64,14 +64,14 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
 
 // The option menu then shows nothing and offers nothing; the item rows stay.
 int ClearOptionMenu(int window, int widget) {
-  if (GtkOptionMenu* optionMenu = OptionMenuOf(window, widget))
+  if (GtkOptionMenu* optionMenu = OptionMenuOf(window, widget, "ClearOptionMenu"))
     gtk_option_menu_remove_menu(optionMenu);
   return 0;
 }
 
 // The new items' rows follow the rows already given out in the window.
 int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items) {
-  GtkOptionMenu* optionMenu = OptionMenuOf(window, widget);
+  GtkOptionMenu* optionMenu = OptionMenuOf(window, widget, "SetOptionMenuItems");
   if (!optionMenu) return 0;
   gtk_option_menu_remove_menu(optionMenu);
   GtkWidget* menu = gtk_menu_new();
@@ -89,9 +89,17 @@ std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {
   return NumberToText(gtk_option_menu_get_history(GTK_OPTION_MENU(optionMenu)));
 }
 
-// The value is read as a whole number, the place of the item to show.
-void SetOptionMenuValue(int, int, GtkWidget* optionMenu, const std::string& value) {
-  gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), ReadWholeNumber(value));
+int ItemCount(GtkOptionMenu* optionMenu) {
+  GtkWidget* menu = gtk_option_menu_get_menu(optionMenu);
+  return menu ? int(g_list_length(GTK_MENU_SHELL(menu)->children)) : 0;
+}
+
+// The value is read as a whole number, the place of the item to show; a
+// place the list lacks is reported and changes nothing.
+void SetOptionMenuValue(int window, int widget, GtkWidget* optionMenu, const std::string& value) {
+  int count = ItemCount(GTK_OPTION_MENU(optionMenu));
+  if (std::optional<int> index = ItemIndexIn(value, count, window, widget, "SetWidgetValue"))
+    gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), *index);
 }
 
 const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,

@@ -5,21 +5,25 @@
 // ISO-8859-15 <-> UTF-8 conversion; a combo box's texts pass unconverted, in
 // GTK's own UTF-8.  Option menus and check boxes take whole numbers and give
 // back decimal texts.  A grid list reads the row of the event being
-// dispatched.  Numbers never given out and kinds without a value are left
-// alone and read as "".
+// dispatched.  Numbers never given out are refused; kinds without a value
+// read as "" and refuse a value.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
 std::string GetWidgetValue(int window, int widget) {
-  GtkWidget* handle = RegisteredWidget(window, widget);
+  GtkWidget* handle = RegisteredWidget(window, widget, "GetWidgetValue");
   const KindBehaviour* kind = BehaviourOf(window, widget);
   if (!handle || !kind || !kind->getValue) return "";
   return kind->getValue(window, widget, handle);
 }
 
 int SetWidgetValue(int window, int widget, const std::string& value) {
-  GtkWidget* handle = RegisteredWidget(window, widget);
+  GtkWidget* handle = RegisteredWidget(window, widget, "SetWidgetValue");
+  if (!handle) return 0;
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  if (handle && kind && kind->setValue) kind->setValue(window, widget, handle, value);
+  if (kind && kind->setValue)
+    kind->setValue(window, widget, handle, value);
+  else
+    ReportRefusal("SetWidgetValue", WidgetIs(window, widget) + ", which takes no value");
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "gui/core/conversion.h"
 #include "gui/core/internal.h"
 #include "tests/support/convert_reference.h"
+#include "tests/support/refusals.h"
 
 namespace {
 
@@ -68,11 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"437AeBeforeCapitalAe", "\x84\x8E", "437", "UTF8", "\xC3\xA4\xC3\x84"},
         ConvertCase{"OtherLatin9PassesUnchanged", "\xE9", "ISO8859", "UTF8", "\xE9"},
         ConvertCase{"SameNames", "\xE4", "UTF8", "UTF8", "\xE4"},
-        ConvertCase{"LowerCaseName", "\xE4", "ISO8859", "utf8", "\xE4"},
-        ConvertCase{"DashedName", "\xE4", "ISO8859", "UTF-8", "\xE4"},
-        ConvertCase{"TrailingBlankName", "\xE4", "ISO8859 ", "UTF8", "\xE4"},
         ConvertCase{"EmptyText", "", "ISO8859", "UTF8", ""}),
     [](const testing::TestParamInfo<ConvertCase>& info) { return info.param.name; });
+
+// Names are compared whole: anything else leaves the text as it is, with one
+// line for the call, whichever names are unknown.
+TEST(ConvertText, AnUnknownNameLeavesTheTextWithALine) {
+  const std::string stays = "; the text stays as it is";
+  const struct {
+    const char *from, *to;
+    std::string reason;
+  } cases[] = {
+      {"ISO8859", "utf8", "\"utf8\" is no encoding (ISO8859, 437 or UTF8)" + stays},
+      {"ISO8859", "UTF-8", "\"UTF-8\" is no encoding (ISO8859, 437 or UTF8)" + stays},
+      {"ISO8859 ", "UTF8", "\"ISO8859 \" is no encoding (ISO8859, 437 or UTF8)" + stays},
+      {"", "latin1", "\"\" and \"latin1\" are no encodings (ISO8859, 437 or UTF8)" + stays},
+  };
+  for (const auto& c : cases) {
+    std::string converted;
+    auto lines = StderrLinesOf([&] { converted = ConvertText("\xE4", c.from, c.to); });
+    EXPECT_EQ(converted, "\xE4") << c.from << " -> " << c.to;
+    EXPECT_EQ(lines, std::vector<std::string>{RefusalLine("ConvertText", c.reason)});
+  }
+}
 
 TEST(ConvertText, TableCharactersSurviveRoundTrips) {
   std::string latin9 = "Gr\374\337e \244 \304\326\334\344\366 x";

@@ -1,5 +1,6 @@
 // When the layer's work reaches the outside: standard output at the end of
-// each event and tick, and the first tick in the main loop's first iteration.
+// each event and tick, the first tick in the main loop's first iteration; and
+// the loop's end with EndMainLoop, also from inside a dialog.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 
 #include "gui/gui.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/refusals.h"
 #include "tests/support/stdout_pipe.h"
 #include "tests/support/test_program.h"
 
@@ -98,7 +100,7 @@ TEST(MainLoop, FirstTickRunsInTheFirstIterationBeforeAnyTimeout) {
   int firstTickIn = 0;
   OnTickHook = [&] {
     if (firstTickIn == 0) firstTickIn = Iterations;
-    gtk_main_quit();
+    EndMainLoop(0);
   };
   RunMainLoop();
   g_source_destroy(counter);
@@ -122,6 +124,95 @@ TEST(MainLoop, TicksEveryHundredMilliseconds) {
     EXPECT_EQ(TickCount, 4);
     EXPECT_GE(seconds, 0.3);
   });
+}
+
+// Ends a loop that has not ended within 5 s, so that a test that fails
+// still ends; taken away with the test.
+class LoopBound {
+ public:
+  LoopBound() : source_(g_timeout_add(5000, Quit, this)) {}
+  ~LoopBound() {
+    if (!fired_) g_source_remove(source_);
+  }
+
+ private:
+  static gboolean Quit(gpointer self) {
+    static_cast<LoopBound*>(self)->fired_ = true;
+    gtk_main_quit();
+    return FALSE;
+  }
+  guint source_;
+  bool fired_ = false;
+};
+
+// RunMainLoop returns EndMainLoop's status once the tick or event that
+// called it has returned; a second run starts with a tick again.
+TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
+  OpenWindow(-1, -1, 10, 10, "");
+  for (int status : {7, -1, 0}) {
+    int ticks = TickCount;
+    bool afterEnd = false;
+    OnTickHook = [&] {
+      EndMainLoop(42);  // the last status counts
+      EndMainLoop(status);
+      afterEnd = true;
+    };
+    LoopBound bound;
+    EXPECT_EQ(RunMainLoop(), status);
+    EXPECT_TRUE(afterEnd);
+    EXPECT_EQ(TickCount, ticks + 1);
+  }
+}
+
+// Called from inside a dialog's loop, EndMainLoop leaves the dialog open
+// until it is answered, the tick going on; RunMainLoop returns when the
+// event procedure that opened it has.
+TEST(MainLoop, EndMainLoopInADialogEndsOnceItsOpenerReturns) {
+  int window = OpenWindow(-1, -1, 100, 100, "Ende");
+  std::vector<std::string> order;
+  int timer = 0;
+  int ticksAtEnd = 0;
+  OnEventHook = [&] {
+    if (EventName == UserEvent) {
+      timer = AddTimer(20);
+      ShowMessageBox(window, MessageQuestion, ButtonsOk, "Ende", "Wirklich?");
+      order.push_back("Dialog beantwortet");
+    } else if (EventName == TimerEvent && EventWidget == timer) {
+      RemoveTimer(timer);
+      EndMainLoop(4);
+      ticksAtEnd = TickCount;
+      order.push_back("EndMainLoop");
+      RunWhenReady(10, [&](bool timedOut) {
+        if (TickCount <= ticksAtEnd && !timedOut) return false;
+        GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG);
+        order.push_back(dialog ? "Dialog offen" : "Dialog zu");
+        if (TickCount > ticksAtEnd) order.push_back("Ticks laufen");
+        if (dialog) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        return true;
+      });
+    }
+  };
+  PostEvent(0, 0, "");
+  LoopBound bound;
+  EXPECT_EQ(RunMainLoop(), 4);
+  EXPECT_EQ(order, (std::vector<std::string>{"EndMainLoop", "Dialog offen", "Ticks laufen",
+                                             "Dialog beantwortet"}));
+}
+
+TEST(MainLoop, EndingOrRunningTheLoopTwiceIsRefused) {
+  OpenWindow(-1, -1, 10, 10, "");
+  EXPECT_EQ(StderrLinesOf([] { EXPECT_EQ(EndMainLoop(1), 0); }),
+            std::vector<std::string>{
+                RefusalLine("EndMainLoop", "the main loop is not running (RunMainLoop runs it)")});
+  std::vector<std::string> lines;
+  OnTickHook = [&] {
+    lines = StderrLinesOf([] { EXPECT_EQ(RunMainLoop(), 0); });
+    EndMainLoop(2);
+  };
+  LoopBound bound;
+  EXPECT_EQ(RunMainLoop(), 2);
+  EXPECT_EQ(lines,
+            std::vector<std::string>{RefusalLine("RunMainLoop", "the main loop runs already")});
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 
 namespace {
 
-TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
+// A text without a digit where the number's digits go holds no number.
+TEST(WholeNumberIn, ReadsSignsBlanksAndPrefixes) {
+  const std::optional<int> none;
   struct Case {
     std::string text;
-    int value;
+    std::optional<int> value;
   } cases[] = {{"1", 1},
                {"-1", -1},
                {"+1", 1},
@@ -30,15 +32,19 @@ TEST(ReadWholeNumber, ReadsSignsBlanksAndPrefixes) {
                {"&b101", 5},
                {"&HFFFFFFFF", -1},
                {"0", 0},
-               {"ja", 0},
-               {"", 0},
-               {"  ", 0},
-               {"-", 0},
-               {"&", 0},
-               {"&X1", 0},
+               {"-0", 0},
+               {"ja", none},
+               {"", none},
+               {"  ", none},
+               {"-", none},
+               {"+x1", none},
+               {"&", none},
+               {"&H", none},
+               {"&Hxyz", none},
+               {"&X1", none},
                {"99999999999", 2147483647},
                {"-99999999999", -2147483647 - 1}};
-  for (const Case& c : cases) EXPECT_EQ(ReadWholeNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const Case& c : cases) EXPECT_EQ(WholeNumberIn(c.text), c.value) << '"' << c.text << '"';
 }
 
 // ---- Number texts -------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/pictures.h"
+#include "tests/support/refusals.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -190,22 +191,32 @@ TEST_F(Registry, ShowWindowShowsRegisteredWidgetsThenTheWindow) {
 }
 
 // Window operations on windows that are not open, and a focus request for
-// widgets never given out, leave every window as it was: shown or hidden,
-// titled, with its icon and its focus.
-TEST_F(Registry, WindowOperationsIgnoreNumbersNeverGivenOut) {
+// widgets never given out, are refused with a line each and leave every
+// window as it was: shown or hidden, titled, with its icon and its focus.
+TEST_F(Registry, WindowOperationsRefuseNumbersNeverGivenOut) {
   int field = AddTextField(first, 0, 0, 50, 20, 10, "Fokus");
   FocusWidget(first, field);
   ASSERT_EQ(gtk_window_get_focus(GTK_WINDOW(WindowHandle[first])), WidgetHandle[first][field]);
+  const std::pair<const char*, std::function<void(int)>> operations[] = {
+      {"ShowWindow", [](int w) { ShowWindow(w); }},
+      {"HideWindow", [](int w) { HideWindow(w); }},
+      {"SetWindowTitle", [](int w) { SetWindowTitle(w, "x"); }},
+      {"SetWindowFullscreen", [](int w) { SetWindowFullscreen(w); }},
+      {"SetWindowIcon", [](int w) { SetWindowIcon(w, "", SmallXpm()); }},
+      {"SetWindowModal", [](int w) { SetWindowModal(w); }},
+      {"FocusWidget", [](int w) { FocusWidget(w, 1); }},
+  };
   LayerSnapshot before;
-  for (int bad : {-1, 0, WindowCount + 1, MaxWindows + 1, 1000}) {
-    ShowWindow(bad);
-    HideWindow(bad);
-    SetWindowTitle(bad, "x");
-    SetWindowIcon(bad, "", SmallXpm());
-    SetWindowModal(bad);
-    FocusWidget(bad, 1);
-  }
-  for (int bad : {-1, WidgetCount[first] + 1, MaxWidgets + 1, 1000}) FocusWidget(first, bad);
+  for (int bad : {-1, 0, WindowCount + 1, MaxWindows + 1, 1000})
+    for (const auto& [name, call] : operations)
+      EXPECT_EQ(StderrLinesOf([&] { call(bad); }),
+                std::vector<std::string>{
+                    RefusalLine(name, "window " + std::to_string(bad) + " is not open")});
+  for (int bad : {-1, WidgetCount[first] + 1, MaxWidgets + 1, 1000})
+    EXPECT_EQ(StderrLinesOf([&] { FocusWidget(first, bad); }),
+              std::vector<std::string>{RefusalLine(
+                  "FocusWidget",
+                  "window " + std::to_string(first) + " has no widget " + std::to_string(bad))});
   EXPECT_TRUE(before.Unchanged());
 }
 
@@ -326,7 +337,13 @@ TEST_F(Registry, AboveOneHundredWidgetsWorkWithoutARecord) {
   EXPECT_EQ(x, 0.5f);
   EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
   LayerSnapshot before;
-  for (int n : {field, label, box}) ApplyWidgetProps(full, n);
+  for (int n : {field, label, box})
+    EXPECT_EQ(StderrLinesOf([&] { ApplyWidgetProps(full, n); }),
+              std::vector<std::string>{RefusalLine(
+                  "ApplyWidgetProps", "widget " + std::to_string(n) + " of window " +
+                                          std::to_string(full) + " is a " + WidgetKind[full][n] +
+                                          " without an attribute record (only widgets 1..100 "
+                                          "have one)")});
   EXPECT_TRUE(before.Unchanged());
 }
 
@@ -456,18 +473,21 @@ TEST(DestroyedWindow, ItsCloseEventComesFirstThenItsNumbersAreRefused) {
     EXPECT_EQ(WidgetCount[f.window], 0);
     EXPECT_EQ(MenuItemCount[f.window], 0);
     EXPECT_EQ(OptionItemCount[f.window], 0);
-    for (int i : f.Widgets()) EXPECT_EQ(GetWidgetValue(f.window, i), "") << i;
+    StderrLinesOf([&] {
+      for (int i : f.Widgets()) EXPECT_EQ(GetWidgetValue(f.window, i), "") << i;
+    });
 
     LayerSnapshot before;
     RunLater(200, [] {
       if (GtkWidget* box = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG))
         gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_DELETE_EVENT);
     });
-    testing::internal::CaptureStderr();
-    int refused = UseEveryOperation(f);
-    std::string error = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(LinesIn(error), refused) << error;
-    EXPECT_NE(error.find("is not open"), std::string::npos) << error;
+    int creators = 0;
+    std::vector<std::string> lines = StderrLinesOf([&] { creators = UseEveryOperation(f); });
+    EXPECT_GE(int(lines.size()), creators);
+    std::string destroyed = ": window " + std::to_string(f.window) + " was destroyed";
+    for (const std::string& line : lines)
+      EXPECT_NE(line.find(destroyed), std::string::npos) << line << ", " << destroyer.by;
     DrainEvents();
     EXPECT_TRUE(before.Unchanged()) << destroyer.by;
     EXPECT_EQ(OpenWindow(-1, -1, 10, 10, ""), f.window + 1);  // its number stays used

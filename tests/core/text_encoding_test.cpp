@@ -68,7 +68,7 @@ int Room() {
 
 GtkWidget* Added(int window, int widget) {
   EXPECT_GT(widget, 0);
-  return RegisteredWidget(window, widget);
+  return WidgetHandle[window][widget];
 }
 
 // Runs open, which blocks in a dialog of the given type, and returns what

@@ -89,11 +89,18 @@ TEST_F(MessageBox, EveryButtonGivesItsResult) {
     std::vector<int> responses;
     for (const Press& p : c.presses) responses.push_back(p.response);
     std::sort(responses.begin(), responses.end());
+    // A set gui.h does not name gives no buttons, with a line.
+    std::vector<std::string> refusals;
+    if (c.buttons < 0 || c.buttons > 5)
+      refusals.push_back(RefusalLine("ShowMessageBox", "button set " + std::to_string(c.buttons) +
+                                                           " is none of 0..5: ButtonsNone"));
     auto answer = [&](int response, int result) {
       SeenDialog seen;
       AnswerWhenOpen(seen, response);
-      EXPECT_EQ(ShowMessageBox(window, 0, c.buttons, "T", "M"), result)
-          << "button code " << c.buttons << ", response " << response;
+      int got = 0;
+      EXPECT_EQ(StderrLinesOf([&] { got = ShowMessageBox(window, 0, c.buttons, "T", "M"); }),
+                refusals);
+      EXPECT_EQ(got, result) << "button code " << c.buttons << ", response " << response;
       std::sort(seen.responses.begin(), seen.responses.end());
       EXPECT_EQ(seen.responses, responses) << "button code " << c.buttons;
     };
@@ -111,9 +118,22 @@ TEST_F(MessageBox, TypeCodeChoosesTheIcon) {
   for (const auto& c : cases) {
     SeenDialog seen;
     AnswerWhenOpen(seen, GTK_RESPONSE_OK);
-    ShowMessageBox(window, c.code, 1, "T", "M");
+    std::vector<std::string> refusals;
+    if (c.code < 0 || c.code > 3)
+      refusals.push_back(RefusalLine("ShowMessageBox", "message type " + std::to_string(c.code) +
+                                                           " is none of 0..3: MessageInfo"));
+    EXPECT_EQ(StderrLinesOf([&] { ShowMessageBox(window, c.code, 1, "T", "M"); }), refusals);
     EXPECT_EQ(seen.type, c.type) << "type code " << c.code;
   }
+  // All that is refused, in one line.
+  SeenDialog seen;
+  AnswerWhenOpen(seen, CloseByWindowManager);
+  EXPECT_EQ(StderrLinesOf([&] { ShowMessageBox(-2, 7, 8, "T", "M"); }),
+            std::vector<std::string>{
+                RefusalLine("ShowMessageBox",
+                            "window -2 is not open: no parent; message type 7 is none of "
+                            "0..3: MessageInfo; button set 8 is none of 0..5: ButtonsNone")});
+  EXPECT_EQ(seen.type, GTK_MESSAGE_INFO);
 }
 
 TEST_F(MessageBox, ShowsTitleAndMessageConvertedAndLiterally) {
@@ -135,7 +155,10 @@ TEST_F(MessageBox, ShowsTitleAndMessageConvertedAndLiterally) {
   }
 }
 
+// 0 means no parent; a window that is not open is shown without one, with a
+// line.
 TEST_F(MessageBox, TransientForAnOpenWindowOnly) {
+  ASSERT_LT(WindowCount, MaxWindows);
   const struct {
     int window;
     GtkWindow* parent;
@@ -148,7 +171,13 @@ TEST_F(MessageBox, TransientForAnOpenWindowOnly) {
   for (const auto& c : cases) {
     SeenDialog seen;
     AnswerWhenOpen(seen, GTK_RESPONSE_OK);
-    EXPECT_EQ(ShowMessageBox(c.window, 0, 1, "T", "M"), 1);
+    std::vector<std::string> refusals;
+    if (c.window != window && c.window != 0)
+      refusals.push_back(RefusalLine(
+          "ShowMessageBox", "window " + std::to_string(c.window) + " is not open: no parent"));
+    int result = 0;
+    EXPECT_EQ(StderrLinesOf([&] { result = ShowMessageBox(c.window, 0, 1, "T", "M"); }), refusals);
+    EXPECT_EQ(result, 1);
     EXPECT_TRUE(seen.found);
     EXPECT_EQ(seen.parent, c.parent) << "window " << c.window;
     EXPECT_TRUE(seen.modal) << "modal while it runs";

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/support/refusals.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -25,6 +26,7 @@ class Actions : public testing::Test {
   void TearDown() override {
     std::string err = demo.Err().Text();
     EXPECT_FALSE(HasGtkWarning(err)) << err;
+    EXPECT_FALSE(HasRefusal(err)) << err;
     EXPECT_EQ(err.find("fenster-gui:"), std::string::npos) << err;  // no refused request
   }
 

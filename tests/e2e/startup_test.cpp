@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/support/refusals.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -16,7 +17,10 @@ namespace {
 class Startup : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(demo.Start()) << demo.Err().Text(); }
-  void TearDown() override { EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text(); }
+  void TearDown() override {
+    EXPECT_FALSE(HasGtkWarning(demo.Err().Text())) << demo.Err().Text();
+    EXPECT_FALSE(HasRefusal(demo.Err().Text())) << demo.Err().Text();
+  }
 
   void ExpectStatusZeroAfterCloseRequest(Window main) {
     SendCloseRequest(demo.X(), main);

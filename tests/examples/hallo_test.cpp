@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/support/refusals.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -28,7 +29,7 @@ class Hallo : public testing::Test {
   void TearDown() override {
     std::string err = program.Err().Text();
     EXPECT_FALSE(HasGtkWarning(err)) << err;
-    EXPECT_EQ(err.find("fenster-gui:"), std::string::npos) << err;  // nothing refused
+    EXPECT_FALSE(HasRefusal(err)) << err;
   }
 
   bool WaitForLine(const std::string& line, int timeoutMs = 5000) {

@@ -12,7 +12,7 @@ build=$3
 source=$4
 CLOSE_REQUEST=$5
 prefix=$work/prefix
-examples="hallo gallery address"
+examples="hallo gallery address progress"
 
 # run LOG COMMAND...: runs COMMAND quietly; on failure shows its output.
 run() {
@@ -64,6 +64,7 @@ for program in $(for e in $examples; do echo "by-package/$e by-pkg-config/$e"; d
     */hallo) title='Hallo$' ;;  # "Grüße – Hallo"
     */gallery) title='^Galerie$' ;;
     */address) title='^Adresse$' ;;
+    */progress) title='^Fortschritt$' ;;
   esac
   close_window "$(window "$title")"
   expect_exit "$pid" 0

@@ -1,13 +1,14 @@
 # Sourced by the example tests: a private Xvfb, programs started on it and
 # watched from outside (xdotool, their output and exit status), and waits
 # that poll with a bound.  Whatever a test starts ends with it; a GTK or GLib
-# warning on a program's stderr fails the test.
+# warning or a refusal line of the layer on a program's stderr fails the test.
 set -eu
 
 work=$(mktemp -d)
 pids=""
 programs=""
 warnings='(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|GdkPixbuf|Pango)-(WARNING|CRITICAL)'
+refusals='^fenster-gui: [A-Z][A-Za-z]+: '
 
 fail() {
   echo "FAIL: $*" >&2
@@ -23,6 +24,7 @@ finish() {
       echo "--- stderr of $name:" >&2
       cat "$work/$name.err" >&2
       ! grep -Eq "$warnings" "$work/$name.err" || status=1
+      ! grep -Eq "$refusals" "$work/$name.err" || status=1
     fi
   done
   rm -rf "$work"

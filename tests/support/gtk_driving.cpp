@@ -1,5 +1,6 @@
 #include "tests/support/gtk_driving.h"
 
+#include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
 #include <chrono>
@@ -32,6 +33,25 @@ void RunLater(int delayMs, std::function<void()> action) {
       heap);
 }
 
+void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int timeoutMs) {
+  struct Waiting {
+    std::function<bool(bool)> action;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  auto* waiting = new Waiting{
+      std::move(action), std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)};
+  g_timeout_add(
+      intervalMs,
+      [](gpointer data) -> gboolean {
+        auto* w = static_cast<Waiting*>(data);
+        bool timedOut = std::chrono::steady_clock::now() >= w->deadline;
+        if (!w->action(timedOut) && !timedOut) return TRUE;
+        delete w;
+        return FALSE;
+      },
+      waiting);
+}
+
 void SendDeleteEvent(GtkWidget* toplevel) {
   GdkEvent* event = gdk_event_new(GDK_DELETE);
   event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
@@ -56,6 +76,23 @@ bool ConfirmFileDialog(const std::string& path) {
   gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   return true;
 }
+
+void ClickWithPointer(GtkWidget* widget) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  GtkAllocation place;
+  gtk_widget_get_allocation(widget, &place);
+  int x = 0, y = 0, left = 0, top = 0;
+  gtk_widget_translate_coordinates(widget, toplevel, place.width / 2, place.height / 2, &x, &y);
+  gdk_window_get_origin(gtk_widget_get_window(toplevel), &left, &top);
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XTestFakeMotionEvent(display, -1, left + x, top + y, 0);
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, 0);
+  DrainEvents();
+}
+
+bool IsShown(GtkWidget* widget) { return gtk_widget_get_visible(widget); }
+bool IsSensitive(GtkWidget* widget) { return gtk_widget_is_sensitive(widget); }
 
 GtkWidget* ShownToplevelOfType(GType type) {
   GtkWidget* found = nullptr;

@@ -20,6 +20,10 @@ void DrainEvents();
 // Runs action once from GTK's main loop after delayMs, e.g. to answer a modal
 // dialog that the test's call is blocked in.
 void RunLater(int delayMs, std::function<void()> action);
+// Runs action from GTK's main loop every intervalMs until it returns true,
+// or until timeoutMs have passed, when it runs a last time with timedOut set:
+// e.g. to answer a dialog once it has shown what a test waits for.
+void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int timeoutMs = 5000);
 
 // The window manager's close request: a delete event on a shown toplevel.
 void SendDeleteEvent(GtkWidget* toplevel);
@@ -34,6 +38,16 @@ int XConnectionDescriptor();
 // Confirms the open file dialog with the path (as on disk) in its field, as
 // a user types it and presses OK; false when no file dialog is open.
 bool ConfirmFileDialog(const std::string& path);
+
+// A user's click, through the X server (XTest): the pointer moves to the
+// middle of the widget's place on screen (shown or not) and the first button
+// goes down and up; then GTK handles what follows.
+void ClickWithPointer(GtkWidget* widget);
+
+// What GTK shows of a widget: visible itself, and sensitive to input with
+// its parents.
+bool IsShown(GtkWidget* widget);
+bool IsSensitive(GtkWidget* widget);
 
 // The last shown toplevel of the given type (a dialog the layer opened), or
 // null.

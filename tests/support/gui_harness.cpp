@@ -68,16 +68,44 @@ std::string TextOf(GtkTextBuffer* buffer) {
   return result;
 }
 
-std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window) {
-  const int closed = WindowCount + 1;
-  return {{window, 0},
-          {window, -1},
-          {window, WidgetCount[window] + 1},
-          {window, MaxWidgets + 1},
-          {window, 1000000},
-          {0, 1},
-          {-1, 1},
-          {closed, 1},
-          {MaxWindows + 1, 1},
-          {1000000, 1000000}};
+std::vector<NeverGivenOut> NumbersNeverGivenOut(int window) {
+  auto noWidget = [window](int widget) {
+    return NeverGivenOut{
+        window, widget,
+        "window " + std::to_string(window) + " has no widget " + std::to_string(widget)};
+  };
+  auto notOpen = [](int w, int widget) {
+    return NeverGivenOut{w, widget, "window " + std::to_string(w) + " is not open"};
+  };
+  return {noWidget(0),
+          noWidget(-1),
+          noWidget(WidgetCount[window] + 1),
+          noWidget(MaxWidgets + 1),
+          noWidget(1000000),
+          notOpen(0, 1),
+          notOpen(-1, 1),
+          notOpen(WindowCount + 1, 1),
+          notOpen(MaxWindows + 1, 1),
+          notOpen(1000000, 1000000)};
+}
+
+void ExpectNumbersNeverGivenOutRefused(int window, const std::string& operation,
+                                       const std::function<void(int w, int i)>& call) {
+  LayerSnapshot before;
+  for (const NeverGivenOut& bad : NumbersNeverGivenOut(window))
+    EXPECT_EQ(StderrLinesOf([&] { call(bad.window, bad.widget); }),
+              std::vector<std::string>{RefusalLine(operation, bad.reason)})
+        << bad.window << "/" << bad.widget;
+  EXPECT_TRUE(before.Unchanged()) << operation;
+}
+
+void ExpectOtherKindRefused(int window, int widget, const std::string& operation,
+                            const std::string& isA, const std::string& wanted,
+                            const std::function<void(int w, int i)>& call) {
+  LayerSnapshot before;
+  std::string reason = "widget " + std::to_string(widget) + " of window " + std::to_string(window) +
+                       " is " + isA + ", not " + wanted;
+  EXPECT_EQ(StderrLinesOf([&] { call(window, widget); }),
+            std::vector<std::string>{RefusalLine(operation, reason)});
+  EXPECT_TRUE(before.Unchanged()) << operation;
 }

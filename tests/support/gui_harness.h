@@ -10,6 +10,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tests/support/gtk_driving.h"
 #include "tests/support/layer_snapshot.h"
 #include "tests/support/recording.h"
+#include "tests/support/refusals.h"
 
 // A window of that title, opened at the first call and shared from then on;
 // once it holds half of MaxPropsWidget widgets a new one takes its place, so
@@ -50,5 +52,20 @@ std::string TextOf(GtkTextBuffer* buffer);
 
 // Window and widget numbers that were never given out, beside the given open
 // window: widget 0 and below, one past its last widget, past the table, and
-// windows that are not open.
-std::vector<std::pair<int, int>> NumbersNeverGivenOut(int window);
+// windows that are not open; each with the reason of its refusal.
+struct NeverGivenOut {
+  int window, widget;
+  std::string reason;  // "window 0 is not open", "window 3 has no widget 201"
+};
+std::vector<NeverGivenOut> NumbersNeverGivenOut(int window);
+
+// Calls call(w, i) with each of NumbersNeverGivenOut(window): every call must
+// write the one refusal line of the operation, and none may change anything.
+void ExpectNumbersNeverGivenOutRefused(int window, const std::string& operation,
+                                       const std::function<void(int w, int i)>& call);
+// Calls call(window, widget) for a widget of another kind than the operation
+// takes: it must write the one line "widget N of window W is <isA>, not
+// <wanted>" ("a MENU", "a GRIDLIST") and change nothing.
+void ExpectOtherKindRefused(int window, int widget, const std::string& operation,
+                            const std::string& isA, const std::string& wanted,
+                            const std::function<void(int w, int i)>& call);

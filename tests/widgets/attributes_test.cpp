@@ -95,33 +95,39 @@ TEST_F(Attributes, TooltipsSetAgainAndAgainStayWithinAFixedMemoryBound) {
 
 // ---- ApplyWidgetProps -------------------------------------------------------------
 
-// A record written for a kind that keeps none is never handed to GTK.
-TEST_F(Attributes, ApplyDoesNothingForOtherKinds) {
+// A record written for a kind that keeps none is never handed to GTK: the
+// call is refused.
+TEST_F(Attributes, ApplyRefusesOtherKinds) {
   std::vector<std::string> items = {"eins"};
-  int others[] = {AddTextBlock(window, 0, 0, 80, 40, "Block"),
-                  AddButton(window, 0, 0, 80, 30, "Knopf", "", NoPicture),
-                  AddBorderBox(window, 0, 0, 80, 40, "Rahmen"),
-                  AddGridList(window, 0, 0, 80, 40, "", {"A", ""}),
-                  AddComboBox(window, 0, 0, 80, 25, items),
-                  AddImage(window, 0, 0, 5, 5, "", NoPicture),
-                  AddOptionMenu(window, 0, 0, 80, 25, {"x"})};
-  for (int n : others) WidgetProps[window][n] = {"x", 0, 0.5, 1};
+  const std::pair<int, const char*> others[] = {
+      {AddTextBlock(window, 0, 0, 80, 40, "Block"), "a TEXTBLOCK"},
+      {AddButton(window, 0, 0, 80, 30, "Knopf", "", NoPicture), "a BUTTON"},
+      {AddBorderBox(window, 0, 0, 80, 40, "Rahmen"), "a BORDERBOX"},
+      {AddGridList(window, 0, 0, 80, 40, "", {"A", ""}), "a GRIDLIST"},
+      {AddComboBox(window, 0, 0, 80, 25, items), "a COMBO"},
+      {AddImage(window, 0, 0, 5, 5, "", NoPicture), "an IMAGE"},
+      {AddOptionMenu(window, 0, 0, 80, 25, {"x"}), "an OPTIONMENU"}};
+  for (auto [n, kind] : others) WidgetProps[window][n] = {"x", 0, 0.5, 1};
   LayerSnapshot before;
-  for (int n : others) ApplyWidgetProps(window, n);
+  for (auto [n, kind] : others)
+    EXPECT_EQ(StderrLinesOf([&] { ApplyWidgetProps(window, n); }),
+              std::vector<std::string>{
+                  RefusalLine("ApplyWidgetProps", "widget " + std::to_string(n) + " of window " +
+                                                      std::to_string(window) + " is " + kind +
+                                                      ", which has no attributes to apply")});
   EXPECT_TRUE(before.Unchanged());
 }
 
 // ---- Numbers never given out ----------------------------------------------------------
 
-TEST_F(Attributes, TooltipsAndApplyIgnoreNumbersNeverGivenOut) {
+TEST_F(Attributes, TooltipsAndApplyRefuseNumbersNeverGivenOut) {
   AddLabel(window, 0, 0, 50, 20, "da");
-  LayerSnapshot before;
-  for (auto [w, i] : NumbersNeverGivenOut(window)) {
-    SetTooltip(w, i, "Hilfe");
-    SetTooltip(w, i, "");
-    ApplyWidgetProps(w, i);
-  }
-  EXPECT_TRUE(before.Unchanged());
+  ExpectNumbersNeverGivenOutRefused(window, "SetTooltip",
+                                    [](int w, int i) { SetTooltip(w, i, "Hilfe"); });
+  ExpectNumbersNeverGivenOutRefused(window, "SetTooltip",
+                                    [](int w, int i) { SetTooltip(w, i, ""); });
+  ExpectNumbersNeverGivenOutRefused(window, "ApplyWidgetProps",
+                                    [](int w, int i) { ApplyWidgetProps(w, i); });
 }
 
 }  // namespace

@@ -24,23 +24,26 @@ TEST_F(BorderBox, IsAnEmptyFrameOnTheFixedContainer) {
   EXPECT_FALSE(GTK_WIDGET_VISIBLE(frame));
 }
 
-// GTK's own default for a frame is GTK_SHADOW_ETCHED_IN.
+// GTK's own default for a frame is GTK_SHADOW_ETCHED_IN.  A style command
+// with another keyword is untitled too, with a line.
 TEST_F(BorderBox, StyleCommandsAndTitles) {
   const GtkShadowType byDefault = GTK_SHADOW_ETCHED_IN;
+  const bool unknown = true;
   struct Case {
     std::string text;
     const char* title;  // null: untitled
     GtkShadowType shadow;
+    bool unknownStyle = false;
   } cases[] = {
       {"$STYLE:DOWN", nullptr, GTK_SHADOW_IN},
       {"$STYLE:TOP", nullptr, GTK_SHADOW_OUT},
       {"$STYLE:+DOWN", nullptr, GTK_SHADOW_ETCHED_IN},
       {"$STYLE:+TOP", nullptr, GTK_SHADOW_ETCHED_OUT},
-      {"$STYLE:down", nullptr, byDefault},
-      {"$STYLE:DOWN ", nullptr, byDefault},
-      {"$STYLE: DOWN", nullptr, byDefault},
-      {"$STYLE:DOWNTOP", nullptr, byDefault},
-      {"$STYLE:", nullptr, byDefault},
+      {"$STYLE:down", nullptr, byDefault, unknown},
+      {"$STYLE:DOWN ", nullptr, byDefault, unknown},
+      {"$STYLE: DOWN", nullptr, byDefault, unknown},
+      {"$STYLE:DOWNTOP", nullptr, byDefault, unknown},
+      {"$STYLE:", nullptr, byDefault, unknown},
       {"$style:DOWN", "$style:DOWN", byDefault},
       {" $STYLE:DOWN", " $STYLE:DOWN", byDefault},
       {"$STYLE", "$STYLE", byDefault},
@@ -52,7 +55,15 @@ TEST_F(BorderBox, StyleCommandsAndTitles) {
       {"\xBD\xE9\xA6", "\xC5\x93\xC3\xA9\xC5\xA0", byDefault},
   };
   for (const Case& c : cases) {
-    int n = AddBorderBox(window, 10, 10, 100, 50, c.text);
+    int n = 0;
+    auto lines = StderrLinesOf([&] { n = AddBorderBox(window, 10, 10, 100, 50, c.text); });
+    std::vector<std::string> expected;
+    if (c.unknownStyle)
+      expected.push_back(RefusalLine("AddBorderBox",
+                                     "\"" + c.text +
+                                         "\" is no style ($STYLE:DOWN, $STYLE:TOP, $STYLE:+DOWN or "
+                                         "$STYLE:+TOP): GTK's default shadow"));
+    EXPECT_EQ(lines, expected);
     GtkFrame* frame = GTK_FRAME(WidgetHandle[window][n]);
     if (c.title) {
       EXPECT_STREQ(gtk_frame_get_label(frame), c.title) << c.text;

@@ -34,18 +34,46 @@ TEST_F(CheckBox, IsRegisteredWithItsCaption) {
   EXPECT_EQ(WidgetProps[window][bare].Text, "");
 }
 
+// A state that is no number leaves the box clear, with a line.
 TEST_F(CheckBox, InitialStateFromTheStateText) {
+  const bool noNumber = true;
   struct Case {
     std::string state;
     int ticked;
+    bool noNumber = false;
   } cases[] = {
-      {"1", 1},          {"-1", 1},  {"+1", 1},  {"10", 1}, {"1x", 1},  {"&H1", 1},
-      {"&h1", 1},        {"&O1", 1}, {"&B1", 1}, {" 1", 1}, {" -1", 1}, {"01", 1},
-      {"&HFFFFFFFF", 1}, {"0", 0},   {"2", 0},   {"-2", 0}, {"ja", 0},  {"", 0},
-      {"x1", 0},         {"&H2", 0}, {"-10", 0}, {"&", 0},  {" ", 0},
+      {"1", 1},
+      {"-1", 1},
+      {"+1", 1},
+      {"10", 1},
+      {"1x", 1},
+      {"&H1", 1},
+      {"&h1", 1},
+      {"&O1", 1},
+      {"&B1", 1},
+      {" 1", 1},
+      {" -1", 1},
+      {"01", 1},
+      {"&HFFFFFFFF", 1},
+      {"0", 0},
+      {"2", 0},
+      {"-2", 0},
+      {"ja", 0, noNumber},
+      {"", 0, noNumber},
+      {"x1", 0, noNumber},
+      {"&H2", 0},
+      {"-10", 0},
+      {"&", 0, noNumber},
+      {" ", 0, noNumber},
   };
   for (const Case& c : cases) {
-    int n = AddCheckBox(window, 0, 0, 50, 20, c.state, "x");
+    int n = 0;
+    auto lines = StderrLinesOf([&] { n = AddCheckBox(window, 0, 0, 50, 20, c.state, "x"); });
+    std::vector<std::string> expected;
+    if (c.noNumber)
+      expected.push_back(
+          RefusalLine("AddCheckBox", "\"" + c.state + "\" is no whole number; read as 0"));
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(bool(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[window][n]))),
               bool(c.ticked))
         << '"' << c.state << '"';
@@ -82,12 +110,19 @@ TEST_F(CheckBox, ValueIsAWholeNumber) {
   const struct {
     std::string value;
     bool ticked;
-  } cases[] = {{"1", true},  {"-1", true},  {" 7", true}, {"&H1", true},
-               {"0", false}, {"ja", false}, {"", false},  {"&H0", false}};
+    bool noNumber = false;
+  } cases[] = {{"1", true},         {"-1", true},      {" 7", true},
+               {"&H1", true},       {"0", false},      {"&H0", false},
+               {"ja", false, true}, {"", false, true}, {"true", false, true}};
   for (const auto& c : cases) {
     gtk_toggle_button_set_active(box, !c.ticked);
     RecordedEvents.clear();
-    SetWidgetValue(window, check, c.value);
+    auto lines = StderrLinesOf([&] { SetWidgetValue(window, check, c.value); });
+    std::vector<std::string> expected;
+    if (c.noNumber)
+      expected.push_back(
+          RefusalLine("SetWidgetValue", "\"" + c.value + "\" is no whole number; read as 0"));
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(bool(gtk_toggle_button_get_active(box)), c.ticked) << "'" << c.value << "'";
     EXPECT_EQ(GetWidgetValue(window, check), c.ticked ? "1" : "0") << "'" << c.value << "'";
     // The change was reported, and the registry followed it, before the call returned.
@@ -99,6 +134,31 @@ TEST_F(CheckBox, ValueIsAWholeNumber) {
   SetWidgetValue(window, check, "0");
   SetWidgetValue(window, check, "0");
   EXPECT_EQ(EventsNamed("CLICK").size(), 0u) << "the state it already had raises nothing";
+}
+
+// The nested dispatch: SetWidgetValue inside an event procedure raises the
+// box's CLICK at once, inside the call, and the outer event finds every
+// variable cleared afterwards.
+TEST_F(CheckBox, SettingItInsideAnEventNestsItsClick) {
+  int check = AddCheckBox(window, 0, 0, 50, 20, CheckBoxCleared, "innen");
+  int button = AddButton(window, 0, 30, 50, 20, "aussen", "", NoPicture);
+  RecordedEvent beforeCall, afterCall;
+  OnEventHook = [&] {
+    if (EventWidget != button) return;
+    beforeCall = CurrentEvent();
+    SetWidgetValue(window, check, CheckBoxTicked);
+    afterCall = CurrentEvent();
+  };
+  gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button]));
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  EXPECT_EQ(RecordedEvents[1].widget, check);
+  EXPECT_EQ(RecordedEvents[1].name, "CLICK");
+  EXPECT_EQ(beforeCall.widget, button);
+  EXPECT_EQ(beforeCall.active, 1);
+  EXPECT_EQ(afterCall.name, "");
+  EXPECT_EQ(afterCall.window, 0);
+  EXPECT_EQ(afterCall.widget, 0);
+  EXPECT_EQ(afterCall.active, 0);
 }
 
 TEST_F(CheckBox, ApplyHandsTheRecordedStateBack) {

@@ -130,20 +130,19 @@ TEST_F(ComboBox, ValuePassesUnconverted) {
   EXPECT_STREQ(gtk_entry_get_text(Entry(combo)), "gr\xC3\xBCn \xC3\xA4");
 }
 
-// Items for numbers never given out and for other kinds change nothing and
-// are not converted.
-TEST_F(ComboBox, OperationsLeaveOtherNumbersAlone) {
+// Items for numbers never given out and for other kinds are refused, change
+// nothing and are not converted.
+TEST_F(ComboBox, OperationsRefuseOtherNumbers) {
   std::vector<std::string> kept = {"bleibt"};
   AddComboBox(window, 0, 0, 100, 25, kept);
   int image = AddImage(window, 0, 0, 5, 5, "", NoPicture);
   std::vector<std::string> items = {"\xE4"};
-  LayerSnapshot before;
-  for (int widget : {-1, 0, image, WidgetCount[window] + 1, MaxWidgets + 1}) {
-    SetComboItems(window, widget, items);
-    ClearComboBox(window, widget);
-  }
-  SetComboItems(WindowCount + 1, 1, items);
-  EXPECT_TRUE(before.Unchanged());
+  auto setItems = [&items](int w, int i) { SetComboItems(w, i, items); };
+  auto clear = [](int w, int i) { ClearComboBox(w, i); };
+  ExpectNumbersNeverGivenOutRefused(window, "SetComboItems", setItems);
+  ExpectNumbersNeverGivenOutRefused(window, "ClearComboBox", clear);
+  ExpectOtherKindRefused(window, image, "SetComboItems", "an IMAGE", "a COMBO", setItems);
+  ExpectOtherKindRefused(window, image, "ClearComboBox", "an IMAGE", "a COMBO", clear);
   EXPECT_EQ(items, std::vector<std::string>{"\xE4"});
 }
 

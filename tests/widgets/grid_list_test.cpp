@@ -126,21 +126,20 @@ TEST_F(GridList, ValueIsTheRowOfItsSelectionEvent) {
   EXPECT_EQ(fromTick, "");
 }
 
-// Rows and clearing for numbers never given out and for other kinds change
-// nothing; a grid list for a window that is not open is refused.
-TEST_F(GridList, BadNumbersAndOtherKindsAreLeftAlone) {
+// Rows and clearing for numbers never given out and for other kinds are
+// refused and change nothing; so is a grid list for a window that is not open.
+TEST_F(GridList, BadNumbersAndOtherKindsAreRefused) {
   int list = AddGridList(window, 0, 0, 100, 50, "", {"A", ""});
   AddGridRow(window, list, {"bleibt"});
   int menu = AddMenuBar(window, 0, 0, 10, 10, {});
-  LayerSnapshot before;
-  for (int widget : {-1, 0, menu, WidgetCount[window] + 1, MaxWidgets + 1, 100000}) {
-    AddGridRow(window, widget, {"x"});
-    ClearGridList(window, widget);
-  }
-  AddGridRow(WindowCount + 1, 1, {"x"});
-  AddGridRow(MaxWindows + 1, 1, {"x"});
-  EXPECT_TRUE(before.Unchanged());
+  auto addRow = [](int w, int i) { AddGridRow(w, i, {"x"}); };
+  auto clear = [](int w, int i) { ClearGridList(w, i); };
+  ExpectNumbersNeverGivenOutRefused(window, "AddGridRow", addRow);
+  ExpectNumbersNeverGivenOutRefused(window, "ClearGridList", clear);
+  ExpectOtherKindRefused(window, menu, "AddGridRow", "a MENU", "a GRIDLIST", addRow);
+  ExpectOtherKindRefused(window, menu, "ClearGridList", "a MENU", "a GRIDLIST", clear);
 
+  LayerSnapshot before;
   testing::internal::CaptureStderr();
   EXPECT_EQ(AddGridList(MaxWindows + 1, 0, 0, 10, 10, "", {"a", ""}), 0);
   std::string error = testing::internal::GetCapturedStderr();

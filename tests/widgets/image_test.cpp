@@ -141,15 +141,14 @@ TEST_F(Image, PicturesAreReadFromRegularFilesOnly) {
   }
 }
 
-// Pictures for numbers never given out and for other kinds change nothing.
-TEST_F(Image, SetImageLeavesOtherNumbersAlone) {
+// Pictures for numbers never given out and for other kinds are refused and
+// change nothing.
+TEST_F(Image, SetImageRefusesOtherNumbers) {
   AddImage(window, 0, 0, 20, 10, "", PlainXpm(3, 3));
   int label = AddLabel(window, 0, 0, 20, 10, "kein Bild");
-  LayerSnapshot before;
-  for (int widget : {-1, 0, label, WidgetCount[window] + 1, MaxWidgets + 1, 100000})
-    SetImage(window, widget, 1, "", PlainXpm(2, 2));
-  SetImage(WindowCount + 1, 1, 1, "", PlainXpm(2, 2));
-  EXPECT_TRUE(before.Unchanged());
+  auto setImage = [](int w, int i) { SetImage(w, i, 1, "", PlainXpm(2, 2)); };
+  ExpectNumbersNeverGivenOutRefused(window, "SetImage", setImage);
+  ExpectOtherKindRefused(window, label, "SetImage", "a LABEL", "an IMAGE", setImage);
 }
 
 }  // namespace

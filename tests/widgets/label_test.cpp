@@ -49,46 +49,64 @@ TEST_F(Label, TextsReachGtkAsUtf8) {
 
 // ---- Alignment ------------------------------------------------------------------
 
+// A word that is none of its direction's three counts as the start of that
+// direction, with one line for the call naming every such word.
 TEST_F(Label, AlignmentByPositionWords) {
+  const std::string noHorizontal = " is no horizontal position (LINKS, MITTE or RECHTS): LINKS";
+  const std::string noVertical = " is no vertical position (OBEN, MITTE or UNTEN): OBEN";
   struct Case {
     const char* horizontal;
     const char* vertical;
     float x, y;
+    std::string refusal;  // the reason, "" for none
   } cases[] = {
-      {"MITTE", "MITTE", 0.5f, 0.5f}, {"RECHTS", "UNTEN", 1.0f, 1.0f},
-      {"LINKS", "OBEN", 0.0f, 0.0f},  {"MITTE", "UNTEN", 0.5f, 1.0f},
-      {"RECHTS", "", 1.0f, 0.0f},     {"", "MITTE", 0.0f, 0.5f},
-      {"mitte", "unten", 0.0f, 0.0f}, {" RECHTS", "UNTEN ", 0.0f, 0.0f},
-      {"OBEN", "RECHTS", 0.0f, 0.0f}, {"UNTEN", "LINKS", 0.0f, 0.0f},
+      {"MITTE", "MITTE", 0.5f, 0.5f, ""},
+      {"RECHTS", "UNTEN", 1.0f, 1.0f, ""},
+      {"LINKS", "OBEN", 0.0f, 0.0f, ""},
+      {"MITTE", "UNTEN", 0.5f, 1.0f, ""},
+      {"RECHTS", "", 1.0f, 0.0f, "\"\"" + noVertical},
+      {"", "MITTE", 0.0f, 0.5f, "\"\"" + noHorizontal},
+      {"mitte", "unten", 0.0f, 0.0f, "\"mitte\"" + noHorizontal + "; \"unten\"" + noVertical},
+      {" RECHTS", "UNTEN ", 0.0f, 0.0f, "\" RECHTS\"" + noHorizontal + "; \"UNTEN \"" + noVertical},
+      {"OBEN", "RECHTS", 0.0f, 0.0f, "\"OBEN\"" + noHorizontal + "; \"RECHTS\"" + noVertical},
+      {"UNTEN", "LINKS", 0.0f, 0.0f, "\"UNTEN\"" + noHorizontal + "; \"LINKS\"" + noVertical},
   };
   int n = AddLabel(window, 0, 0, 100, 40, "mittig");
   for (const Case& c : cases) {
     SetLabelAlignment(window, n, "RECHTS", "UNTEN");  // away from the expected place
-    SetLabelAlignment(window, n, c.horizontal, c.vertical);
+    auto lines = StderrLinesOf([&] { SetLabelAlignment(window, n, c.horizontal, c.vertical); });
     EXPECT_EQ(AlignmentOf(WidgetHandle[window][n]), std::make_pair(c.x, c.y))
         << '"' << c.horizontal << "\" \"" << c.vertical << '"';
+    std::vector<std::string> expected;
+    if (!c.refusal.empty()) expected.push_back(RefusalLine("SetLabelAlignment", c.refusal));
+    EXPECT_EQ(lines, expected);
   }
   EXPECT_EQ(WidgetProps[window][n].XAlign, 1.0);
 }
 
-// Other kinds keep everything, the caption of a check box (a label inside
-// it, centred by GTK) included.
-TEST_F(Label, AlignmentLeavesOtherKindsAlone) {
-  int others[] = {AddCheckBox(window, 0, 0, 80, 20, "0", "Haken"),
-                  AddButton(window, 0, 0, 80, 30, "Knopf", "", NoPicture),
-                  AddTextField(window, 0, 0, 80, 20, 10, "Feld"),
-                  AddTextBlock(window, 0, 0, 80, 40, "Block"),
-                  AddBorderBox(window, 0, 0, 80, 40, "Rahmen")};
+// Other kinds are refused and keep everything, the caption of a check box
+// (a label inside it, centred by GTK) included.
+TEST_F(Label, AlignmentRefusesOtherKinds) {
+  const std::pair<int, const char*> others[] = {
+      {AddCheckBox(window, 0, 0, 80, 20, "0", "Haken"), "a CHECKBOX"},
+      {AddButton(window, 0, 0, 80, 30, "Knopf", "", NoPicture), "a BUTTON"},
+      {AddTextField(window, 0, 0, 80, 20, 10, "Feld"), "a TEXT"},
+      {AddTextBlock(window, 0, 0, 80, 40, "Block"), "a TEXTBLOCK"},
+      {AddBorderBox(window, 0, 0, 80, 40, "Rahmen"), "a BORDERBOX"}};
   LayerSnapshot before;
-  for (int n : others) SetLabelAlignment(window, n, "RECHTS", "UNTEN");
+  for (auto [n, kind] : others)
+    EXPECT_EQ(
+        StderrLinesOf([&] { SetLabelAlignment(window, n, "RECHTS", "UNTEN"); }),
+        std::vector<std::string>{RefusalLine(
+            "SetLabelAlignment", "widget " + std::to_string(n) + " of window " +
+                                     std::to_string(window) + " is " + kind + ", not a LABEL")});
   EXPECT_TRUE(before.Unchanged());
 }
 
-TEST_F(Label, AlignmentIgnoresNumbersNeverGivenOut) {
+TEST_F(Label, AlignmentRefusesNumbersNeverGivenOut) {
   AddLabel(window, 0, 0, 50, 20, "da");
-  LayerSnapshot before;
-  for (auto [w, i] : NumbersNeverGivenOut(window)) SetLabelAlignment(w, i, "MITTE", "MITTE");
-  EXPECT_TRUE(before.Unchanged());
+  ExpectNumbersNeverGivenOutRefused(
+      window, "SetLabelAlignment", [](int w, int i) { SetLabelAlignment(w, i, "MITTE", "MITTE"); });
 }
 
 TEST_F(Label, ApplyPutsItBackToItsRecordedAlignment) {

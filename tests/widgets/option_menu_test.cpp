@@ -132,30 +132,46 @@ TEST_F(OptionMenu, ValueIsTheChosenIndex) {
   const struct {
     std::string value;
     int index;
-  } cases[] = {{"2", 2}, {"&H1", 1}, {"0", 0}, {" 1", 1}, {"abc", 0}};
+  } cases[] = {{"2", 2}, {"&H1", 1}, {"0", 0}, {" 1", 1}};
   for (const auto& c : cases) {
     SetWidgetValue(window, options, c.value);
     EXPECT_EQ(gtk_option_menu_get_history(menu), c.index) << "'" << c.value << "'";
     EXPECT_EQ(GetWidgetValue(window, options), std::to_string(c.index)) << "'" << c.value << "'";
   }
-  // An index the menu does not have changes nothing, and GTK stays quiet.
-  for (const char* beyond : {"3", "-1", "&HFFFFFFFF", "99999999999"}) {
-    SetWidgetValue(window, options, beyond);
-    EXPECT_EQ(gtk_option_menu_get_history(menu), 0) << beyond;
+  // A text that is no number chooses the first item, with a line.
+  SetWidgetValue(window, options, "2");
+  EXPECT_EQ(StderrLinesOf([&] { SetWidgetValue(window, options, "abc"); }),
+            std::vector<std::string>{
+                RefusalLine("SetWidgetValue", "\"abc\" is no whole number; read as 0")});
+  EXPECT_EQ(gtk_option_menu_get_history(menu), 0);
+  // An index the menu does not have is refused and changes nothing, and GTK
+  // stays quiet.
+  const std::string widget =
+      "widget " + std::to_string(options) + " of window " + std::to_string(window);
+  const std::pair<const char*, const char*> beyond[] = {
+      {"3", "3"}, {"-1", "-1"}, {"&HFFFFFFFF", "-1"}, {"99999999999", "2147483647"}};
+  for (auto [value, index] : beyond) {
+    EXPECT_EQ(StderrLinesOf([&] { SetWidgetValue(window, options, value); }),
+              std::vector<std::string>{
+                  RefusalLine("SetWidgetValue", widget + " is an OPTIONMENU without item " +
+                                                    std::string(index) + " (its items: 0..2)")});
+    EXPECT_EQ(gtk_option_menu_get_history(menu), 0) << value;
   }
+  ClearOptionMenu(window, options);
+  EXPECT_EQ(StderrLinesOf([&] { SetWidgetValue(window, options, "0"); }),
+            std::vector<std::string>{RefusalLine(
+                "SetWidgetValue", widget + " is an OPTIONMENU without item 0 (it has no items)")});
 }
 
-TEST_F(OptionMenu, BadNumbersAndOtherKindsAreLeftAlone) {
+TEST_F(OptionMenu, BadNumbersAndOtherKindsAreRefused) {
   AddOptionMenu(window, 0, 0, 100, 25, {"bleibt"});
   int menu = AddMenuBar(window, 0, 0, 10, 10, {});
-  LayerSnapshot before;
-  for (int widget : {-1, 0, menu, WidgetCount[window] + 1, MaxWidgets + 1}) {
-    SetOptionMenuItems(window, widget, {"x"});
-    ClearOptionMenu(window, widget);
-  }
-  SetOptionMenuItems(0, 1, {"x"});
-  SetOptionMenuItems(WindowCount + 1, 1, {"x"});
-  EXPECT_TRUE(before.Unchanged());
+  auto setItems = [](int w, int i) { SetOptionMenuItems(w, i, {"x"}); };
+  auto clear = [](int w, int i) { ClearOptionMenu(w, i); };
+  ExpectNumbersNeverGivenOutRefused(window, "SetOptionMenuItems", setItems);
+  ExpectNumbersNeverGivenOutRefused(window, "ClearOptionMenu", clear);
+  ExpectOtherKindRefused(window, menu, "SetOptionMenuItems", "a MENU", "an OPTIONMENU", setItems);
+  ExpectOtherKindRefused(window, menu, "ClearOptionMenu", "a MENU", "an OPTIONMENU", clear);
 }
 
 TEST_F(OptionMenu, ItemsBeyondTwoHundredAreRefused) {

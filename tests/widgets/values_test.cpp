@@ -83,23 +83,31 @@ TEST_F(WidgetValues, TextBeyondIso885915ReadsAsEmpty) {
   }
 }
 
-// Writing changes nothing for the kinds without a writable value; reading
-// gives "" for those without a readable one.
-TEST_F(WidgetValues, KindsWithoutAValueAreLeftAlone) {
+// Writing is refused for the kinds without a writable value, and changes
+// nothing; reading gives "" for those without a readable one, which is their
+// plain value, no refusal.
+TEST_F(WidgetValues, KindsWithoutAValue) {
   LayerSnapshot before;
-  for (int widget : {grid, menu, image}) SetWidgetValue(window, widget, "x");
+  for (auto [widget, kind] : {std::pair{grid, "a GRIDLIST"}, {menu, "a MENU"}, {image, "an IMAGE"}})
+    EXPECT_EQ(StderrLinesOf([&] { SetWidgetValue(window, widget, "x"); }),
+              std::vector<std::string>{
+                  RefusalLine("SetWidgetValue", "widget " + std::to_string(widget) + " of window " +
+                                                    std::to_string(window) + " is " + kind +
+                                                    ", which takes no value")});
   EXPECT_TRUE(before.Unchanged());
-  for (int widget : {label, button, border, menu, image})
-    EXPECT_EQ(GetWidgetValue(window, widget), "") << KindOf(window, widget);
+  for (int widget : {label, button, border, menu, image}) {
+    std::string value = "?";
+    EXPECT_EQ(StderrLinesOf([&] { value = GetWidgetValue(window, widget); }),
+              std::vector<std::string>{});
+    EXPECT_EQ(value, "") << KindOf(window, widget);
+  }
 }
 
-TEST_F(WidgetValues, NumbersNeverGivenOutDoNothing) {
-  LayerSnapshot before;
-  for (auto [w, i] : NumbersNeverGivenOut(window)) {
-    SetWidgetValue(w, i, "1");
-    EXPECT_EQ(GetWidgetValue(w, i), "") << w << "/" << i;
-  }
-  EXPECT_TRUE(before.Unchanged());
+TEST_F(WidgetValues, NumbersNeverGivenOutAreRefused) {
+  ExpectNumbersNeverGivenOutRefused(window, "SetWidgetValue",
+                                    [](int w, int i) { SetWidgetValue(w, i, "1"); });
+  ExpectNumbersNeverGivenOutRefused(window, "GetWidgetValue",
+                                    [](int w, int i) { EXPECT_EQ(GetWidgetValue(w, i), ""); });
 }
 
 }  // namespace
