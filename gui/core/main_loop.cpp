@@ -32,6 +32,7 @@ gboolean FirstTick(gpointer) {
 // first iteration, before the first frame is drawn, so the clock shows from
 // the start; the 100 ms tick follows.
 int RunMainLoop() {
+  StartDriverChannel();  // only for a program that the test kit started
   g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, nullptr, nullptr);
   gtk_timeout_add(100, OnTick, nullptr);
   gtk_main();
