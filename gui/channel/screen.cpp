@@ -43,12 +43,18 @@ unsigned long DisplayWindowOf(GtkWidget* toplevel) {
   return window ? GDK_WINDOW_XID(window) : 0;
 }
 
+// Drawn anew into a pixmap of its own, so that other windows over it (a
+// dialog, the second window) are not in the picture.
 GdkPixbuf* PictureOfWindow(GtkWidget* toplevel) {
   if (!OnScreen(toplevel)) return nullptr;
-  GdkWindow* window = gtk_widget_get_window(toplevel);
+  GdkPixmap* drawn = gtk_widget_get_snapshot(toplevel, nullptr);
+  if (!drawn) return nullptr;
   int width = 0, height = 0;
-  gdk_drawable_get_size(window, &width, &height);
-  return gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, 0, 0, 0, 0, width, height);
+  gdk_drawable_get_size(drawn, &width, &height);
+  GdkPixbuf* picture =
+      gdk_pixbuf_get_from_drawable(nullptr, drawn, nullptr, 0, 0, 0, 0, width, height);
+  g_object_unref(drawn);
+  return picture;
 }
 
 namespace {

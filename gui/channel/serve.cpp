@@ -132,17 +132,29 @@ Outcome Screenshot(int window, const std::string& file) {
 
 // A point on the window, once the display server shows it: a window that is
 // shown but not yet mapped (a window manager takes its time) is waited for.
-Outcome PointOnWindow(int window, std::function<bool(ScreenArea*, std::string*)> locate) {
+// A point on the window itself (not in an open list) comes with the window
+// raised above the program's others, as a user brings a window to the front
+// before clicking into it.
+Outcome PointOnWindow(int window, bool raise,
+                      std::function<bool(ScreenArea*, std::string*)> locate) {
   std::string why;
   if (!WindowOpen(window, &why)) return Refused(why);
   GtkWidget* toplevel = WindowHandle[window];
   if (!gtk_widget_get_visible(toplevel)) return Refused("window " + Number(window) + " is hidden");
   return Polled(
-      [toplevel, locate](std::string* reply) {
+      [toplevel, raise, locate](std::string* reply) {
         if (!OnScreen(toplevel)) return Poll::Wait;
         ScreenArea area;
         std::string why;
-        *reply = locate(&area, &why) ? CentreOf(area) : ErrorReply(why);
+        if (!locate(&area, &why)) {
+          *reply = ErrorReply(why);
+          return Poll::Done;
+        }
+        if (raise && !AnswerOutstanding()) {
+          gdk_window_raise(gtk_widget_get_window(toplevel));
+          gdk_display_sync(gdk_display_get_default());  // raised before the input comes
+        }
+        *reply = CentreOf(area);
         return Poll::Done;
       },
       "window " + Number(window) + " did not come on screen");
@@ -152,23 +164,24 @@ Outcome PointAtWidget(int window, int widget) {
   std::string why;
   GtkWidget* handle = Target(window, widget, false, &why);
   if (!handle) return Refused(why);
-  return PointOnWindow(window, [handle, widget](ScreenArea* area, std::string* why) {
+  return PointOnWindow(window, true, [handle, widget](ScreenArea* area, std::string* why) {
     if (AreaOfWidget(handle, area)) return true;
     *why = "widget " + Number(widget) + " is not on screen";
     return false;
   });
 }
 
+// A grid list's row is on the window; an option menu's item in its open list.
 Outcome PointAtPart(int window, int widget, const std::string& parts, int part) {
   std::string why;
   if (!Target(window, widget, false, &why)) return Refused(why);
-  return PointOnWindow(window, [=](ScreenArea* area, std::string* why) {
+  return PointOnWindow(window, parts == "rows", [=](ScreenArea* area, std::string* why) {
     return AreaOfPart(window, widget, parts, part, area, why);
   });
 }
 
 Outcome PointAtMenu(int window, int entry, bool header) {
-  return PointOnWindow(window, [=](ScreenArea* area, std::string* why) {
+  return PointOnWindow(window, header, [=](ScreenArea* area, std::string* why) {
     return header ? AreaOfMenuHeader(window, entry, area, why)
                   : AreaOfMenuEntry(window, entry, area, why);
   });
