@@ -188,7 +188,13 @@ Outcome PointAtMenu(int window, int entry, bool header) {
 }
 
 // The window gets the keyboard focus as a window manager gives it, then the
-// widget as the Tab key gives it, unless it holds it already.
+// widget as the Tab key gives it (into a combo box: its field), unless the
+// focus is in it already.
+bool FocusInside(GtkWindow* toplevel, GtkWidget* target) {
+  GtkWidget* focus = gtk_window_get_focus(toplevel);
+  return focus && (focus == target || gtk_widget_is_ancestor(focus, target));
+}
+
 Outcome Focus(int window, int widget) {
   std::string why;
   GtkWidget* target = Target(window, widget, true, &why);
@@ -200,14 +206,9 @@ Outcome Focus(int window, int widget) {
   return Polled(
       [=](std::string* reply) {
         if (!gtk_window_is_active(toplevel)) return Poll::Wait;
-        GtkWidget* focus = gtk_window_get_focus(toplevel);
-        bool inside = focus && (focus == target || gtk_widget_is_ancestor(focus, target));
-        if (widget != 0 && !inside) {
-          gtk_widget_grab_focus(target);
-          focus = gtk_window_get_focus(toplevel);
-          inside = focus && (focus == target || gtk_widget_is_ancestor(focus, target));
-        }
-        *reply = widget == 0 || inside
+        if (widget != 0 && !FocusInside(toplevel, target))
+          gtk_widget_child_focus(target, GTK_DIR_TAB_FORWARD);
+        *reply = widget == 0 || FocusInside(toplevel, target)
                      ? OkReply()
                      : ErrorReply("widget " + Number(widget) + " takes no keyboard focus");
         return Poll::Done;
