@@ -195,6 +195,17 @@ bool FocusInside(GtkWindow* toplevel, GtkWidget* target) {
   return focus && (focus == target || gtk_widget_is_ancestor(focus, target));
 }
 
+// Whether the widget, or one inside it, can hold the keyboard focus.
+bool CanTakeFocus(GtkWidget* widget) {
+  if (gtk_widget_get_can_focus(widget) && gtk_widget_is_sensitive(widget)) return true;
+  if (!GTK_IS_CONTAINER(widget)) return false;
+  bool can = false;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* c = children; c && !can; c = c->next) can = CanTakeFocus(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return can;
+}
+
 Outcome Focus(int window, int widget) {
   std::string why;
   GtkWidget* target = Target(window, widget, true, &why);
@@ -202,6 +213,8 @@ Outcome Focus(int window, int widget) {
   GtkWindow* toplevel = GTK_WINDOW(WindowHandle[window]);
   if (!gtk_widget_get_visible(GTK_WIDGET(toplevel)))
     return Refused("window " + Number(window) + " is hidden");
+  if (widget != 0 && !CanTakeFocus(target))
+    return Refused("widget " + Number(widget) + " takes no keyboard focus");
   if (!gtk_window_is_active(toplevel)) gtk_window_present(toplevel);
   return Polled(
       [=](std::string* reply) {
@@ -230,8 +243,11 @@ Outcome Settle() {
   return Polled(
       [](std::string* reply) {
         if (AnswerOutstanding()) return Poll::Wait;
-        gdk_display_sync(gdk_display_get_default());
-        if (gdk_events_pending()) return Poll::Again;
+        // Before GTK starts there is no display and nothing to handle.
+        if (GdkDisplay* display = gdk_display_get_default()) {
+          gdk_display_sync(display);
+          if (gdk_events_pending()) return Poll::Again;
+        }
         *reply = OkReply();
         return Poll::Done;
       },
