@@ -67,6 +67,7 @@ class XTestInput : public Input {
     XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(x_, 1, True, CurrentTime);
     XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+    XFlush(x_);  // on its way before the wait for the server begins
   }
 
   void Keys(const std::string& keys) override {

@@ -130,32 +130,54 @@ Outcome Screenshot(int window, const std::string& file) {
 
 // ---- Where to give input ------------------------------------------------------------
 
+// Whether another toplevel of the program is shown, which could lie over
+// this one.
+bool OthersShown(GtkWidget* toplevel) {
+  bool others = false;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* w = all; w && !others; w = w->next)
+    others = w->data != toplevel && gtk_widget_get_mapped(GTK_WIDGET(w->data)) &&
+             gtk_window_get_window_type(GTK_WINDOW(w->data)) == GTK_WINDOW_TOPLEVEL;
+  g_list_free(all);
+  return others;
+}
+
+// The centre of what locate finds on the window.  A point on the window
+// itself (not in an open list) comes with the window raised above the
+// program's others, as a user brings a window to the front before clicking
+// into it, and the raise done before the reply, so before the input comes.
+Poll Locate(GtkWidget* toplevel, bool raise,
+            const std::function<bool(ScreenArea*, std::string*)>& locate, std::string* reply) {
+  ScreenArea area;
+  std::string why;
+  if (!locate(&area, &why)) {
+    *reply = ErrorReply(why);
+    return Poll::Done;
+  }
+  if (raise && !AnswerOutstanding() && OthersShown(toplevel)) {
+    gdk_window_raise(gtk_widget_get_window(toplevel));
+    gdk_display_sync(gdk_display_get_default());
+  }
+  *reply = CentreOf(area);
+  return Poll::Done;
+}
+
 // A point on the window, once the display server shows it: a window that is
 // shown but not yet mapped (a window manager takes its time) is waited for.
-// A point on the window itself (not in an open list) comes with the window
-// raised above the program's others, as a user brings a window to the front
-// before clicking into it.
 Outcome PointOnWindow(int window, bool raise,
                       std::function<bool(ScreenArea*, std::string*)> locate) {
   std::string why;
   if (!WindowOpen(window, &why)) return Refused(why);
   GtkWidget* toplevel = WindowHandle[window];
   if (!gtk_widget_get_visible(toplevel)) return Refused("window " + Number(window) + " is hidden");
+  std::string reply;
+  if (OnScreen(toplevel)) {
+    Locate(toplevel, raise, locate, &reply);
+    return Replied(reply);
+  }
   return Polled(
       [toplevel, raise, locate](std::string* reply) {
-        if (!OnScreen(toplevel)) return Poll::Wait;
-        ScreenArea area;
-        std::string why;
-        if (!locate(&area, &why)) {
-          *reply = ErrorReply(why);
-          return Poll::Done;
-        }
-        if (raise && !AnswerOutstanding()) {
-          gdk_window_raise(gtk_widget_get_window(toplevel));
-          gdk_display_sync(gdk_display_get_default());  // raised before the input comes
-        }
-        *reply = CentreOf(area);
-        return Poll::Done;
+        return OnScreen(toplevel) ? Locate(toplevel, raise, locate, reply) : Poll::Wait;
       },
       "window " + Number(window) + " did not come on screen");
 }
