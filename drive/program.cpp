@@ -201,6 +201,14 @@ struct Program::State {
 
   // ---- Requests -------------------------------------------------------------------
 
+  // The program's working directory may be another (its file dialog
+  // changes it): a file is named to it by its whole path.
+  static std::string Absolute(const std::string& file) {
+    char here[4096];
+    if (file.empty() || file[0] == '/' || !getcwd(here, sizeof here)) return file;
+    return std::string(here) + "/" + file;
+  }
+
   // Performs one request of the test's vocabulary; the reply's text.
   std::string Perform(const channel::Request& r) {
     const std::vector<int>& n = r.numbers;
@@ -210,28 +218,32 @@ struct Program::State {
       return line;
     };
     const std::string& w = r.word;
-    if (w == "click") return ClickAt(at("point", 2)), "";
-    if (w == "type") return Type(n[0], n[1], r.text), "";
-    if (w == "key") return Keys(n[0], n[1], r.text), "";
-    if (w == "menu") return ClickInList(at("point-header", 2), at("point-entry", 2)), "";
-    if (w == "option") return ClickInList(at("point", 2), at("point-option", 3)), "";
-    if (w == "row") return ClickAt(at("point-row", 3)), "";
-    if (w == "check") return Toggle(n[0], n[1]), "";
-    if (w == "close") return CloseWindow(n[0]), "";
-    if (w == "wait-line") return WaitLine(r.text, n[0]), "";
     if (w == "wait-exit") return Number(WaitExit(n[0]));
-    if (w == "screenshot") {
-      std::string file = r.text;
-      if (!file.empty() && file[0] != '/') {
-        char here[4096];
-        if (getcwd(here, sizeof here)) file = std::string(here) + "/" + file;
-      }
-      return AskRunning(channel::FormatRequest({w, n, file}));
-    }
+    if (w == "screenshot") return AskRunning(channel::FormatRequest({w, n, Absolute(r.text)}));
     if (w == "answer-box" || w == "answer-file" || w == "value" || w == "caption" || w == "shown" ||
         w == "box-title" || w == "box-text")
       return AskRunning(channel::FormatRequest(r));
-    throw Refusal{w + " is no request of the kit"};
+    if (w == "click")
+      ClickAt(at("point", 2));
+    else if (w == "type")
+      Type(n[0], n[1], r.text);
+    else if (w == "key")
+      Keys(n[0], n[1], r.text);
+    else if (w == "menu")
+      ClickInList(at("point-header", 2), at("point-entry", 2));
+    else if (w == "option")
+      ClickInList(at("point", 2), at("point-option", 3));
+    else if (w == "row")
+      ClickAt(at("point-row", 3));
+    else if (w == "check")
+      Toggle(n[0], n[1]);
+    else if (w == "close")
+      CloseWindow(n[0]);
+    else if (w == "wait-line")
+      WaitLine(r.text, n[0]);
+    else
+      throw Refusal{w + " is no request of the kit"};
+    return "";
   }
 
   // The Failure of a refused request: the request, the reason, and what the
