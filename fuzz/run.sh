@@ -9,7 +9,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-targets="convert latin9 replace_all xpm numbers wildcard"
+targets="convert latin9 replace_all xpm numbers wildcard request"
 
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if ! command -v clang++ >/dev/null 2>&1; then

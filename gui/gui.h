@@ -7,7 +7,8 @@
 //   Widgets: common rules, one group per kind, attributes, state
 //   Dialogs and file tests                Widget values and numbers
 //   Events, posted events, timers         The registry and the dispatch
-//   Global names                          Refusal lines
+//   The driver channel (the test kit's)   Global names
+//   Refusal lines
 //
 // Rules for every operation:
 // - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
@@ -549,6 +550,20 @@ gint OnLostFocus(gpointer first, gpointer second);
 gint OnClick(gpointer first, gpointer second);
 gint OnKey(gpointer first, gpointer second);
 int DispatchEvent(gpointer first, gpointer second);
+
+// ---- The driver channel -------------------------------------------------------
+// A program that the test kit (gui/drive.h, fenster-drive) starts inherits one
+// end of a Unix socket pair, its number in the environment variable
+// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes a Unix stream
+// socket named there (above descriptor 2), makes it close-on-exec and removes
+// the variable, so that the program's own children neither inherit nor see
+// it, and serves the kit's requests from GTK's loop, a dialog's loop
+// included: it reads widgets, tells where to give input, and answers the next
+// message box or file dialog itself once it is on screen.  Anything else
+// named in the variable is left alone, with a line on stderr.  Without the
+// variable there is no channel: the layer never listens on a path or a port,
+// and no other process can reach it.  A request the program refuses gets an
+// error reply and changes nothing.  The program needs no call for any of it.
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library

@@ -2,7 +2,7 @@
 # packages the project needs, their installation, and the quiet build.
 
 # Building, testing and running the demo.
-BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool
+BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb
                 x11-utils locales desktop-file-utils strace"
 # The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
 # the targets where they are missing, so developers need not have them).

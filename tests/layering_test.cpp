@@ -41,8 +41,9 @@ std::vector<Line> LinesUnder(const std::string& dir) {
 }
 
 TEST(Layering, TheCoreIncludesNothingAboveIt) {
-  std::vector<Line> core = LinesUnder("core");
+  std::vector<Line> core = LinesUnder("core"), channel = LinesUnder("channel");
   ASSERT_FALSE(core.empty());
+  core.insert(core.end(), channel.begin(), channel.end());  // linked with the core
   for (const Line& line : core)
     for (const char* above : {"widgets", "dialogs", "files"}) {
       std::string include = std::string("#include \"gui/") + above + "/";

@@ -21,6 +21,7 @@
 
 bool IsOpenWindow(int window);                       // 1..WindowCount, not destroyed
 const std::string& KindOf(int window, int widget);   // empty unless given out
+GtkWidget* GivenOutWidget(int window, int widget);   // null unless given out
 WidgetPropsRecord* PropsOf(int window, int widget);  // null above MaxPropsWidget
 
 // ---- Checked access for an operation (registry.cpp) -------------------------
@@ -153,6 +154,27 @@ void FlushOutput();
 // Once, as GTK starts: a program that ends with status 0 after standard
 // output failed ends with status 1, and its last output is flushed first.
 void WatchOutput();
+
+// ---- The driver channel (gui/channel/) ----------------------------------------
+// Only a program that the test kit started has one; everything here does
+// nothing in any other.
+
+// Looks for the channel the kit handed down and serves it from GTK's loop:
+// called once, as RunMainLoop starts.
+void StartDriverChannel();
+
+// A rectangle on the root window, in pixels.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// Where the widget is on screen, clipped to its toplevel; false when it is
+// not on screen (hidden, unmapped, or outside its window).
+bool AreaOfWidget(GtkWidget* widget, ScreenArea* area);
+
+// A dialog about to run, so that an answer the kit holds for it is given once
+// it is on screen.  enterName writes a path (UTF-8) into a file dialog's name
+// field; null for a message box.
+void OfferDialogToDriver(GtkWidget* dialog, void (*enterName)(GtkWidget* dialog, const char* utf8));
 
 // ---- Paths ------------------------------------------------------------------
 

@@ -43,3 +43,12 @@ const KindBehaviour* BehaviourOf(int window, int widget);
 // refusal reported under the operation's name (as RegisteredWidget does, and
 // "widget 3 of window 1 is a BUTTON, not a LABEL" for another kind).
 GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind, const char* operation);
+
+// Where part `part` of a widget of a kind is on screen, for the driver
+// channel: a grid list's row, an option menu's item in its open list.  False
+// with the reason in *why when there is no such part or it is not on screen.
+using PartLocator = bool (*)(int window, int widget, GtkWidget* handle, int part, ScreenArea* area,
+                             std::string* why);
+// Tells the channel how to find the parts of the kind's widgets, named in
+// the plural ("rows", "items"); called by the kind's creating operation.
+void LocatePartsWith(const KindBehaviour& kind, const char* parts, PartLocator locate);

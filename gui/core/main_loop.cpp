@@ -79,6 +79,7 @@ int RunMainLoop() {
     ReportRefusal("RunMainLoop", "the main loop runs already");
     return 0;
   }
+  StartDriverChannel();  // only for a program that the test kit started
   bool firstTickRan = false;
   guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
   guint tick = gtk_timeout_add(100, OnTick, nullptr);

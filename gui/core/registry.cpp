@@ -38,6 +38,11 @@ bool IsOpenWindow(int window) {
   return window >= 1 && window <= WindowCount && WindowHandle[window];
 }
 
+GtkWidget* GivenOutWidget(int window, int widget) {
+  if (!IsOpenWindow(window) || widget < 1 || widget > WidgetCount[window]) return nullptr;
+  return WidgetHandle[window][widget];
+}
+
 const std::string& KindOf(int window, int widget) {
   static const std::string none;
   if (!IsOpenWindow(window) || widget < 1 || widget > MaxWidgets) return none;

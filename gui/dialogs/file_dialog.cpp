@@ -43,6 +43,11 @@ std::string ConfirmedPath(GtkFileSelection* dialog) {
   return path;
 }
 
+// How the test kit's answer gets into the dialog: as typed into its name field.
+void EnterName(GtkWidget* dialog, const char* utf8) {
+  gtk_file_selection_set_filename(GTK_FILE_SELECTION(dialog), utf8);
+}
+
 }  // namespace
 
 // The window argument is not used: the dialog has no parent.
@@ -62,6 +67,7 @@ std::string ChooseFile(int, const std::string& startDirectory, const std::string
   ConnectEvent(selection->ok_button, "clicked", G_CALLBACK(OnClick), nullptr);
   gtk_file_selection_set_filename(selection, utf8Pattern.c_str());
   gtk_widget_show(dialog);
+  OfferDialogToDriver(dialog, EnterName);
 
   gint response = gtk_dialog_run(GTK_DIALOG(dialog));
   std::string result = response == GTK_RESPONSE_OK ? ConfirmedPath(selection) : "";

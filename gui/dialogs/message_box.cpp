@@ -57,8 +57,7 @@ int ResultFor(gint response) {
 std::string Substitutes(int window, int messageType, int buttons) {
   std::string reasons;
   auto add = [&](const std::string& reason) { reasons += (reasons.empty() ? "" : "; ") + reason; };
-  if (window != 0 && !IsOpenWindow(window))
-    add(NotOpenReason(window) + ": no parent");
+  if (window != 0 && !IsOpenWindow(window)) add(NotOpenReason(window) + ": no parent");
   if (messageType < MessageInfo || messageType > MessageError)
     add("message type " + std::to_string(messageType) + " is none of 0..3: MessageInfo");
   if (buttons < ButtonsNone || buttons > ButtonsOkCancel)
@@ -85,6 +84,7 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
       gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeFor(messageType),
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
+  OfferDialogToDriver(dialog, nullptr);
   int result = ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
   gtk_widget_destroy(dialog);
   return result;

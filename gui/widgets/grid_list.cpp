@@ -29,6 +29,29 @@ GtkCList* GridListOf(int window, int widget, const char* operation) {
   return GTK_CLIST(WidgetOfKind(window, widget, GridListKind, operation));
 }
 
+// Where row `row` is on screen, for the test kit's driver: a row out of view
+// is scrolled into it first, as a user would.  GtkCList puts a pixel of
+// spacing above every row.
+bool GridRowArea(int, int, GtkWidget* handle, int row, ScreenArea* area, std::string* why) {
+  GtkCList* list = GTK_CLIST(handle);
+  if (row >= list->rows) {
+    *why = "the grid list has " + std::to_string(list->rows) + " rows";
+    return false;
+  }
+  ScreenArea shown;
+  if (!AreaOfWidget(handle, &shown)) {
+    *why = "the grid list is not on screen";
+    return false;
+  }
+  if (gtk_clist_row_is_visible(list, row) != GTK_VISIBILITY_FULL)
+    gtk_clist_moveto(list, row, -1, 0.5, 0);
+  int originX = 0, originY = 0;
+  gdk_window_get_origin(list->clist_window, &originX, &originY);
+  int top = list->row_height * row + (row + 1) + list->voffset;
+  *area = {originX, originY + top, list->clist_window_width, list->row_height};
+  return true;
+}
+
 }  // namespace
 
 // The last title names no column: n titles give n - 1 columns.  A list of
@@ -50,6 +73,7 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
   RequestSize(list, width, height);
   PutOnWindow(window, scroller, x, y);
   ConnectEvent(list, "select_row", G_CALLBACK(OnClick), WidgetSource(window, n));
+  LocatePartsWith(GridListKind, "rows", GridRowArea);
   gtk_widget_show(scroller);
   return n;
 }

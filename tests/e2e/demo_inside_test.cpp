@@ -1,10 +1,12 @@
-// The demo in this very process, driven by real pointer and keyboard input
-// (xdotool) while GTK's loop runs here, so that the tests can read what its
-// widgets and dialogs show: the start-up state, and every rule of the event
-// procedure with what it shows (the message boxes and the windows they
-// belong to, the file dialog's result in the text field, the second window
-// and its grid list's row numbers, the counter's lines and the clock label).
-// What only the process shows from outside is in actions_test.cpp.
+// The demo in this very process, its rules set off through GTK itself (a
+// button's "clicked", a menu item's activation, a row's selection) while
+// GTK's loop runs here, so that the tests can read what only the inside
+// shows: the start-up state, each message box's icon, buttons and the
+// window it belongs to (as the X server holds it), the tick going on while a
+// box waits, the working directory around the file dialog, the second
+// window's place and size and its selection kept while hidden.  What the
+// rules show a user, driven from outside with the test kit, is in
+// rules_test.cpp; what only the process shows in actions_test.cpp.
 //
 // The program's own EventProcedure and TickProcedure run; a test that needs
 // the tick installs it as RunMainLoop does and removes it when it ends, and
@@ -14,12 +16,8 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
 
 #include "app/demo.h"
@@ -31,19 +29,6 @@
 namespace {
 
 Display* X;
-
-// Runs xdotool while GTK keeps handling what it sends.
-void RunXdotool(const std::vector<std::string>& args) {
-  pid_t pid = StartXdotool(TestDisplayName(), args);
-  ASSERT_GT(pid, 0);
-  bool ok = false;
-  if (!RunUntil([&] { return XdotoolEnded(pid, &ok); }, 10000)) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    FAIL() << "xdotool " << args[0] << " did not end";
-  }
-  ASSERT_TRUE(ok) << args[0];
-}
 
 Window XidOf(int window) { return GDK_WINDOW_XID(WindowHandle[window]->window); }
 
@@ -135,76 +120,22 @@ void ArmDialogWatch(std::function<void(GtkWidget*)> answer) {
 
 void AnswerOk(GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
 
-// Input for a dialog, given while its nested loop runs: one xdotool after
-// the other, each started from GTK's loop when the one before has ended.
-std::vector<std::vector<std::string>> PendingSteps;
-pid_t RunningStep = -1;
-bool StepsFailed = false;
-
-gboolean RunNextStep(gpointer) {
-  bool ok = true;
-  if (RunningStep > 0) {
-    if (!XdotoolEnded(RunningStep, &ok)) return TRUE;
-    StepsFailed |= !ok;
-    RunningStep = -1;
-  }
-  if (PendingSteps.empty()) return FALSE;
-  RunningStep = StartXdotool(TestDisplayName(), PendingSteps.front());
-  PendingSteps.erase(PendingSteps.begin());
-  return TRUE;
+void AnswerCancel(GtkWidget* dialog) {
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
 }
 
-using Steps = std::vector<std::vector<std::string>>;
-
-// Focuses the dialog, then gives it the steps that make(dialog) returns.
-std::function<void(GtkWidget*)> AnswerWith(std::function<Steps(GtkWidget*)> make) {
-  return [make](GtkWidget* dialog) {
-    PendingSteps = {FocusArgs(GDK_WINDOW_XID(dialog->window))};
-    for (const auto& step : make(dialog)) PendingSteps.push_back(step);
-    StepsFailed = false;
-    g_timeout_add(10, RunNextStep, nullptr);
-  };
-}
-
-std::function<void(GtkWidget*)> AnswerWithKeys(std::vector<std::string> keys) {
-  return AnswerWith([keys](GtkWidget*) { return Steps{KeyArgs(keys)}; });
-}
-
-void ReapPendingKeys() {
-  EXPECT_TRUE(RunUntil([] { return PendingSteps.empty() && RunningStep < 0; }, 10000));
-  EXPECT_FALSE(StepsFailed);
-}
-
-// The centre of a widget of a dialog, in the dialog's coordinates.
-Point CentreIn(GtkWidget* dialog, GtkWidget* widget) {
-  int x = 0, y = 0;
-  gtk_widget_translate_coordinates(widget, dialog, widget->allocation.width / 2,
-                                   widget->allocation.height / 2, &x, &y);
-  return {x, y};
-}
-
-// Clicks a widget of the main window and waits until the dialog that the
-// click opens has been seen and closed again.
-SeenDialog ClickIntoDialog(Window window, Point at, std::function<void(GtkWidget*)> answer) {
+// Sets off a rule that opens a dialog, and returns once the dialog has been
+// seen and closed again: act() returns only then, from the dialog's loop.
+SeenDialog IntoDialog(const std::function<void()>& act, std::function<void(GtkWidget*)> answer) {
   ArmDialogWatch(std::move(answer));
-  RunXdotool(ClickArgs(window, at));
+  act();
   EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
-  ReapPendingKeys();
   DisarmDialogWatch();
   return Seen;
 }
 
-// Opens the main window's first drop-down menu and walks it with keys.
-SeenDialog MenuIntoDialog(const std::vector<std::string>& keys,
-                          std::function<void(GtkWidget*)> answer) {
-  ArmDialogWatch(std::move(answer));
-  RunXdotool(ClickArgs(XidOf(MainWindow), MenuBarFirstHeader));
-  RunXdotool(KeyArgs(keys));
-  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
-  ReapPendingKeys();
-  DisarmDialogWatch();
-  return Seen;
-}
+void Press(int window, int button) { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button])); }
+void Choose(int entry) { gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[MainWindow][entry])); }
 
 class Demo : public testing::Test {
  protected:
@@ -261,33 +192,20 @@ TEST_F(Demo, BuildsItsWidgetsInOrderAndShowsZeitUntilTheFirstTick) {
   InFreshRun(ExpectTheStartUpState);
 }
 
-TEST_F(Demo, TextButtonShowsTheFieldsTextInAWarningBox) {
-  Window main = XidOf(MainWindow);
-  RunXdotool(FocusArgs(main));
-  RunXdotool(ClickArgs(main, TextFieldCentre));
-  RunXdotool(KeyArgs({"ctrl+a", "BackSpace"}));
-  RunXdotool(TypeArgs("M\xC3\xBCller"));
-  ASSERT_TRUE(RunUntil([] { return FieldText() == "M\xC3\xBCller"; })) << FieldText();
-
-  SeenDialog box = ClickIntoDialog(main, TextButtonCentre, AnswerOk);
+// Its text, umlauts and "%" included, is what the rules test from outside.
+TEST_F(Demo, TextButtonShowsAWarningBoxWithOneButtonOverTheMainWindow) {
+  gtk_entry_set_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]), "M\xC3\xBCller");
+  SeenDialog box = IntoDialog([] { Press(MainWindow, TextButton); }, AnswerOk);
   EXPECT_EQ(box.title, "Nachricht");
-  EXPECT_EQ(box.text, "Der Text aus dem Textfeld: M\xC3\xBCller");
+  EXPECT_EQ(box.text, "Der Text aus dem Textfeld: M\xC3\xBCller");  // UTF-8 for GTK
   EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
   EXPECT_EQ(box.buttons, 1);
-  EXPECT_EQ(box.transientFor, main);
-
-  // An empty field and one with a percent sign are shown as they are.
-  for (const char* text : {"", "100 % sicher"}) {
-    gtk_entry_set_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]), text);
-    box = ClickIntoDialog(main, TextButtonCentre, AnswerWithKeys({"key", "Return"}));
-    EXPECT_EQ(box.text, std::string("Der Text aus dem Textfeld: ") + text);
-  }
+  EXPECT_EQ(box.transientFor, XidOf(MainWindow));
 }
 
 TEST_F(Demo, InfoItemShowsAQuestionWithOkAndCancel) {
-  SeenDialog box = MenuIntoDialog({"Right", "Down", "Return"}, AnswerWithKeys({"key", "Escape"}));
+  SeenDialog box = IntoDialog([] { Choose(ItemInfo); }, AnswerCancel);
   EXPECT_EQ(box.title, "Men\xC3\xBC");
-  EXPECT_EQ(box.text, "Info im Men\303\274 gedr\303\274ckt");
   EXPECT_EQ(box.messageType, GTK_MESSAGE_QUESTION);
   EXPECT_EQ(box.buttons, 2);
   EXPECT_EQ(box.transientFor, XidOf(MainWindow));
@@ -297,51 +215,37 @@ TEST_F(Demo, InfoItemShowsAQuestionWithOkAndCancel) {
 // pending while the box is open reaches the clock label before it closes.
 TEST_F(Demo, TheTickGoesOnWhileAMessageBoxWaits) {
   StartTicks();
-  SeenDialog box = ClickIntoDialog(XidOf(MainWindow), TextButtonCentre, [](GtkWidget* dialog) {
-    CounterText = "77";
-    g_timeout_add(
-        20,
-        [](gpointer dialog) -> gboolean {
-          if (LabelText(MainWindow, ClockLabel) != "77") return TRUE;
-          gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-          return FALSE;
-        },
-        dialog);
-  });
+  SeenDialog box = IntoDialog([] { Press(MainWindow, TextButton); },
+                              [](GtkWidget* dialog) {
+                                CounterText = "77";
+                                g_timeout_add(
+                                    20,
+                                    [](gpointer dialog) -> gboolean {
+                                      if (LabelText(MainWindow, ClockLabel) != "77") return TRUE;
+                                      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+                                      return FALSE;
+                                    },
+                                    dialog);
+                              });
   EXPECT_EQ(box.title, "Nachricht");
   EXPECT_EQ(CounterShown, "77");
 }
 
-TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
-  char folder[] = "/tmp/fenster-e2e-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string file = std::string(folder) + "/brief.txt";
-  std::ofstream(file) << "Hallo\n";
+// The chosen path and Cancel are tested from outside; the dialog changes
+// the working directory only while it runs.
+TEST_F(Demo, FileBoxLeavesTheWorkingDirectoryAsItWas) {
   char before[1024];
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
-
-  // The user replaces the pattern in the name field by the path and presses OK.
-  SeenDialog dialog =
-      MenuIntoDialog({"Down", "Return"}, AnswerWith([&](GtkWidget* d) {
-                       Window xid = GDK_WINDOW_XID(d->window);
-                       return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file),
-                                    ClickArgs(xid, CentreIn(d, GTK_FILE_SELECTION(d)->ok_button))};
-                     }));
+  SeenDialog dialog = IntoDialog([] { Choose(ItemFileBox); }, AnswerCancel);
   EXPECT_EQ(dialog.title, "Datei lesen");
-  EXPECT_EQ(FieldText(), file);
-
-  MenuIntoDialog({"Down", "Return"}, AnswerWithKeys({"key", "Escape"}));
   EXPECT_EQ(FieldText(), "");
-
   char after[1024];
   ASSERT_NE(getcwd(after, sizeof after), nullptr);
   EXPECT_STREQ(after, before);
-  unlink(file.c_str());
-  rmdir(folder);
 }
 
-TEST_F(Demo, WindowButtonShowsTheSecondWindowWhoseRowsReportTheirNumbers) {
-  RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
+TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
+  Press(MainWindow, WindowButton);
   ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
   while (gtk_events_pending()) gtk_main_iteration();
   Window second = XidOf(SecondWindow);
@@ -352,80 +256,21 @@ TEST_F(Demo, WindowButtonShowsTheSecondWindowWhoseRowsReportTheirNumbers) {
   // Tall enough for the whole list.
   EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);
 
-  // The points clicked on below lie in the rows.
   GtkCList* list = GTK_CLIST(WidgetHandle[SecondWindow][NameList]);
   ASSERT_EQ(list->rows, 2);
-  int windowX, windowY, rowsX, rowsY;
-  gdk_window_get_origin(WindowHandle[SecondWindow]->window, &windowX, &windowY);
-  gdk_window_get_origin(list->clist_window, &rowsX, &rowsY);
-  for (int row : {0, 1}) {
-    Point at = GridRowCentre(row);
-    int found = -1, column = -1;
-    EXPECT_TRUE(gtk_clist_get_selection_info(list, at.x - (rowsX - windowX),
-                                             at.y - (rowsY - windowY), &found, &column));
-    EXPECT_EQ(found, row);
-  }
-
-  for (int row : {0, 1}) {
-    SeenDialog box = ClickIntoDialog(second, GridRowCentre(row), AnswerOk);
-    EXPECT_EQ(box.title, "Ausgew\xC3\xA4hlt");
-    EXPECT_EQ(box.text, "Folgende Spalte wurde gew\xC3\xA4hlt: " + std::to_string(row));
-    EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
-    EXPECT_EQ(box.transientFor, second);
-  }
+  SeenDialog box = IntoDialog([list] { gtk_clist_select_row(list, 1, 0); }, AnswerOk);
+  EXPECT_EQ(box.text, "Folgende Spalte wurde gew\xC3\xA4hlt: 1");
+  EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
+  EXPECT_EQ(box.transientFor, second);
 
   SendCloseRequest(X, second);
   ASSERT_TRUE(RunUntil([] { return !GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
-  RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
+  Press(MainWindow, WindowButton);
   ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
   EXPECT_EQ(list->rows, 2);
   ASSERT_NE(list->selection, nullptr);
   EXPECT_EQ(GPOINTER_TO_INT(list->selection->data), 1);  // the selection stayed
   HideWindow(SecondWindow);
-}
-
-// The counter's lines that have reached the file so far: the layer flushes
-// standard output as each event and tick ends.
-std::vector<std::string> CountedLines(const char* path) {
-  std::ifstream written(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(written, line);)
-    if (!LooksLikeTimeOfDay(line)) lines.push_back(line);
-  return lines;
-}
-
-TEST_F(Demo, CounterWritesOneToTenThousandAndLeavesTheLastInTheClockLabel) {
-  StartTicks();
-  // The 10000 lines go to a file instead of the test's output.
-  std::fflush(stdout);
-  int saved = dup(1);
-  char path[] = "/tmp/fenster-counter-XXXXXX";
-  int file = mkstemp(path);
-  ASSERT_GE(file, 0);
-  dup2(file, 1);
-  RunXdotool(ClickArgs(XidOf(MainWindow), CounterButtonCentre));
-  bool done = RunUntil(
-      [&] {
-        std::vector<std::string> lines = CountedLines(path);
-        return !lines.empty() && lines.back() == "10000";
-      },
-      20000);
-  // The ticks after the run have nothing new to show.
-  bool more = done && RunUntil([&] { return CountedLines(path).size() > 10000; }, 300);
-  std::fflush(stdout);
-  dup2(saved, 1);
-  close(saved);
-  ASSERT_TRUE(done);
-  EXPECT_FALSE(more);
-  EXPECT_EQ(CounterText, "10000");
-  EXPECT_EQ(CounterShown, "10000");
-  EXPECT_EQ(LabelText(MainWindow, ClockLabel), "10000");
-
-  std::vector<std::string> counted = CountedLines(path);
-  ASSERT_EQ(counted.size(), 10000u);
-  for (int i = 1; i <= 10000; ++i) ASSERT_EQ(counted[i - 1], std::to_string(i));
-  close(file);
-  unlink(path);
 }
 
 }  // namespace

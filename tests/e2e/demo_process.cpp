@@ -1,8 +1,5 @@
 #include "tests/e2e/demo_process.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,58 +13,6 @@ bool DemoProcess::Start(const std::string& program, const std::string& windowTit
 bool DemoProcess::StartThroughShell(const std::string& command) {
   return ProgramOnDisplay::Start({"sh", "-c", command, FENSTER_DEMO_PATH}) &&
          WaitForWindow(X(), "Mein 1.Fenster", 10000) != 0;
-}
-
-// ---- Input --------------------------------------------------------------------
-
-std::vector<std::string> ClickArgs(Window w, Point at) {
-  // No --sync: it would wait for ever when the pointer is already there.  The
-  // server delivers the motion before the click all the same.
-  return {"mousemove", "--window", std::to_string(w), std::to_string(at.x), std::to_string(at.y),
-          "click",     "1"};
-}
-
-std::vector<std::string> FocusArgs(Window w) {
-  return {"windowfocus", "--sync", std::to_string(w)};
-}
-
-std::vector<std::string> TypeArgs(const std::string& utf8) {
-  return {"type", "--delay", "30", utf8};
-}
-
-std::vector<std::string> KeyArgs(const std::vector<std::string>& keys) {
-  std::vector<std::string> args{"key", "--delay", "60"};
-  args.insert(args.end(), keys.begin(), keys.end());
-  return args;
-}
-
-// xdotool reads the text to type through the C library's multibyte
-// functions, so it runs under a UTF-8 locale whatever the caller's is; the
-// text's characters are bound to keys before (BindCharacters says why).
-pid_t StartXdotool(const std::string& display, const std::vector<std::string>& args) {
-  if (args.size() > 1 && args[0] == "type") BindCharacters(display, args.back());
-  std::vector<std::string> argv{"env", "LC_ALL=C.UTF-8", "xdotool"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return SpawnOnDisplay(display, argv);
-}
-
-bool XdotoolEnded(pid_t pid, bool* ok) {
-  int status = 0;
-  if (waitpid(pid, &status, WNOHANG) != pid) return false;
-  *ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return true;
-}
-
-bool Xdotool(const std::string& display, const std::vector<std::string>& args) {
-  pid_t pid = StartXdotool(display, args);
-  if (pid < 0) return false;
-  int status = 0;
-  if (!WaitForChild(pid, 10000, &status)) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // ---- Times of day -------------------------------------------------------------

@@ -1,6 +1,6 @@
-// The demo as it starts and ends: one window on screen, and a clean exit when
-// the window manager asks the main window to close, also while the second
-// window is shown.
+// The demo as it starts and ends: one window on screen, no driver channel
+// unless the test kit started it, and a clean exit when the window manager
+// asks the main window to close, also while the second window is shown.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -8,6 +8,10 @@
 #include <chrono>
 #include <thread>
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include "gui/drive.h"
 #include "tests/e2e/demo_process.h"
 #include "tests/support/refusals.h"
 #include "tests/support/test_program.h"
@@ -83,12 +87,38 @@ TEST_F(Startup, CloseRequestEndsTheProgramWithStatusZero) {
   ExpectStatusZeroAfterCloseRequest(main);
 }
 
-TEST_F(Startup, CloseRequestEndsTheProgramAlsoWhileTheSecondWindowIsShown) {
-  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
-  ASSERT_NE(main, 0u);
-  ASSERT_TRUE(ClickAt(demo.DisplayName(), main, WindowButtonCentre));
-  ASSERT_NE(WaitForWindow(demo.X(), "Mein 2.Fenster", 3000), 0u);
-  ExpectStatusZeroAfterCloseRequest(main);
+// Through the test kit: widget 7 is "F_enster2".
+TEST(StartupDriven, CloseRequestEndsTheProgramAlsoWhileTheSecondWindowIsShown) {
+  fenster::drive::Program demo(FENSTER_DEMO_PATH);
+  demo.Click(1, 7);
+  ASSERT_TRUE(demo.Shown(2, 0));
+  demo.Close(1);
+  EXPECT_EQ(demo.WaitExit(), 0);
+  EXPECT_FALSE(HasGtkWarning(demo.Errors())) << demo.Errors();
+}
+
+// The sockets among a process's descriptors.
+int SocketsOf(pid_t pid) {
+  std::string dir = "/proc/" + std::to_string(pid) + "/fd";
+  int sockets = 0;
+  DIR* fds = opendir(dir.c_str());
+  if (!fds) return -1;
+  while (dirent* entry = readdir(fds)) {
+    char target[256];
+    ssize_t n = readlink((dir + "/" + entry->d_name).c_str(), target, sizeof target - 1);
+    if (n > 0 && std::string(target, size_t(n)).compare(0, 7, "socket:") == 0) ++sockets;
+  }
+  closedir(fds);
+  return sockets;
+}
+
+// Started as a user starts it, the demo holds one socket, its X connection:
+// there is no driver channel, and nothing listens.  Started by the kit it
+// holds the channel besides.
+TEST_F(Startup, HasNoDriverChannelUnlessTheKitStartedIt) {
+  EXPECT_EQ(SocketsOf(demo.Pid()), 1);
+  fenster::drive::Program driven(FENSTER_DEMO_PATH);
+  EXPECT_EQ(SocketsOf(driven.Pid()), 2);
 }
 
 // As the window manager's close: another X client destroying the main
@@ -107,16 +137,13 @@ TEST_F(Startup, MainWindowDestroyedByAnotherClientEndsTheProgramWithStatusZero) 
 // Its output lost (here on a full disk), the demo says so once on stderr and
 // goes on working; closed, it ends with status 1.
 TEST(LostOutput, TheDemoSaysSoOnceAndEndsWithStatusOne) {
-  DemoProcess demo;
-  ASSERT_TRUE(demo.StartThroughShell("exec env LC_ALL=C \"$0\" >/dev/full")) << demo.Err().Text();
-  Window main = WaitForWindow(demo.X(), "Mein 1.Fenster", 1000);
-  ASSERT_TRUE(ClickAt(demo.DisplayName(), main, CounterButtonCentre));  // 10000 lines more
-  SendCloseRequest(demo.X(), main);
-  int status = -1;
-  ASSERT_TRUE(demo.WaitForExit(60000, &status));  // the counter is slow under the sanitizers
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(demo.Err().Text(), "fenster-gui: standard output: No space left on device\n");
+  fenster::drive::Options options;
+  options.arguments = {"-c", "exec env LC_ALL=C \"$0\" >/dev/full", FENSTER_DEMO_PATH};
+  fenster::drive::Program demo("/bin/sh", options);
+  demo.Click(1, 9);  // the counter: 10000 lines more
+  demo.Close(1);
+  EXPECT_EQ(demo.WaitExit(60000), 1);  // the counter is slow under the sanitizers
+  EXPECT_EQ(demo.Errors(), "fenster-gui: standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -1,89 +1,78 @@
-// The README's first program, run as a user runs it and driven from outside:
-// its UTF-8 texts reach the X server unchanged, a typed name comes back in
-// UTF-8, the question's answer is the named code, and the close request and
-// the menu item end it with status 0.
+// The README's first program, run as a user runs it and driven with the
+// test kit: its UTF-8 texts reach the screen unchanged, a typed name comes
+// back in UTF-8, the question's answer is the named code, and the close
+// request and the menu item end it with status 0.  Widgets by the numbers
+// hallo's calls hand out: 3 the greeting's combo box, 4 the name field, 5
+// "_Grüßen", 6 the answer label; menu entry 2 " Schließen".
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-
-#include "tests/e2e/demo_process.h"
-#include "tests/support/refusals.h"
-#include "tests/support/test_program.h"
+#include "gui/drive.h"
+#include "gui/gui.h"
 
 namespace {
 
-const char* const Title = "Grüße – Hallo";
-const char* const QuestionTitle = "Grüße – Frage";
-constexpr Point NameFieldCentre{175 + 85, 40 + 12};
-constexpr Point GreetButtonCentre{15 + 75, 75 + 15};
-constexpr Point FileMenuHeader{20, 12};
+using fenster::drive::Program;
 
 class Hallo : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(program.Start(HALLO_PATH, Title)) << program.Err().Text();
-    main = WaitForWindow(program.X(), Title, 1000);
-    ASSERT_NE(main, 0u);
-  }
   void TearDown() override {
-    std::string err = program.Err().Text();
-    EXPECT_FALSE(HasGtkWarning(err)) << err;
-    EXPECT_FALSE(HasRefusal(err)) << err;
+    std::string err = hallo.Errors();
+    EXPECT_EQ(err.find("-WARNING"), std::string::npos) << err;
+    EXPECT_EQ(err.find("-CRITICAL"), std::string::npos) << err;
+    EXPECT_EQ(err.find("fenster-gui:"), std::string::npos) << err;  // nothing refused
   }
 
-  bool WaitForLine(const std::string& line, int timeoutMs = 5000) {
-    return program.Out().WaitFor(
-        [&](const std::vector<std::string>& l) {
-          return std::find(l.begin(), l.end(), line) != l.end();
-        },
-        timeoutMs);
-  }
-
-  void ExpectExitStatusZero() {
-    int status = -1;
-    ASSERT_TRUE(program.WaitForExit(5000, &status));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
-
-  const std::string& D() const { return program.DisplayName(); }
-
-  DemoProcess program;
-  Window main = 0;
+  Program hallo{HALLO_PATH};
 };
 
 // The listing counts columns in characters: " Schließen" takes 11 bytes but
 // 10 columns, so 4 spaces reach the next 14-column zone.
-TEST_F(Hallo, ListsItsMenuInUtf8) {
-  ASSERT_TRUE(program.Out().WaitForLineCount(2, 3000)) << program.Out().Text();
-  EXPECT_EQ(program.Out().Text(),
-            "Datei" + std::string(9, ' ') + " 0\n" + " Schließen" + std::string(4, ' ') + " 1\n");
+TEST_F(Hallo, ListsItsMenuInUtf8AndShowsItsTexts) {
+  EXPECT_EQ(hallo.Lines(), std::vector<std::string>({"Datei" + std::string(9, ' ') + " 0",
+                                                     " Schließen" + std::string(4, ' ') + " 1"}));
+  EXPECT_EQ(hallo.Caption(1, 0), "Grüße – Hallo");
+  EXPECT_EQ(hallo.Caption(1, 5), "Grüßen");  // without the mnemonic's mark
+  EXPECT_EQ(hallo.Value(1, 4), "Jürgen");
+  EXPECT_EQ(hallo.Value(1, 3), "Hallo");
 }
 
 TEST_F(Hallo, GreetsTheTypedNameAndTellsTheAnswer) {
-  ASSERT_TRUE(Focus(D(), main));
-  ASSERT_TRUE(ClickAt(D(), main, NameFieldCentre));
-  ASSERT_TRUE(PressKeys(D(), {"ctrl+a", "BackSpace"}));
-  ASSERT_TRUE(TypeText(D(), "Bärbel Müßig"));
-  ASSERT_TRUE(ClickAt(D(), main, GreetButtonCentre));
-  EXPECT_TRUE(WaitForLine("Hallo, Bärbel Müßig!")) << program.Out().Text();
+  hallo.Type(1, 4, "Bärbel Müßig");
+  EXPECT_EQ(hallo.Value(1, 4), "Bärbel Müßig");
+  for (auto [result, said] :
+       {std::pair{ResultYes, "ja"}, {ResultNo, "nein"}, {ResultCancel, "keine"}}) {
+    hallo.AnswerBox(result);
+    hallo.Click(1, 5);
+    hallo.WaitLine("Hallo, Bärbel Müßig!");
+    hallo.WaitLine(std::string("Antwort: ") + said);
+  }
+  EXPECT_EQ(hallo.BoxTitle(), "Grüße – Frage");
+  EXPECT_EQ(hallo.BoxText(), "Hallo, Bärbel Müßig! Noch einmal?");
+  EXPECT_EQ(hallo.Caption(1, 6), "Hallo, Bärbel Müßig!");
 
-  Window question = WaitForWindow(program.X(), QuestionTitle, 3000);
-  ASSERT_NE(question, 0u) << "no question titled " << QuestionTitle;
-  EXPECT_EQ(TransientFor(program.X(), question), main);
-  ASSERT_TRUE(Focus(D(), question));
-  ASSERT_TRUE(PressKeys(D(), {"Escape"}));  // like closing it: ResultCancel
-  EXPECT_TRUE(WaitForLine("Antwort: keine")) << program.Out().Text();
+  hallo.Type(1, 3, "Servus");  // a greeting of one's own in the combo box's field
+  hallo.AnswerBox(ResultNo);
+  hallo.Key(1, 0, "alt+g");  // the button's mnemonic
+  hallo.WaitLine("Servus, Bärbel Müßig!");
 
-  SendCloseRequest(program.X(), main);
-  ExpectExitStatusZero();
+  hallo.Close(1);
+  EXPECT_EQ(hallo.WaitExit(), 0);
 }
 
 TEST_F(Hallo, ItsMenuItemEndsIt) {
-  ASSERT_TRUE(ClickAt(D(), main, FileMenuHeader));
-  ASSERT_TRUE(PressKeys(D(), {"Down", "Return"}));
-  ExpectExitStatusZero();
+  hallo.Menu(1, 2);
+  EXPECT_EQ(hallo.WaitExit(), 0);
+}
+
+TEST_F(Hallo, RefusedRequestsNameTheirReason) {
+  EXPECT_EQ(hallo.Request("click 1 9"), "error window 1 has no widget 9");
+  EXPECT_EQ(hallo.Request("menu 1 1"), "error menu-bar entry 1 is a header");
+  EXPECT_EQ(hallo.Request("caption 1 4"), "error widget 4 shows no caption");
+  EXPECT_EQ(hallo.Request("check 1 5"), "error widget 5 is no check box");
+  EXPECT_EQ(hallo.Request("shown 2 0"), "error window 2 is not open");
+  EXPECT_EQ(hallo.Request("wait-line 50 Tschüss"), "error no line \"Tschüss\" within 50 ms");
+  EXPECT_THROW(hallo.Row(1, 3, 0), fenster::drive::Failure);
+  EXPECT_EQ(hallo.Request("shown 1 0"), "ok 1");  // and it goes on
 }
 
 }  // namespace

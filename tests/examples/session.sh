@@ -1,7 +1,8 @@
-# Sourced by the example tests: a private Xvfb, programs started on it and
-# watched from outside (xdotool, their output and exit status), and waits
-# that poll with a bound.  Whatever a test starts ends with it; a GTK or GLib
-# warning or a refusal line of the layer on a program's stderr fails the test.
+# Sourced by the example tests: programs driven with the test kit's
+# command-line driver, fenster-drive (FENSTER_DRIVE names it), which starts
+# each on a private Xvfb and answers one request a line; waits that poll with
+# a bound.  Whatever a test starts ends with it; a GTK or GLib warning or a
+# refusal line of the layer on a program's stderr fails the test.
 set -eu
 
 work=$(mktemp -d)
@@ -17,7 +18,7 @@ fail() {
 
 finish() {
   status=$?
-  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+  exec 3>&- 4<&-  # the driver's input ends: it ends its program
   for pid in $pids; do wait "$pid" 2>/dev/null || true; done
   for name in $programs; do
     if [ -s "$work/$name.err" ]; then
@@ -45,76 +46,40 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a free display and makes it this test's DISPLAY.
-start_display() {
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
-    3>"$work/display" >/dev/null 2>&1 &
-  pids="$pids $!"
-  wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-  DISPLAY=:$(cat "$work/display")
-  export DISPLAY
-}
-
-# start NAME COMMAND...: runs COMMAND in the background with its output in
-# $work/NAME.out and .err; its process id is left in $started.
-start() {
+# drive NAME PROGRAM [ARGS...]: starts the program under fenster-drive, its
+# stderr in $work/NAME.err; requests then go to it with ask.  One program at
+# a time: a second drive ends the first.
+drive() {
   name=$1
   shift
-  "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  started=$!
-  pids="$pids $started"
+  exec 3>&- 4<&-
+  mkfifo "$work/$name.requests" "$work/$name.replies"
+  "$FENSTER_DRIVE" "$@" <"$work/$name.requests" >"$work/$name.replies" 2>"$work/$name.err" &
+  pids="$pids $!"
   programs="$programs $name"
+  exec 3>"$work/$name.requests" 4<"$work/$name.replies"
 }
 
-# A process that has ended, reaped or not.
-ended() {
-  [ ! -e "/proc/$1" ] || [ "$(sed 's/^.*) \(.\).*$/\1/' "/proc/$1/stat" 2>/dev/null)" = Z ]
+# ask REQUEST: one request; the reply's text is left in $reply.  An error
+# reply fails the test.
+ask() {
+  printf '%s\n' "$1" >&3
+  IFS= read -r answer <&4 || fail "fenster-drive ended before it answered: $1"
+  case $answer in
+    ok) reply="" ;;
+    "ok "*) reply=${answer#ok } ;;
+    *) fail "$1: $answer" ;;
+  esac
 }
 
-# expect_exit PID STATUS: waits up to 5 s for the process to end with STATUS.
-expect_exit() {
-  wait_until 5 ended "$1" || fail "process $1 did not end"
-  code=0
-  wait "$1" || code=$?
-  [ "$code" -eq "$2" ] || fail "process $1 ended with status $code, not $2"
+# expect REQUEST TEXT: the reply's text must be TEXT.
+expect() {
+  ask "$1"
+  [ "$reply" = "$2" ] || fail "$1: \"$reply\", expected \"$2\""
 }
 
-# expect_line NAME TEXT: waits up to 5 s until NAME has printed TEXT as a
-# whole line.
-expect_line() {
-  wait_until 5 grep -qxF -- "$2" "$work/$1.out" ||
-    fail "$1 did not print the line \"$2\"; it printed:
-$(cat "$work/$1.out")"
-}
+# expect_line TEXT: the program prints the line TEXT within 5 s.
+expect_line() { ask "wait-line 5000 $1"; }
 
-# ---- Windows ------------------------------------------------------------------
-# Titles are matched as xdotool's regular expressions (^...$ for exact).
-
-visible() { xdotool search --onlyvisible --name "$1" >"$work/windows" 2>/dev/null; }
-not_visible() { ! visible "$1"; }
-
-# window TITLE: prints the id of the viewable window with that title, waiting
-# up to 10 s for it to map.
-window() {
-  wait_until 10 visible "$1" || fail "no window \"$1\" mapped"
-  head -n 1 "$work/windows"
-}
-
-expect_gone() { wait_until 5 not_visible "$1" || fail "window \"$1\" is still there"; }
-
-# ---- Input, as a user gives it --------------------------------------------------
-
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }  # WINDOW X Y
-focus() { xdotool windowfocus --sync "$1"; }
-keys() { xdotool key --delay 60 "$@"; }
-# type_text UTF8-TEXT.  Its characters beyond ASCII are bound to keys first:
-# xdotool would bind each only for its key press, and a slow program (under
-# the sanitizers) would read the keyboard map too late and lose it.
-# BIND_CHARACTERS names tools/'s fenster-bind-characters.
-type_text() {
-  "$BIND_CHARACTERS" "$1"
-  LC_ALL=C.UTF-8 xdotool type --delay 30 "$1"
-}
-
-# The window manager's close request; CLOSE_REQUEST names the helper program.
-close_window() { "$CLOSE_REQUEST" "$1"; }
+# expect_exit STATUS: the program ends within 5 s with that status.
+expect_exit() { expect "wait-exit 5000" "$1"; }

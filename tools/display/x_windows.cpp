@@ -126,52 +126,6 @@ void SendCloseRequest(Display* x, Window w) {
   XFlush(x);
 }
 
-namespace {
-
-std::vector<unsigned> CodePoints(const std::string& utf8) {
-  std::vector<unsigned> points;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k)
-      point = point << 6 | (utf8[i + k] & 0x3F);
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
-// Latin-1 characters have their code as keysym, the others 0x01000000 + code.
-KeySym KeysymOf(unsigned point) { return point <= 0xFF ? point : 0x01000000 | point; }
-
-}  // namespace
-
-bool BindCharacters(const std::string& display, const std::string& utf8) {
-  Display* x = XOpenDisplay(display.empty() ? nullptr : display.c_str());
-  if (!x) return false;
-  int first = 0, last = 0, perCode = 0;
-  XDisplayKeycodes(x, &first, &last);
-  KeySym* map = XGetKeyboardMapping(x, first, last - first + 1, &perCode);
-  auto unused = [&](int code) {
-    for (int k = 0; k < perCode; ++k)
-      if (map[(code - first) * perCode + k] != NoSymbol) return false;
-    return true;
-  };
-  int spare = last;  // spare keycodes are taken from the top
-  for (unsigned point : CodePoints(utf8)) {
-    KeySym symbol = KeysymOf(point);
-    if (point < 0x80 || XKeysymToKeycode(x, symbol) != 0) continue;
-    while (spare >= first && !unused(spare)) --spare;
-    if (spare < first) break;
-    XChangeKeyboardMapping(x, spare, 1, &symbol, 1);
-    map[(spare - first) * perCode] = symbol;
-  }
-  XFree(map);
-  XCloseDisplay(x);  // waits until the server has the new map
-  return true;
-}
-
 Picture Grab(Display* x, Window w, int left, int top, int width, int height) {
   Picture picture;
   XImage* image = XGetImage(x, w, left, top, width, height, AllPlanes, ZPixmap);

@@ -29,13 +29,6 @@ Window TransientFor(Display* x, Window w);
 // The window manager's close request (WM_PROTOCOLS / WM_DELETE_WINDOW).
 void SendCloseRequest(Display* x, Window w);
 
-// Gives every character of the UTF-8 text beyond ASCII a keycode of its own in
-// the keyboard map of the display (by name, "" for DISPLAY), for good; false
-// when the display cannot be opened.  xdotool types a character the map lacks
-// by binding it to a spare keycode only for its key press: a client that
-// reads the map after that (a slow one, under the sanitizers) loses it.
-bool BindCharacters(const std::string& display, const std::string& utf8);
-
 // RGB of every pixel of a rectangle of the window, row by row.
 struct Picture {
   int width = 0, height = 0;

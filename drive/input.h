@@ -1,0 +1,33 @@
+// How the kit gives input: the part of it that depends on the display.  On
+// X it is XTest, through the X server, at the points the program names
+// (x11_input.cpp).  A display without such an extension (Wayland) needs the
+// program to deliver the input through GTK's own event handling instead,
+// another implementation of the same class.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fenster::drive {
+
+class Input {
+ public:
+  virtual ~Input() = default;
+  // A left click at a point of the screen that the program gave.
+  virtual void Click(int x, int y) = 0;
+  // Keys by their names ("ctrl+a BackSpace") to the window with the focus.
+  virtual void Keys(const std::string& keys) = 0;
+  // A UTF-8 text, character by character; settle() makes the program handle
+  // what was typed so far before a key is bound anew.
+  virtual void Type(const std::string& utf8, const std::function<void()>& settle) = 0;
+  // The window manager's close request to the display's window `id`.
+  virtual void CloseRequest(unsigned long id) = 0;
+  // Returns once the display server has handled everything sent.
+  virtual void Sync() = 0;
+};
+
+// XTest on the X display of that name; throws Failure without one.
+std::unique_ptr<Input> X11Input(const std::string& display);
+
+}  // namespace fenster::drive

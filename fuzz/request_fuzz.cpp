@@ -1,0 +1,40 @@
+// The driver channel's request reader on any bytes a line can hold: it never
+// crashes, refuses every line with a NUL, numbers past the bound or a
+// length past the limit, and what it takes reads back the same once written
+// out again.  The escapes go both ways for any text.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "gui/channel/request.h"
+
+using namespace fenster::channel;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string line(reinterpret_cast<const char*>(data), size);
+  ParsedRequest parsed = ParseRequest(line);
+  if (parsed.ok) {
+    if (line.find('\0') != std::string::npos) Finding("took a NUL: %s", Quoted(line).c_str());
+    if (line.size() > MaxRequestLength) Finding("took %zu bytes", line.size());
+    for (int n : parsed.request.numbers)
+      if (n < 0 || n > MaxNumber) Finding("took the number %d", n);
+    std::string again = FormatRequest(parsed.request);
+    ParsedRequest reread = ParseRequest(again);
+    if (!reread.ok || reread.request.word != parsed.request.word ||
+        reread.request.numbers != parsed.request.numbers ||
+        reread.request.text != parsed.request.text)
+      Finding("%s was written as %s, which reads otherwise", Quoted(line).c_str(),
+              Quoted(again).c_str());
+  } else if (parsed.error.empty()) {
+    Finding("refused %s without a reason", Quoted(line).c_str());
+  }
+
+  std::string back;
+  std::string escaped = EscapeText(line);
+  if (escaped.find('\n') != std::string::npos || !UnescapeText(escaped, &back) || back != line)
+    Finding("the escapes of %s do not come back", Quoted(line).c_str());
+  bool ok = false;
+  std::string text;
+  ParseReply(line, &ok, &text);
+  return 0;
+}

@@ -1,0 +1,73 @@
+// The driver channel's own declarations, shared by its sources: how a
+// request is served, what the dialogs showed, and the toolkit's part.
+//
+//   channel.cpp  the descriptor, its lines, one request after the other
+//   serve.cpp    what each request does
+//   answers.cpp  answers held for the next message box and file dialog
+//   parts.cpp    where parts of widgets are: rows, items, menu entries
+//   screen.cpp   the toolkit's part (GTK 2 on X): places on the screen,
+//                the window's X id and its picture
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gui/channel/request.h"
+#include "gui/core/internal.h"
+
+// ---- The channel (channel.cpp) ------------------------------------------------
+
+// True once the kit's channel is served, until the kit closes it.
+bool DriverChannelOpen();
+
+// ---- Serving (serve.cpp) ------------------------------------------------------
+
+// A request that must wait for the program (to settle, for a window to be on
+// screen) is polled from GTK's loop: Again as soon as GTK has handled what is
+// pending, Wait after a millisecond, Done with the reply.
+enum class Poll { Done, Again, Wait };
+
+struct Outcome {
+  std::string reply;                             // the reply, unless there is a poll
+  std::function<Poll(std::string* reply)> poll;  // else asked until Done
+  int timeoutMs = 0;                             // then the poll's bound
+  std::string timeoutReply;                      // and the reply when it runs out
+};
+
+Outcome Serve(const fenster::channel::Request& request);
+
+// ---- Dialogs (answers.cpp) ------------------------------------------------------
+
+// Holds the answer for the dialog that is open, or else the next one that
+// opens.  result is a Result code; path "" cancels the file dialog.
+void HoldBoxAnswer(int result);
+void HoldFileAnswer(const std::string& path);
+// The title and text of the last message box shown, in the program's
+// encoding; false when none was shown.
+bool LastMessageBox(std::string* title, std::string* text);
+// True while a dialog that the kit answers is open and not yet answered.
+bool AnswerOutstanding();
+
+// ---- Parts of widgets (parts.cpp) -----------------------------------------------
+
+// Part `part` of the widget, of the parts its kind names ("rows", "items").
+bool AreaOfPart(int window, int widget, const std::string& parts, int part, ScreenArea* area,
+                std::string* why);
+// A menu-bar entry: its header in the bar, and the item in the header's open
+// menu.  Both false with the reason for an entry that is not there.
+bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why);
+bool AreaOfMenuEntry(int window, int entry, ScreenArea* area, std::string* why);
+
+// ---- The toolkit (screen.cpp) ---------------------------------------------------
+
+// "x11": the kit gives input through the X server (XTest).
+const char* InputPath();
+// The toplevel's window on the display (an X window id); 0 when it has none yet.
+unsigned long DisplayWindowOf(GtkWidget* toplevel);
+// The toplevel's pixels as GTK shows them; null when it is not on screen.
+GdkPixbuf* PictureOfWindow(GtkWidget* toplevel);
+// Whether the toplevel is on screen, mapped by the display server.
+bool OnScreen(GtkWidget* toplevel);
+// The caption a widget shows (UTF-8): a label's text, a button's or check
+// box's label without its mnemonic mark, a frame's title, a window's title.
+std::string CaptionShown(GtkWidget* widget);

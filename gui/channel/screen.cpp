@@ -1,0 +1,85 @@
+// The driver channel's toolkit part, GTK 2 on X: where a widget is on the
+// screen, whether a window is, its X window id and its pixels, and what a
+// widget shows as its caption.  Input comes through the X server: the kit
+// sends it with XTest at the points these give.  A GTK 3 build has a source
+// of its own in its place.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+#include "gui/channel/channel.h"
+
+const char* InputPath() { return "x11"; }
+
+bool OnScreen(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+  // The withdrawn state ends with the display server's MapNotify.
+  return window && gtk_widget_get_mapped(toplevel) &&
+         !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
+bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  if (!gtk_widget_get_mapped(widget) || !GTK_IS_WINDOW(toplevel) || !OnScreen(toplevel))
+    return false;
+  GtkAllocation own, frame;
+  gtk_widget_get_allocation(widget, &own);
+  gtk_widget_get_allocation(toplevel, &frame);
+  int x = 0, y = 0;
+  if (!gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y)) return false;
+  // What lies beyond the window's edge is not on screen.
+  int left = std::max(x, 0), top = std::max(y, 0);
+  int right = std::min(x + own.width, frame.width), bottom = std::min(y + own.height, frame.height);
+  if (right <= left || bottom <= top) return false;
+  int originX = 0, originY = 0;
+  gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+  *area = {originX + left, originY + top, right - left, bottom - top};
+  return true;
+}
+
+unsigned long DisplayWindowOf(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+  return window ? GDK_WINDOW_XID(window) : 0;
+}
+
+// Drawn anew into a pixmap of its own, so that other windows over it (a
+// dialog, the second window) are not in the picture.
+GdkPixbuf* PictureOfWindow(GtkWidget* toplevel) {
+  if (!OnScreen(toplevel)) return nullptr;
+  GdkPixmap* drawn = gtk_widget_get_snapshot(toplevel, nullptr);
+  if (!drawn) return nullptr;
+  int width = 0, height = 0;
+  gdk_drawable_get_size(drawn, &width, &height);
+  GdkPixbuf* picture =
+      gdk_pixbuf_get_from_drawable(nullptr, drawn, nullptr, 0, 0, 0, 0, width, height);
+  g_object_unref(drawn);
+  return picture;
+}
+
+namespace {
+
+// The first label inside a widget, depth first: a picture button's caption
+// sits in a box beside its picture.
+GtkWidget* LabelInside(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GtkWidget* found = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* c = children; c && !found; c = c->next) found = LabelInside(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
+}
+
+}  // namespace
+
+std::string CaptionShown(GtkWidget* widget) {
+  const char* text = nullptr;
+  if (GTK_IS_WINDOW(widget))
+    text = gtk_window_get_title(GTK_WINDOW(widget));
+  else if (GTK_IS_FRAME(widget))
+    text = gtk_frame_get_label(GTK_FRAME(widget));
+  else if (GtkWidget* label = LabelInside(widget))
+    text = gtk_label_get_text(GTK_LABEL(label));  // without the mnemonic's underscore
+  return text ? text : "";
+}

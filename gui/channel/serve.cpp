@@ -1,0 +1,305 @@
+// What each request of the driver channel does in the program.  Every number
+// is checked against the registry before anything is touched: a window that
+// is not open or a widget never handed out is an error reply, and so is a
+// request that the kit serves itself (click, type, ...), which reaches the
+// program only as the requests below.
+//
+//   value W I          GetWidgetValue                       ok TEXT
+//   caption W I        what it shows: caption, title (I 0)  ok TEXT
+//   shown W I          1 when shown (I 0: the window)       ok 1 / ok 0
+//   box-title, box-text   the last message box's            ok TEXT
+//   answer-box R, answer-file [PATH]   held for the dialog  ok
+//   screenshot W FILE  the window as PNG (FILE absolute)    ok
+//   point W I          the widget's centre on the screen    ok X Y
+//   point-row W I R, point-option W I K   a row, an item   ok X Y
+//   point-header W K, point-entry W K     a menu entry     ok X Y
+//   focus W I          the window, and widget I, focused    ok
+//   window W           the window's X id                    ok ID
+//   settle             replies once GTK has handled all     ok
+//   utf8 TEXT          the text in UTF-8                    ok TEXT
+//   input-path         how the kit gives input: x11         ok x11
+#include <gtk/gtk.h>
+
+#include "gui/channel/channel.h"
+#include "gui/core/kinds.h"
+
+namespace {
+
+using fenster::channel::ErrorReply;
+using fenster::channel::OkReply;
+using fenster::channel::Request;
+
+// How long a request waits for the program: a window to come on screen, the
+// keyboard focus, GTK to settle.
+constexpr int WaitMs = 5000;
+
+Outcome Replied(std::string reply) {
+  Outcome outcome;
+  outcome.reply = std::move(reply);
+  return outcome;
+}
+Outcome Refused(const std::string& reason) { return Replied(ErrorReply(reason)); }
+
+Outcome Polled(std::function<Poll(std::string*)> poll, const std::string& onTimeout) {
+  Outcome outcome;
+  outcome.poll = std::move(poll);
+  outcome.timeoutMs = WaitMs;
+  outcome.timeoutReply = ErrorReply(onTimeout);
+  return outcome;
+}
+
+std::string Number(int n) { return std::to_string(n); }
+
+// ---- Numbers ------------------------------------------------------------------
+
+bool WindowOpen(int window, std::string* why) {
+  if (IsOpenWindow(window)) return true;
+  *why = NotOpenReason(window);
+  return false;
+}
+
+// A widget of the window, or with allowWindow widget 0 for the window itself.
+GtkWidget* Target(int window, int widget, bool allowWindow, std::string* why) {
+  if (!WindowOpen(window, why)) return nullptr;
+  if (widget == 0 && allowWindow) return WindowHandle[window];
+  if (GtkWidget* handle = GivenOutWidget(window, widget)) return handle;
+  *why = "window " + Number(window) + " has no widget " + Number(widget);
+  return nullptr;
+}
+
+std::string CentreOf(const ScreenArea& area) {
+  return OkReply(Number(area.x + area.width / 2) + " " + Number(area.y + area.height / 2));
+}
+
+// ---- Reading --------------------------------------------------------------------
+
+Outcome Value(int window, int widget) {
+  std::string why;
+  GtkWidget* handle = Target(window, widget, false, &why);
+  if (!handle) return Refused(why);
+  const KindBehaviour* kind = BehaviourOf(window, widget);
+  return Replied(OkReply(kind && kind->getValue ? kind->getValue(window, widget, handle) : ""));
+}
+
+Outcome Caption(int window, int widget) {
+  std::string why;
+  GtkWidget* handle = Target(window, widget, true, &why);
+  if (!handle) return Refused(why);
+  if (!GTK_IS_WINDOW(handle) && !GTK_IS_LABEL(handle) && !GTK_IS_BUTTON(handle) &&
+      !GTK_IS_FRAME(handle))
+    return Refused("widget " + Number(widget) + " shows no caption");
+  return Replied(OkReply(ValueFromGtk(CaptionShown(handle).c_str())));
+}
+
+Outcome Shown(int window, int widget) {
+  std::string why;
+  GtkWidget* handle = Target(window, widget, true, &why);
+  if (!handle) return Refused(why);
+  return Replied(OkReply(gtk_widget_get_mapped(handle) ? "1" : "0"));
+}
+
+Outcome Box(bool title) {
+  std::string boxTitle, boxText;
+  if (!LastMessageBox(&boxTitle, &boxText)) return Refused("no message box was shown");
+  return Replied(OkReply(title ? boxTitle : boxText));
+}
+
+// ---- Dialogs and pictures -----------------------------------------------------------
+
+Outcome AnswerBox(int result) {
+  if (result < ResultOk || result > ResultYes)
+    return Refused("answer-box takes a result from " + Number(ResultOk) + " to " +
+                   Number(ResultYes));
+  HoldBoxAnswer(result);
+  return Replied(OkReply());
+}
+
+Outcome Screenshot(int window, const std::string& file) {
+  std::string why;
+  if (!WindowOpen(window, &why)) return Refused(why);
+  if (file.empty() || file[0] != '/') return Refused("screenshot takes an absolute path");
+  GdkPixbuf* picture = PictureOfWindow(WindowHandle[window]);
+  if (!picture) return Refused("window " + Number(window) + " is not on screen");
+  GError* error = nullptr;
+  bool saved = gdk_pixbuf_save(picture, file.c_str(), "png", &error, nullptr);
+  g_object_unref(picture);
+  std::string reason = error ? error->message : "cannot write " + file;
+  g_clear_error(&error);
+  return saved ? Replied(OkReply()) : Refused(reason);
+}
+
+// ---- Where to give input ------------------------------------------------------------
+
+// Whether another toplevel of the program is shown, which could lie over
+// this one.
+bool OthersShown(GtkWidget* toplevel) {
+  bool others = false;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* w = all; w && !others; w = w->next)
+    others = w->data != toplevel && gtk_widget_get_mapped(GTK_WIDGET(w->data)) &&
+             gtk_window_get_window_type(GTK_WINDOW(w->data)) == GTK_WINDOW_TOPLEVEL;
+  g_list_free(all);
+  return others;
+}
+
+// The centre of what locate finds on the window.  A point on the window
+// itself (not in an open list) comes with the window raised above the
+// program's others, as a user brings a window to the front before clicking
+// into it, and the raise done before the reply, so before the input comes.
+Poll Locate(GtkWidget* toplevel, bool raise,
+            const std::function<bool(ScreenArea*, std::string*)>& locate, std::string* reply) {
+  ScreenArea area;
+  std::string why;
+  if (!locate(&area, &why)) {
+    *reply = ErrorReply(why);
+    return Poll::Done;
+  }
+  if (raise && !AnswerOutstanding() && OthersShown(toplevel)) {
+    gdk_window_raise(gtk_widget_get_window(toplevel));
+    gdk_display_sync(gdk_display_get_default());
+  }
+  *reply = CentreOf(area);
+  return Poll::Done;
+}
+
+// A point on the window, once the display server shows it: a window that is
+// shown but not yet mapped (a window manager takes its time) is waited for.
+Outcome PointOnWindow(int window, bool raise,
+                      std::function<bool(ScreenArea*, std::string*)> locate) {
+  std::string why;
+  if (!WindowOpen(window, &why)) return Refused(why);
+  GtkWidget* toplevel = WindowHandle[window];
+  if (!gtk_widget_get_visible(toplevel)) return Refused("window " + Number(window) + " is hidden");
+  std::string reply;
+  if (OnScreen(toplevel)) {
+    Locate(toplevel, raise, locate, &reply);
+    return Replied(reply);
+  }
+  return Polled(
+      [toplevel, raise, locate](std::string* reply) {
+        return OnScreen(toplevel) ? Locate(toplevel, raise, locate, reply) : Poll::Wait;
+      },
+      "window " + Number(window) + " did not come on screen");
+}
+
+Outcome PointAtWidget(int window, int widget) {
+  std::string why;
+  GtkWidget* handle = Target(window, widget, false, &why);
+  if (!handle) return Refused(why);
+  return PointOnWindow(window, true, [handle, widget](ScreenArea* area, std::string* why) {
+    if (AreaOfWidget(handle, area)) return true;
+    *why = "widget " + Number(widget) + " is not on screen";
+    return false;
+  });
+}
+
+// A grid list's row is on the window; an option menu's item in its open list.
+Outcome PointAtPart(int window, int widget, const std::string& parts, int part) {
+  std::string why;
+  if (!Target(window, widget, false, &why)) return Refused(why);
+  return PointOnWindow(window, parts == "rows", [=](ScreenArea* area, std::string* why) {
+    return AreaOfPart(window, widget, parts, part, area, why);
+  });
+}
+
+Outcome PointAtMenu(int window, int entry, bool header) {
+  return PointOnWindow(window, header, [=](ScreenArea* area, std::string* why) {
+    return header ? AreaOfMenuHeader(window, entry, area, why)
+                  : AreaOfMenuEntry(window, entry, area, why);
+  });
+}
+
+// The window gets the keyboard focus as a window manager gives it, then the
+// widget as the Tab key gives it (into a combo box: its field), unless the
+// focus is in it already.
+bool FocusInside(GtkWindow* toplevel, GtkWidget* target) {
+  GtkWidget* focus = gtk_window_get_focus(toplevel);
+  return focus && (focus == target || gtk_widget_is_ancestor(focus, target));
+}
+
+// Whether the widget, or one inside it, can hold the keyboard focus.
+bool CanTakeFocus(GtkWidget* widget) {
+  if (gtk_widget_get_can_focus(widget) && gtk_widget_is_sensitive(widget)) return true;
+  if (!GTK_IS_CONTAINER(widget)) return false;
+  bool can = false;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* c = children; c && !can; c = c->next) can = CanTakeFocus(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return can;
+}
+
+Outcome Focus(int window, int widget) {
+  std::string why;
+  GtkWidget* target = Target(window, widget, true, &why);
+  if (!target) return Refused(why);
+  GtkWindow* toplevel = GTK_WINDOW(WindowHandle[window]);
+  if (!gtk_widget_get_visible(GTK_WIDGET(toplevel)))
+    return Refused("window " + Number(window) + " is hidden");
+  if (widget != 0 && !CanTakeFocus(target))
+    return Refused("widget " + Number(widget) + " takes no keyboard focus");
+  if (!gtk_window_is_active(toplevel)) gtk_window_present(toplevel);
+  return Polled(
+      [=](std::string* reply) {
+        if (!gtk_window_is_active(toplevel)) return Poll::Wait;
+        if (widget != 0 && !FocusInside(toplevel, target))
+          gtk_widget_child_focus(target, GTK_DIR_TAB_FORWARD);
+        *reply = widget == 0 || FocusInside(toplevel, target)
+                     ? OkReply()
+                     : ErrorReply("widget " + Number(widget) + " takes no keyboard focus");
+        return Poll::Done;
+      },
+      "window " + Number(window) + " did not get the keyboard focus");
+}
+
+Outcome DisplayWindow(int window) {
+  std::string why;
+  if (!WindowOpen(window, &why)) return Refused(why);
+  unsigned long id = DisplayWindowOf(WindowHandle[window]);
+  if (!id) return Refused("window " + Number(window) + " was never shown");
+  return Replied(OkReply(std::to_string(id)));
+}
+
+// Done once a round trip to the display server brings no further event: the
+// program has handled everything that the input before caused, and waits.
+Outcome Settle() {
+  return Polled(
+      [](std::string* reply) {
+        if (AnswerOutstanding()) return Poll::Wait;
+        // Before GTK starts there is no display and nothing to handle.
+        if (GdkDisplay* display = gdk_display_get_default()) {
+          gdk_display_sync(display);
+          if (gdk_events_pending()) return Poll::Again;
+        }
+        *reply = OkReply();
+        return Poll::Done;
+      },
+      "the program did not settle within " + Number(WaitMs) + " ms");
+}
+
+}  // namespace
+
+Outcome Serve(const Request& request) {
+  const std::string& word = request.word;
+  const std::vector<int>& n = request.numbers;
+  if (word == "value") return Value(n[0], n[1]);
+  if (word == "caption") return Caption(n[0], n[1]);
+  if (word == "shown") return Shown(n[0], n[1]);
+  if (word == "box-title" || word == "box-text") return Box(word == "box-title");
+  if (word == "answer-box") return AnswerBox(n[0]);
+  if (word == "answer-file") {
+    HoldFileAnswer(request.text);
+    return Replied(OkReply());
+  }
+  if (word == "screenshot") return Screenshot(n[0], request.text);
+  if (word == "point") return PointAtWidget(n[0], n[1]);
+  if (word == "point-row") return PointAtPart(n[0], n[1], "rows", n[2]);
+  if (word == "point-option") return PointAtPart(n[0], n[1], "items", n[2]);
+  if (word == "point-header" || word == "point-entry")
+    return PointAtMenu(n[0], n[1], word == "point-header");
+  if (word == "focus") return Focus(n[0], n[1]);
+  if (word == "window") return DisplayWindow(n[0]);
+  if (word == "settle") return Settle();
+  if (word == "utf8") return Replied(OkReply(ValueForGtk(request.text)));
+  if (word == "input-path") return Replied(OkReply(InputPath()));
+  return Refused(word + " is the kit's own request, not the program's");
+}

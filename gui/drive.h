@@ -1,0 +1,133 @@
+// fenster-drive: the test kit for programs on fenster-gui.  It starts a real,
+// unchanged program and drives it from outside, by the window and widget
+// numbers the program's own calls handed out, as a user would: clicks and
+// keys go through the display server at the widget's own place, which the
+// program tells the kit over a channel that only the kit holds (gui.h, "The
+// driver channel").  Every operation returns once the program has handled
+// what it caused and waits again, so a test needs no sleeps.
+//
+//   fenster::drive::Program hallo("./hallo");  // on a private Xvfb without DISPLAY
+//   hallo.Type(1, 3, "Anna");
+//   hallo.AnswerBox(ResultNo);                 // the next message box
+//   hallo.Click(1, 4);
+//   hallo.WaitLine("Hallo, Anna!");
+//
+// Texts are in the program's encoding (SetTextEncoding), as its own calls
+// write them.  A request the program refuses, a wait that runs out and a
+// program that ends too early throw Failure, whose message names the request
+// and ends with what the program wrote to stderr.  The same requests, one a
+// line, are what the command-line driver `fenster-drive PROGRAM [ARGS...]`
+// reads on its standard input (Program::Request says how they read).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fenster::drive {
+
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  std::vector<std::string> arguments;    // after the program's path
+  std::string directory;                 // its working directory; "" the caller's
+  std::vector<std::string> environment;  // NAME=VALUE, beside the caller's own
+  int timeoutMs = 10000;                 // the bound of the start and of every request
+  bool echoErrors = false;               // the program's stderr also on ours, as it comes
+};
+
+class Program {
+ public:
+  // Starts the program on DISPLAY, or on a private Xvfb of its own when
+  // DISPLAY is not set, and returns once its main loop runs and it has
+  // settled.  The destructor ends it (if it still runs) and its display.
+  explicit Program(const std::string& path, Options options = {});
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // ---- Input, as a user gives it --------------------------------------------
+  // Each returns once the program has handled what the input caused: its
+  // event procedure has run, a dialog that it opened waits for an answer (or
+  // got the one held for it), or the program has ended.
+
+  void Click(int window, int widget);  // the widget's centre, left button
+  // Gives the widget the keyboard focus as Tab does (a text field's text is
+  // then selected, so the typed text replaces it), unless it has it already,
+  // and types the text key by key; "\n" is Return.  Characters the keyboard
+  // lacks are bound to spare keys for as long as the Program lives.
+  void Type(int window, int widget, const std::string& text);
+  // The same focus, then keys by their X names with + for modifiers,
+  // separated by spaces: "Return", "ctrl+a BackSpace", "alt+g" (a mnemonic;
+  // widget 0 presses it in the window itself).
+  void Key(int window, int widget, const std::string& keys);
+  void Menu(int window, int entry);                // the header, then its item (gui.h's numbering)
+  void Option(int window, int widget, int index);  // opens the list, clicks item index (from 0)
+  void Row(int window, int widget, int row);       // a grid list's row (from 0), scrolled to
+  void Check(int window, int widget);              // toggles a check box
+  void Close(int window);                          // the window manager's close request
+
+  // ---- Dialogs -----------------------------------------------------------------
+  // An answer holds for the dialog of its sort that is open, or else for the
+  // next one that opens, and is given as soon as that dialog is on screen.
+
+  void AnswerBox(int result);                // a Result code: the button pressed
+  void AnswerFile(const std::string& path);  // typed into the name field, then OK; "" Cancel
+  std::string BoxTitle();                    // of the last message box shown
+  std::string BoxText();
+
+  // ---- Reading -----------------------------------------------------------------
+
+  std::string Value(int window, int widget);    // what GetWidgetValue gives
+  std::string Caption(int window, int widget);  // shown caption; widget 0: the window's title
+  bool Shown(int window, int widget);           // widget 0: the window
+
+  // ---- Output and the end ------------------------------------------------------
+
+  // Waits for a line of standard output equal to `line`, after the one the
+  // last WaitLine found; Failure when it does not come in time.
+  void WaitLine(const std::string& line, int timeoutMs = 5000);
+  std::vector<std::string> Lines() const;  // every line so far
+  std::string Errors() const;              // standard error so far
+  // The exit status (128 + the signal's number for a program killed by one);
+  // Failure when it still runs after timeoutMs.
+  int WaitExit(int timeoutMs = 5000);
+
+  void Screenshot(int window, const std::string& pngFile);  // the window as PNG
+
+  // ---- Requests as text --------------------------------------------------------
+  // One request line, the way fenster-drive reads them, and its reply line:
+  //   click W I          type W I TEXT      key W I KEYS       menu W ENTRY
+  //   option W I INDEX   row W I ROW        check W I          close W
+  //   answer-box RESULT  answer-file [PATH] box-title          box-text
+  //   value W I          caption W I        shown W I          screenshot W FILE
+  //   wait-line MS TEXT  wait-exit MS
+  // A text runs to the end of the line; "\\", "\n" and "\r" stand for a
+  // backslash, a line feed and a carriage return there and in replies.  The
+  // reply is "ok", "ok TEXT" (shown: 1 or 0; wait-exit: the status) or
+  // "error REASON"; an error changes nothing.
+  std::string Request(const std::string& line);
+
+  int Pid() const;
+  const std::string& DisplayName() const;  // ":N"
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Runs a test: 0 when it returns, 1 after printing the Failure (or other
+// exception) that it throws.  For a main() of its own:
+//   int main(int, char** argv) { return fenster::drive::RunTest([&] { ... }); }
+int RunTest(const std::function<void()>& test);
+
+// Throws Failure naming `what` unless it holds; the second form shows both texts.
+void Expect(bool holds, const std::string& what);
+void ExpectEqual(const std::string& actual, const std::string& expected, const std::string& what);
+
+}  // namespace fenster::drive

@@ -1,0 +1,247 @@
+// The driver channel in a program on real GTK, with the test as the kit at
+// the other end of the socket pair: how the layer takes the descriptor,
+// what it refuses, and what its requests read and answer.  Input through
+// the display server is the kit's, tested with the examples.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "gui/channel/channel.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/refusals.h"
+
+namespace {
+
+constexpr char Variable[] = "FENSTER_DRIVE_FD";
+
+// The layer's channel with the test at the kit's end, for one test.
+class Channel : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends_), 0);
+    fcntl(ends_[0], F_SETFL, O_NONBLOCK);
+    setenv(Variable, std::to_string(ends_[1]).c_str(), 1);
+    StartDriverChannel();
+    ASSERT_TRUE(DriverChannelOpen());
+  }
+  void TearDown() override {
+    close(ends_[0]);  // the kit goes: the layer closes its end and goes on
+    EXPECT_TRUE(RunUntil([] { return !DriverChannelOpen(); }));
+  }
+
+  // Sends the bytes; the next reply line, waited for while GTK's loop runs.
+  std::string Ask(const std::string& bytes) {
+    EXPECT_EQ(send(ends_[0], bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    std::string line;
+    bool got = RunUntil([&] {
+      char c;
+      while (recv(ends_[0], &c, 1, 0) == 1) {
+        if (c == '\n') return true;
+        line += c;
+      }
+      return false;
+    });
+    EXPECT_TRUE(got) << "no reply to " << bytes;
+    return line;
+  }
+  std::string Request(const std::string& line) { return Ask(line + "\n"); }
+
+  int ends_[2] = {-1, -1};
+};
+
+TEST_F(Channel, TakesItsDescriptorCloseOnExecAndRemovesTheVariable) {
+  EXPECT_EQ(std::getenv(Variable), nullptr);
+  EXPECT_TRUE(fcntl(ends_[1], F_GETFD) & FD_CLOEXEC);
+  EXPECT_EQ(Request("settle"), "ok");
+}
+
+// Anything but a Unix stream socket above the standard three is refused,
+// left open as it was, and the variable goes all the same.
+TEST(ChannelRefused, ForADescriptorThatIsNoUnixStreamSocket) {
+  int pipeEnds[2], datagrams[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, datagrams), 0);
+  int internet = socket(AF_INET, SOCK_STREAM, 0);
+  int closed = dup(pipeEnds[0]);
+  close(closed);
+  for (std::string value :
+       {std::string(""), std::string("abc"), std::string("1"), std::string("2"), std::string("-4"),
+        std::string("4x"), std::string("99999999999"), std::to_string(pipeEnds[0]),
+        std::to_string(datagrams[0]), std::to_string(internet), std::to_string(closed)}) {
+    setenv(Variable, value.c_str(), 1);
+    std::vector<std::string> lines = StderrLinesOf(StartDriverChannel);
+    EXPECT_EQ(lines, std::vector<std::string>{RefusalLine(
+                         "RunMainLoop", std::string(Variable) + "=" + value +
+                                            " names no Unix stream socket: no driver channel")});
+    EXPECT_FALSE(DriverChannelOpen()) << value;
+    EXPECT_EQ(std::getenv(Variable), nullptr) << value;
+  }
+  EXPECT_EQ(fcntl(pipeEnds[0], F_GETFD), 0);  // still open, untouched
+  for (int fd : {pipeEnds[0], pipeEnds[1], datagrams[0], datagrams[1], internet}) close(fd);
+}
+
+TEST(ChannelRefused, WithoutTheVariableThereIsNone) {
+  unsetenv(Variable);
+  StartDriverChannel();
+  EXPECT_FALSE(DriverChannelOpen());
+}
+
+// Malformed, unknown and out-of-range requests each get one error reply and
+// change nothing; the channel goes on serving.
+TEST_F(Channel, RefusesHostileRequestsAndChangesNothing) {
+  int window = SharedWindow("Kanal");
+  int label = AddLabel(window, 0, 0, 80, 20, "Zeit");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window);
+  LayerSnapshot before;
+  const std::string lines[] = {
+      "",
+      "bogus",
+      "click " + w + " 1",  // the kit's own request
+      "value",
+      "value " + w,
+      "value " + w + " x",
+      "value -1 1",
+      "value " + w + " 0",
+      "value " + w + " " + std::to_string(label + 1),
+      "value " + w + " 201",
+      "value 51 1",
+      "value 999999999 999999999",
+      "value 99999999999 1",
+      "caption 0 0",
+      std::string("value 1\0 1", 10),
+      "type 1 1 \\x",
+      "answer-box 0",
+      "answer-box 5",
+      "screenshot " + w + " relative.png",
+      "point " + w + " 0",
+      "point-row " + w + " " + std::to_string(label) + " 0",
+      "point-option " + w + " " + std::to_string(label) + " 0",
+      "point-entry " + w + " 1",
+      "focus " + w + " " + std::to_string(label),  // a label takes no focus
+      "window 0",
+      std::string(70000, 'x'),
+  };
+  for (const std::string& line : lines) {
+    std::string reply = Request(line);
+    EXPECT_EQ(reply.compare(0, 6, "error "), 0)
+        << line.substr(0, 40) << " -> " << reply.substr(0, 80);
+    EXPECT_EQ(reply.find('\n'), std::string::npos);
+  }
+  // An overlong line in pieces is refused once, then the next one is served.
+  std::string piece(40000, 'y');
+  ASSERT_EQ(send(ends_[0], piece.data(), piece.size(), MSG_NOSIGNAL), ssize_t(piece.size()));
+  EXPECT_EQ(Ask(piece + piece + "\ncaption " + w + " 0\n"),
+            "error request longer than 65536 bytes");
+  EXPECT_EQ(Ask(""), "ok Kanal");
+  EXPECT_TRUE(before.Unchanged());
+  EXPECT_EQ(Request("shown " + w + " " + std::to_string(label)), "ok 1");
+  HideAndSettle(window);
+}
+
+TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
+  int window = SharedWindow("Kanal");
+  int label = AddLabel(window, 0, 0, 80, 20,
+                       "Dr\xFC"
+                       "ck");
+  int button = AddButton(window, 0, 30, 80, 30, "_M\xFCller", "", NoPicture);
+  int box = AddCheckBox(window, 0, 70, 80, 20, "1", "H\xE4kchen");
+  int frame = AddBorderBox(window, 0, 100, 80, 40, "Rahmen \xA4");
+  int field = AddTextField(window, 0, 150, 80, 25, 0, "zwei");
+  int block = AddTextBlock(window, 100, 0, 80, 60, "eins\nzwei\\drei");
+  std::string w = std::to_string(window) + " ";
+  EXPECT_EQ(Request("shown " + w + std::to_string(label)), "ok 0");  // not shown yet
+  ASSERT_TRUE(ShowOnScreen(window));
+  const struct {
+    std::string request, reply;
+  } cases[] = {
+      {"caption " + w + std::to_string(label),
+       "ok Dr\xFC"
+       "ck"},
+      {"caption " + w + std::to_string(button), "ok M\xFCller"},  // as shown: no underscore
+      {"caption " + w + std::to_string(box), "ok H\xE4kchen"},
+      {"caption " + w + std::to_string(frame), "ok Rahmen \xA4"},
+      {"caption " + w + "0", "ok Kanal"},
+      {"caption " + w + std::to_string(field),
+       "error widget " + std::to_string(field) + " shows no caption"},
+      {"value " + w + std::to_string(field), "ok zwei"},
+      {"value " + w + std::to_string(box), "ok 1"},
+      {"value " + w + std::to_string(block), "ok eins\\nzwei\\\\drei"},
+      {"value " + w + std::to_string(label), "ok"},
+      {"shown " + w + std::to_string(label), "ok 1"},
+      {"shown " + w + "0", "ok 1"},
+      {"utf8 M\xFCller", "ok M\xC3\xBCller"},
+      {"input-path", "ok x11"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
+  HideAndSettle(window);
+  EXPECT_EQ(Request("shown " + w + "0"), "ok 0");
+}
+
+// A dialog that does not close fails the test instead of holding it.
+void CloseAnyDialogLater() {
+  RunLater(5000, [] {
+    if (GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_DIALOG)) {
+      ADD_FAILURE() << "the dialog was not answered";
+      SendDeleteEvent(dialog);
+    }
+  });
+}
+
+TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
+  int window = SharedWindow("Kanal");
+  EXPECT_EQ(Request("box-title"), "error no message box was shown");
+  const struct {
+    int buttons, answer, result;
+  } cases[] = {
+      {ButtonsYesNo, ResultYes, ResultYes},       {ButtonsYesNo, ResultNo, ResultNo},
+      {ButtonsOkCancel, ResultOk, ResultOk},      {ButtonsOkCancel, ResultCancel, ResultCancel},
+      {ButtonsClose, ResultCancel, ResultCancel}, {ButtonsNone, ResultCancel, ResultCancel},
+      {ButtonsOk, ResultYes, ResultCancel},  // no such button: closed, with a line on stderr
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Request("answer-box " + std::to_string(c.answer)), "ok");
+    CloseAnyDialogLater();
+    EXPECT_EQ(ShowMessageBox(window, MessageQuestion, c.buttons, "Fr\xE4ge", "100 % sicher?\nJa."),
+              c.result)
+        << c.buttons << " " << c.answer;
+  }
+  EXPECT_EQ(Request("box-title"), "ok Fr\xE4ge");
+  EXPECT_EQ(Request("box-text"), "ok 100 % sicher?\\nJa.");
+}
+
+TEST_F(Channel, AnswersTheNextFileDialogWithAPathOrCancel) {
+  EXPECT_EQ(Request("answer-file /tmp/Gr\xFC\xDF"
+                    "e.txt"),
+            "ok");
+  CloseAnyDialogLater();
+  EXPECT_EQ(ChooseFile(0, "/tmp", "Datei", "*.txt"),
+            "/tmp/Gr\xFC\xDF"
+            "e.txt");
+  EXPECT_EQ(Request("answer-file"), "ok");
+  CloseAnyDialogLater();
+  EXPECT_EQ(ChooseFile(0, "/tmp", "Datei", "*.txt"), "");
+}
+
+TEST_F(Channel, SavesAWindowAsPng) {
+  int window = SharedWindow("Kanal");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string file =
+      std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid()) + ".png";
+  EXPECT_EQ(Request("screenshot " + std::to_string(window) + " " + file), "ok");
+  GdkPixbuf* picture = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(gdk_pixbuf_get_width(picture), WindowHandle[window]->allocation.width);
+  g_object_unref(picture);
+  unlink(file.c_str());
+  EXPECT_EQ(Request("screenshot " + std::to_string(window) + " /nonexistent/x.png")
+                .compare(0, 6, "error "),
+            0);
+  HideAndSettle(window);
+}
+
+}  // namespace

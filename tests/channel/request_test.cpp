@@ -1,0 +1,104 @@
+// The driver channel's grammar: which lines are requests, what they hold,
+// and the escapes that let a line carry any text.
+#include "gui/channel/request.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fenster::channel;
+
+TEST(Request, ReadsWordsNumbersAndTexts) {
+  const struct {
+    std::string line, word;
+    std::vector<int> numbers;
+    std::string text;
+  } cases[] = {
+      {"click 1 4", "click", {1, 4}, ""},
+      {"type 1 3 Anna M\xC3\xBCller", "type", {1, 3}, "Anna M\xC3\xBCller"},
+      {"type 1 3  two  spaces ", "type", {1, 3}, " two  spaces "},
+      {"type 1 3 ", "type", {1, 3}, ""},
+      {"type 1 3 a\\nb\\\\c\\rd", "type", {1, 3}, "a\nb\\c\rd"},
+      {"key 1 0 ctrl+a BackSpace", "key", {1, 0}, "ctrl+a BackSpace"},
+      {"option 1 7 2", "option", {1, 7, 2}, ""},
+      {"answer-file", "answer-file", {}, ""},
+      {"answer-file adresse.txt", "answer-file", {}, "adresse.txt"},
+      {"wait-line 2000 Hallo, Anna!", "wait-line", {2000}, "Hallo, Anna!"},
+      {"settle", "settle", {}, ""},
+      {"settle\r", "settle", {}, ""},  // a line ended by CR LF
+      {"close 999999999", "close", {999999999}, ""},
+      {"close 007", "close", {7}, ""},
+  };
+  for (const auto& c : cases) {
+    ParsedRequest parsed = ParseRequest(c.line);
+    ASSERT_TRUE(parsed.ok) << c.line << ": " << parsed.error;
+    EXPECT_EQ(parsed.request.word, c.word) << c.line;
+    EXPECT_EQ(parsed.request.numbers, c.numbers) << c.line;
+    EXPECT_EQ(parsed.request.text, c.text) << c.line;
+    // Written out again, the request reads back the same.
+    ParsedRequest again = ParseRequest(FormatRequest(parsed.request));
+    ASSERT_TRUE(again.ok) << FormatRequest(parsed.request);
+    EXPECT_EQ(again.request.numbers, c.numbers);
+    EXPECT_EQ(again.request.text, c.text);
+  }
+}
+
+TEST(Request, RefusesWhatIsNoRequestAndSaysWhy) {
+  const struct {
+    std::string line, error;
+  } cases[] = {
+      {"", "empty request"},
+      {"klick 1 4", "unknown request klick"},
+      {"CLICK 1 4", "unknown request CLICK"},
+      {"click", "click takes 2 numbers"},
+      {"click 1", "click takes 2 numbers"},
+      {"click 1 4 5", "click takes nothing after its numbers"},
+      {"click 1  4", "click: \"\" is no number from 0 to 999999999"},
+      {"click -1 4", "click: \"-1\" is no number from 0 to 999999999"},
+      {"click +1 4", "click: \"+1\" is no number from 0 to 999999999"},
+      {"click 1 4x", "click: \"4x\" is no number from 0 to 999999999"},
+      {"click 1 1000000000", "click: \"1000000000\" is no number from 0 to 999999999"},
+      {"click 1 99999999999999999999",
+       "click: \"99999999999999999999\" is no number from 0 to 999999999"},
+      {"type 1 3", "type takes a text after its numbers"},
+      {"type 1 3 a\\tb", "type: a backslash begins none of \\\\ \\n \\r"},
+      {"type 1 3 a\\", "type: a backslash begins none of \\\\ \\n \\r"},
+      {std::string("click 1\0 4", 10), "request holds a NUL byte"},
+      {"type 1 3 " + std::string(MaxRequestLength, 'x'), "request longer than 65536 bytes"},
+      {"bad\\q", "unknown request bad\\q"},
+  };
+  for (const auto& c : cases) {
+    ParsedRequest parsed = ParseRequest(c.line);
+    EXPECT_FALSE(parsed.ok) << c.line;
+    EXPECT_EQ(parsed.error, c.error) << c.line;
+  }
+}
+
+TEST(Request, EscapesAnyTextIntoOneLineAndBack) {
+  for (std::string text : {std::string(""), std::string("plain"), std::string("a\nb\r\nc\\"),
+                           std::string("\\n is no line feed"), std::string("\t\x01\xFF", 3)}) {
+    std::string escaped = EscapeText(text);
+    EXPECT_EQ(escaped.find('\n'), std::string::npos);
+    std::string back;
+    ASSERT_TRUE(UnescapeText(escaped, &back));
+    EXPECT_EQ(back, text);
+  }
+}
+
+TEST(Request, RepliesAreOkWithATextOrAnErrorWithAReason) {
+  EXPECT_EQ(OkReply(), "ok");
+  EXPECT_EQ(OkReply("zwei\nZeilen"), "ok zwei\\nZeilen");
+  EXPECT_EQ(ErrorReply("window 7 is not open"), "error window 7 is not open");
+  bool ok = false;
+  std::string text;
+  ASSERT_TRUE(ParseReply("ok zwei\\nZeilen", &ok, &text));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text, "zwei\nZeilen");
+  ASSERT_TRUE(ParseReply("error nein", &ok, &text));
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(text, "nein");
+  EXPECT_FALSE(ParseReply("okay", &ok, &text));
+  EXPECT_FALSE(ParseReply("ok \\x", &ok, &text));
+}
+
+}  // namespace
