@@ -290,6 +290,11 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   GtkWidget *namer = nullptr, *label = nullptr;
   std::string name = record.name;
   if (name.empty()) name = LayerName(record, handle, layout, &namer, &label);
+  // A widget left to the toolkit gets no accessible object from the layer:
+  // once GAIL has made one for a label, every new text of it costs a notice.
+  if (name.empty() && !record.gaveName && record.description.empty() && !record.gaveDescription &&
+      !label && !record.namer)
+    return;
   std::vector<AtkObject*> accessibles = AccessiblesOf(handle);
   for (AtkObject* object : accessibles) {
     if (!name.empty() || record.gaveName) SetOwnName(object, name);
