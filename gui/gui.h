@@ -273,7 +273,7 @@ int ApplyWidgetProps(int window, int widget);
 // ShowWindow gives the names, before the window shows; afterwards a new text
 // of a naming label or frame, a new picture (SetImage) and the two calls
 // below take effect at once.  Without an accessibility implementation the
-// layer makes no accessible object and pays one test per ShowWindow; one
+// layer makes no accessible object and costs one check per ShowWindow; one
 // that GTK loads later (its "gtk-modules" setting) names the shown windows.
 
 // The name or description in the program's encoding; "" takes the program's
