@@ -30,7 +30,8 @@ extern int MainTextBlock, MainTextField;
 extern int ItemFileBox, ItemLine2, ItemLine3, ItemInfo;  // menu-bar entry numbers
 
 void BuildMainWindow();
-void MainWindowRules();  // EventWindow is MainWindow
+void NameForScreenReaders();  // the accessible names that the layout gives none
+void MainWindowRules();       // EventWindow is MainWindow
 
 // ---- Mein 2.Fenster (second_window.cpp) ---------------------------------------
 

@@ -2,7 +2,8 @@
 // the menus "Haupteintrag" and "Info", an option menu, the label "etwas Text",
 // the picture button "F_enster2" (with a tooltip), a text field and a text
 // block, and in the frame "mein Text" the buttons "der Text" and a
-// picture-only button that runs the counter.
+// picture-only button that runs the counter; and the names a screen reader
+// gives the widgets that nothing on the window names.
 #include <cstdlib>
 
 #include "app/demo.h"
@@ -62,6 +63,16 @@ void BuildMainWindow() {
       AddTextBlock(MainWindow, block.x, block.y, block.width, block.height, "ggjhgjhg\nblahblah");
   MainTextField =
       AddTextField(MainWindow, field.x, field.y, field.width, field.height, 80, "gfgfghfhgfhg");
+  NameForScreenReaders();
+}
+
+// No label or frame of the window names these four, and the counter button
+// shows no caption: their names for a screen reader.
+void NameForScreenReaders() {
+  SetAccessibleName(MainWindow, MainOptionMenu, "Textauswahl");
+  SetAccessibleName(MainWindow, CounterButton, "Z\xE4hler");
+  SetAccessibleName(MainWindow, MainTextBlock, "Textblock");
+  SetAccessibleName(MainWindow, MainTextField, "Textfeld");
 }
 
 // The rules run in this order and each is tested even when one before it

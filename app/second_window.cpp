@@ -16,6 +16,7 @@ void BuildSecondWindow() {
                          {"Name          ", "Ort          ", ""});
   AddGridRow(SecondWindow, NameList, {"M\374ller", "Hupfhausen", ""});
   AddGridRow(SecondWindow, NameList, {"Meier", "Entenhausen", ""});
+  SetAccessibleName(SecondWindow, NameList, "Namen und Orte");  // for a screen reader
 }
 
 void SecondWindowRules() {

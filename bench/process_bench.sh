@@ -9,13 +9,16 @@
 #   peak     peak resident memory over the run (VmHWM)
 # Prints each figure's median per program and the ratio demo/reference.
 # One round before the counted ones warms the caches and is not counted.
+# FENSTER_REFERENCE names another program in the reference's place, such as
+# an older build of the demo (an absolute path).  With GTK_MODULES=gail both
+# run with GTK 2's accessibility module.
 # Not a test.  Usage: sh bench/process_bench.sh [RUNS]   (default 9)
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-9}
 
 demo=build/fenster-demo
-reference=build/bench/bench-reference
+reference=${FENSTER_REFERENCE:-build/bench/bench-reference}
 probe=build/bench/bench-process_probe
 layout=build/tools/fenster-layout
 for program in "$demo" "$reference" "$probe" "$layout"; do

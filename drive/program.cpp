@@ -221,7 +221,7 @@ struct Program::State {
     if (w == "wait-exit") return Number(WaitExit(n[0]));
     if (w == "screenshot") return AskRunning(channel::FormatRequest({w, n, Absolute(r.text)}));
     if (w == "answer-box" || w == "answer-file" || w == "value" || w == "caption" || w == "shown" ||
-        w == "box-title" || w == "box-text")
+        w == "box-title" || w == "box-text" || w == "accessible")
       return AskRunning(channel::FormatRequest(r));
     if (w == "click")
       ClickAt(at("point", 2));
@@ -329,6 +329,7 @@ std::string Program::BoxText() { return state_->Run({"box-text", {}, ""}); }
 std::string Program::Value(int w, int i) { return state_->Run({"value", {w, i}, ""}); }
 std::string Program::Caption(int w, int i) { return state_->Run({"caption", {w, i}, ""}); }
 bool Program::Shown(int w, int i) { return state_->Run({"shown", {w, i}, ""}) == "1"; }
+std::string Program::AccessibleTree(int w) { return state_->Run({"accessible", {w}, ""}); }
 void Program::WaitLine(const std::string& line, int ms) { state_->Run({"wait-line", {ms}, line}); }
 int Program::WaitExit(int ms) { return std::atoi(state_->Run({"wait-exit", {ms}, ""}).c_str()); }
 void Program::Screenshot(int w, const std::string& file) { state_->Run({"screenshot", {w}, file}); }

@@ -76,6 +76,11 @@ void AddInputs() {
     positions.push_back(std::string(position[0]) + " " + position[1]);
   Options = AddOptionMenu(Gallery, 215, 100, 125, 28, positions);
   TextBlock = AddTextBlock(Gallery, 25, 142, 306, 104, "Zwei Zeilen\nText");
+  // The frame's title would name all four for a screen reader: each its own.
+  SetAccessibleName(Gallery, TextField, "Textfeld");
+  SetAccessibleName(Gallery, Combo, "Kombinationsfeld");
+  SetAccessibleName(Gallery, Options, "Ausrichtung");
+  SetAccessibleName(Gallery, TextBlock, "Textblock");
 }
 
 void AddLists() {
@@ -93,6 +98,7 @@ void AddDisplays() {
   AlignedLabel = AddLabel(Gallery, 378, 63, 314, 74, "Ausrichtung");
   SetLabelAlignment(Gallery, AlignedLabel, AlignLeft, AlignTop);
   Picture = AddImage(Gallery, 375, 160, ImageOwnSize, ImageOwnSize, "", Circle("#CC2222"));
+  SetAccessibleName(Gallery, Picture, "Kreis");  // a picture from XPM lines has no file to name it
   PictureButton = AddButton(Gallery, 420, 160, 140, 34, "Bild wechseln", "", NoPicture);
   SetTooltip(Gallery, PictureButton, "Wechselt zwischen dem roten und dem grünen Kreis");
 }

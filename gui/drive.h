@@ -86,6 +86,17 @@ class Program {
   std::string Value(int window, int widget);    // what GetWidgetValue gives
   std::string Caption(int window, int widget);  // shown caption; widget 0: the window's title
   bool Shown(int window, int widget);           // widget 0: the window
+  // The window's accessible tree, what a screen reader reads: one object a
+  // line, indented by two spaces a level, its role, its name and description
+  // in quotes and its states in brackets, in UTF-8 whatever the program's
+  // encoding:
+  //   frame "Mein 1.Fenster" "" [active enabled focusable resizable ...]
+  //     panel "" "" [enabled sensitive showing visible]
+  //       push button "Fenster2" "Drück mich!" [enabled focusable ...]
+  // A quote or backslash in a name or description follows a backslash.
+  // Failure unless the program has an accessibility implementation (GTK 2:
+  // started with GTK_MODULES=gail in Options::environment or the caller's).
+  std::string AccessibleTree(int window);
 
   // ---- Output and the end ------------------------------------------------------
 
@@ -106,10 +117,11 @@ class Program {
   //   option W I INDEX   row W I ROW        check W I          close W
   //   answer-box RESULT  answer-file [PATH] box-title          box-text
   //   value W I          caption W I        shown W I          screenshot W FILE
-  //   wait-line MS TEXT  wait-exit MS
+  //   accessible W       wait-line MS TEXT  wait-exit MS
   // A text runs to the end of the line; "\\", "\n" and "\r" stand for a
   // backslash, a line feed and a carriage return there and in replies.  The
-  // reply is "ok", "ok TEXT" (shown: 1 or 0; wait-exit: the status) or
+  // reply is "ok", "ok TEXT" (shown: 1 or 0; wait-exit: the status;
+  // accessible: the tree's lines, each but the last ending in "\n") or
   // "error REASON"; an error changes nothing.
   std::string Request(const std::string& line);
 

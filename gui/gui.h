@@ -5,6 +5,7 @@
 //   Version, GTK's types                  Texts and their encoding
 //   The application's two procedures      Windows and the main loop
 //   Widgets: common rules, one group per kind, attributes, state
+//   Accessibility
 //   Dialogs and file tests                Widget values and numbers
 //   Events, posted events, timers         The registry and the dispatch
 //   The driver channel (the test kit's)   Global names
@@ -333,6 +334,59 @@ int DisableWidget(int window, int widget);
 int ShowWidget(int window, int widget);
 int HideWidget(int window, int widget);
 
+// ---- Accessibility ------------------------------------------------------------
+// What a screen reader hears of a window is its accessible objects: on GTK 2
+// made by the module GAIL when the program runs with GTK_MODULES=gail (as it
+// does on a desktop with accessibility turned on), on GTK 3 by GTK itself.
+// The layer adds what GTK cannot know.  A widget's accessible name is the
+// first of these that applies:
+//   1. the one SetAccessibleName gave it;
+//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, and a CHECKBOX
+//      without caption: the text of the label that names it by the layout,
+//      with a LABELLED_BY / LABEL_FOR relation between the two:
+//      - a LABEL directly left of it on the same row: the label's box ends
+//        at most 30 px before the widget's box begins (or reaches at most
+//        4 px into it), and the middle line of one box lies within the
+//        other's height;
+//      - or else a LABEL directly above it: the boxes overlap horizontally,
+//        and the label's box ends at most 15 px above the widget's (or
+//        reaches at most 4 px into it);
+//      - of several, one whose text ends in ":" wins over any other, then
+//        one on the row over one above, then the nearer, then the one added
+//        first;
+//      - without such a label, the title of the innermost titled BORDERBOX
+//        whose box holds the widget's whole box;
+//      boxes are what the creating operations were given (the natural size
+//      where they were given a negative one); blanks around a text are left
+//      out of the name, and a blank text names nothing;
+//   3. for an IMAGE, and a BUTTON without caption whose picture is from a
+//      file: that file's name without its folder and extension
+//      ("bilder/logo.png": "logo"); a picture from XPM lines gives none;
+//   4. what the toolkit gives: a button's, check box's and menu item's
+//      caption, a label's text, a window's title, the item an option menu
+//      shows.
+// A description is the one SetAccessibleDescription gave, else the tooltip.
+// They go on the widget's accessible object and, where the widget itself
+// takes no keyboard focus, also on the one inside it that does (a combo
+// box's field), which is the object a screen reader announces.  A mnemonic
+// ("_Grüßen") is the object's key binding ("<Alt>g").
+// ShowWindow gives the names, before the window shows; afterwards a new text
+// of a naming label or frame, a new picture (SetImage) and the two calls
+// below take effect at once.  Without an accessibility implementation the
+// layer makes no accessible object and costs one check per ShowWindow; one
+// that GTK loads later (its "gtk-modules" setting) names the shown windows.
+
+// The name or description in the program's encoding; "" takes the program's
+// own away again, back to the rules above.  Widget 0 is the window itself,
+// whose own name then stands in place of its title.
+int SetAccessibleName(int window, int widget, const std::string& name);
+int SetAccessibleDescription(int window, int widget, const std::string& description);
+
+// ---- Dialogs and file tests ---------------------------------------------------
+// Both dialogs block in GTK's nested loop until answered; meanwhile the tick
+// runs and other events are dispatched, which clears the event variables:
+// read what you need from them before you open one.
+
 // ---- Dialogs and file tests ---------------------------------------------------
 // Both dialogs block in GTK's nested loop until answered.  Meanwhile the
 // tick, the timers and posted events run, and signals of other widgets and of
@@ -593,7 +647,8 @@ int DispatchEvent(gpointer first, gpointer second);
 //   every operation given a window (not ShowMessageBox, ChooseFile, PostEvent):
 //       window W is not open
 //       window W was destroyed                (GTK destroyed it: see the rules above)
-//   every operation given a widget (FocusWidget: but 0):
+//   every operation given a widget (FocusWidget, SetAccessibleName,
+//   SetAccessibleDescription: but 0, the window):
 //       window W has no widget N
 //   the operations of one kind (SetLabelAlignment, AddGridRow, ClearGridList,
 //   SetComboItems, ClearComboBox, SetImage, ClearOptionMenu, SetOptionMenuItems):

@@ -1,9 +1,10 @@
 # What the scripts share, sourced by them and by .ci/run: the Debian 12
 # packages the project needs, their installation, and the quiet build.
 
-# Building, testing and running the demo.
+# Building, testing and running the demo; libgail-common is GTK 2's
+# accessibility module GAIL, which the tests of accessible names load.
 BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb
-                x11-utils locales desktop-file-utils strace"
+                x11-utils locales desktop-file-utils strace libgail-common"
 # The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
 # the targets where they are missing, so developers need not have them).
 FUZZ_PACKAGES="clang libclang-rt-14-dev"

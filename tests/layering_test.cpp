@@ -41,9 +41,12 @@ std::vector<Line> LinesUnder(const std::string& dir) {
 }
 
 TEST(Layering, TheCoreIncludesNothingAboveIt) {
-  std::vector<Line> core = LinesUnder("core"), channel = LinesUnder("channel");
+  std::vector<Line> core = LinesUnder("core");
   ASSERT_FALSE(core.empty());
-  core.insert(core.end(), channel.begin(), channel.end());  // linked with the core
+  for (const char* beside : {"channel", "accessible"}) {  // linked with the core
+    std::vector<Line> lines = LinesUnder(beside);
+    core.insert(core.end(), lines.begin(), lines.end());
+  }
   for (const Line& line : core)
     for (const char* above : {"widgets", "dialogs", "files"}) {
       std::string include = std::string("#include \"gui/") + above + "/";

@@ -27,6 +27,7 @@ constexpr Word Words[] = {
     {"shown", 2, TextArgument::None},        {"box-title", 0, TextArgument::None},
     {"box-text", 0, TextArgument::None},     {"wait-line", 1, TextArgument::Required},
     {"wait-exit", 1, TextArgument::None},    {"screenshot", 1, TextArgument::Required},
+    {"accessible", 1, TextArgument::None},
 
     {"point", 2, TextArgument::None},        {"point-row", 3, TextArgument::None},
     {"point-option", 3, TextArgument::None}, {"point-header", 2, TextArgument::None},

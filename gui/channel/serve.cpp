@@ -10,6 +10,7 @@
 //   box-title, box-text   the last message box's            ok TEXT
 //   answer-box R, answer-file [PATH]   held for the dialog  ok
 //   screenshot W FILE  the window as PNG (FILE absolute)    ok
+//   accessible W       the window's accessible tree         ok TREE
 //   point W I          the widget's centre on the screen    ok X Y
 //   point-row W I R, point-option W I K   a row, an item   ok X Y
 //   point-header W K, point-entry W K     a menu entry     ok X Y
@@ -20,6 +21,7 @@
 //   input-path         how the kit gives input: x11         ok x11
 #include <gtk/gtk.h>
 
+#include "gui/accessible/accessible.h"
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
 
@@ -126,6 +128,25 @@ Outcome Screenshot(int window, const std::string& file) {
   std::string reason = error ? error->message : "cannot write " + file;
   g_clear_error(&error);
   return saved ? Replied(OkReply()) : Refused(reason);
+}
+
+// The tree is UTF-8 whatever the program's encoding, as assistive
+// technology reads it.  Only a real accessibility implementation has one,
+// and it is read once GTK has handled what is pending: GAIL tells which
+// object has the focus from an idle callback after the focus moved.
+Outcome Accessible(int window) {
+  std::string why;
+  if (!WindowOpen(window, &why)) return Refused(why);
+  if (!AccessibilityLoaded())
+    return Refused(std::string("no accessibility implementation is loaded: ") + AccessibilityHint);
+  GtkWidget* toplevel = WindowHandle[window];
+  return Polled(
+      [toplevel](std::string* reply) {
+        if (gdk_events_pending()) return Poll::Again;
+        *reply = OkReply(AccessibleTreeText(toplevel));
+        return Poll::Done;
+      },
+      "the program did not settle within " + Number(WaitMs) + " ms");
 }
 
 // ---- Where to give input ------------------------------------------------------------
@@ -291,6 +312,7 @@ Outcome Serve(const Request& request) {
     return Replied(OkReply());
   }
   if (word == "screenshot") return Screenshot(n[0], request.text);
+  if (word == "accessible") return Accessible(n[0]);
   if (word == "point") return PointAtWidget(n[0], n[1]);
   if (word == "point-row") return PointAtPart(n[0], n[1], "rows", n[2]);
   if (word == "point-option") return PointAtPart(n[0], n[1], "items", n[2]);

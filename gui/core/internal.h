@@ -176,6 +176,16 @@ bool AreaOfWidget(GtkWidget* widget, ScreenArea* area);
 // field; null for a message box.
 void OfferDialogToDriver(GtkWidget* dialog, void (*enterName)(GtkWidget* dialog, const char* utf8));
 
+// ---- Accessibility (gui/accessible/) ----------------------------------------
+// Without an accessibility implementation both only note what they are given.
+
+// Gives the window's widgets and the window their accessible names,
+// descriptions and label relations: called by ShowWindow before the window
+// shows.
+void GiveAccessibleNames(int window);
+// The picture file an image now shows ("" for XPM lines), which names it.
+void NotePictureFile(GtkWidget* image, const std::string& file);
+
 // ---- Paths ------------------------------------------------------------------
 
 // A path that holds a NUL byte names no file: the C library and GTK would read

@@ -119,6 +119,7 @@ int ShowWindow(int window) {
   for (int i = 1; i <= WidgetCount[window]; ++i)
     if (WidgetHandle[window][i] && !IsHiddenByProgram(window, i))
       gtk_widget_show(WidgetHandle[window][i]);
+  GiveAccessibleNames(window);  // before the window shows, and a screen reader with it
   gtk_widget_show(WindowHandle[window]);
   return 0;
 }

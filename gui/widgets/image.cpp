@@ -29,6 +29,7 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
     GdkPixbuf* picture = PixbufFromXpm(xpm);
     gtk_image_set_from_pixbuf(GTK_IMAGE(image), picture);
     if (picture) g_object_unref(picture);
+    NotePictureFile(image, "");
   }
   if (adoptSize) AdoptPictureSize(image);
 }
@@ -37,12 +38,13 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
 
 // What is not a regular file (a FIFO, a device, a directory, a name holding
 // a NUL) gets the picture that gtk_image_set_from_file sets for a file it
-// cannot load.
+// cannot load.  The file names the picture, loaded or not.
 void SetImageFromFile(GtkImage* image, const std::string& file) {
   if (!IsRegularFile(file))
     gtk_image_set_from_stock(image, GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);
   else
     gtk_image_set_from_file(image, file.c_str());
+  NotePictureFile(GTK_WIDGET(image), file);
 }
 
 // A width or height of -1 (or any other negative) takes both from the

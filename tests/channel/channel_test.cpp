@@ -124,6 +124,7 @@ TEST_F(Channel, RefusesHostileRequestsAndChangesNothing) {
       "point-entry " + w + " 1",
       "focus " + w + " " + std::to_string(label),  // a label takes no focus
       "window 0",
+      "accessible 0",
       std::string(70000, 'x'),
   };
   for (const std::string& line : lines) {
@@ -176,6 +177,10 @@ TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
       {"shown " + w + "0", "ok 1"},
       {"utf8 M\xFCller", "ok M\xC3\xBCller"},
       {"input-path", "ok x11"},
+      // This program runs without an accessibility implementation (GTK 2: GAIL).
+      {"accessible " + w.substr(0, w.size() - 1),
+       "error no accessibility implementation is loaded: start the program with "
+       "GTK_MODULES=gail"},
   };
   for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
   HideAndSettle(window);

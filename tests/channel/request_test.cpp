@@ -21,6 +21,7 @@ TEST(Request, ReadsWordsNumbersAndTexts) {
       {"type 1 3 a\\nb\\\\c\\rd", "type", {1, 3}, "a\nb\\c\rd"},
       {"key 1 0 ctrl+a BackSpace", "key", {1, 0}, "ctrl+a BackSpace"},
       {"option 1 7 2", "option", {1, 7, 2}, ""},
+      {"accessible 1", "accessible", {1}, ""},
       {"answer-file", "answer-file", {}, ""},
       {"answer-file adresse.txt", "answer-file", {}, "adresse.txt"},
       {"wait-line 2000 Hallo, Anna!", "wait-line", {2000}, "Hallo, Anna!"},

@@ -1,0 +1,39 @@
+// The accessible objects of the layer's windows, beyond what the toolkit's
+// accessibility implementation (GTK 2: the module GAIL; GTK 3: its own)
+// gives on its own: names from the layout, from pictures and from the
+// program, descriptions, the label relations, and the tree as text for the
+// test kit's driver.
+//
+//   naming.cpp   the layout rule, over plain rectangles and texts
+//   names.cpp    names, descriptions and relations given to ATK
+//   tree.cpp     the accessible tree as text
+//   toolkit.cpp  what differs per toolkit (GTK 3: gtk3/toolkit.cpp)
+//
+// Nothing here creates an accessible object while no implementation is
+// loaded: a program that nobody reads aloud pays one check per ShowWindow.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+// ---- The tree (tree.cpp) ------------------------------------------------------
+
+// The window's accessible tree, one object a line, indented by two spaces a
+// level: role, name and description in quotes, states in brackets:
+//   frame "Mein 1.Fenster" "" [enabled resizable sensitive showing visible]
+//     panel "" "" [enabled sensitive showing visible]
+// A quote or backslash in a name or description is written after a
+// backslash.  At most MaxTreeObjects objects, then one line saying so.
+inline constexpr int MaxTreeObjects = 5000;
+std::string AccessibleTreeText(GtkWidget* window);
+
+// ---- The toolkit (toolkit.cpp) ------------------------------------------------
+
+// Whether accessible objects are real ones that assistive technology reads
+// (GTK 2: GAIL is loaded), not the placeholders ATK makes without them.
+bool AccessibilityLoaded();
+// What to do when it is not, for the driver's refusal.
+extern const char AccessibilityHint[];
+// The size the widget asks for when the program gave it none.
+void NaturalSize(GtkWidget* widget, int* width, int* height);

@@ -1,0 +1,371 @@
+// Accessible names, descriptions and label relations, given to ATK.
+//
+// A registered widget's accessible name is, the first that applies:
+//   1. the program's own, from SetAccessibleName;
+//   2. for a widget that holds a value and shows no caption (text field,
+//      combo box, text block, grid list, option menu, a check box without
+//      caption), the text of its naming label or frame by the layout rule
+//      (naming.cpp), with a LABELLED_BY / LABEL_FOR pair to that label;
+//   3. for an image, and a picture button without caption, its picture
+//      file's name without folder and extension;
+//   4. whatever the toolkit gives: a button's caption, a label's text, a
+//      window's title.
+// A description is the program's (SetAccessibleDescription), else the
+// toolkit's (the tooltip).  Names and descriptions go on the registered
+// widget's accessible object and, where that widget cannot take the
+// keyboard focus, on the one inside it that can (a combo box's field),
+// which is the object a screen reader announces.
+//
+// When: ShowWindow gives the window's widgets their names before the window
+// shows.  From then on a change that a name rests on gives it anew at once:
+// SetAccessibleName or SetAccessibleDescription, a naming label's or frame's
+// new text, an image's new picture.  Without an accessibility
+// implementation nothing is given and no accessible object is made; one
+// loaded while the program runs (GTK's "gtk-modules" setting) names the
+// windows shown by then.
+#include <atk/atk.h>
+
+#include "gui/accessible/accessible.h"
+#include "gui/accessible/naming.h"
+#include "gui/channel/channel.h"  // CaptionShown
+#include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+
+namespace {
+
+using fenster::accessible::NamingWidget;
+using fenster::accessible::NoNamer;
+using fenster::accessible::Placed;
+using fenster::accessible::Rectangle;
+using fenster::accessible::Role;
+using fenster::accessible::Trimmed;
+
+// ---- What the layer keeps per widget ------------------------------------------
+
+// Kept on the widget (on the window for widget 0) as long as it lives.
+struct Record {
+  int window = 0, widget = 0;
+  std::string name, description;                   // the program's, UTF-8; "" for none
+  bool gaveName = false, gaveDescription = false;  // set on the accessibles by the layer
+  AtkObject* namer = nullptr;  // the label of the LABELLED_BY pair; cleared when it goes
+};
+
+constexpr char RecordKey[] = "fenster-accessible";
+constexpr char PictureKey[] = "fenster-picture-name";
+constexpr char WatchedKey[] = "fenster-accessible-watched";
+
+// Whether the window's names were given: later changes are then given at once.
+bool Given[MaxWindows + 1];
+
+Record* RecordOf(GtkWidget* handle) {
+  return static_cast<Record*>(g_object_get_data(G_OBJECT(handle), RecordKey));
+}
+
+void ForgetRecord(gpointer data) {
+  Record* record = static_cast<Record*>(data);
+  if (record->namer)
+    g_object_remove_weak_pointer(G_OBJECT(record->namer),
+                                 reinterpret_cast<gpointer*>(&record->namer));
+  delete record;
+}
+
+Record& RecordFor(int window, int widget, GtkWidget* handle) {
+  if (Record* record = RecordOf(handle)) return *record;
+  Record* record = new Record;
+  record->window = window;
+  record->widget = widget;
+  g_object_set_data_full(G_OBJECT(handle), RecordKey, record, ForgetRecord);
+  return *record;
+}
+
+// The widget of the number, widget 0 the window itself; null, with the
+// refusal reported under the operation's name, for a number never handed out.
+GtkWidget* HandleOf(int window, int widget, const char* operation) {
+  if (widget == 0) return CheckWindow(window, operation) ? WindowHandle[window] : nullptr;
+  return RegisteredWidget(window, widget, operation);
+}
+
+// ---- Where widgets sit ----------------------------------------------------------
+
+GtkWidget* FirstInside(GtkWidget* widget, bool (*wanted)(GtkWidget*)) {
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GtkWidget* found = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* c = children; c && !found; c = c->next) {
+    GtkWidget* child = GTK_WIDGET(c->data);
+    found = wanted(child) ? child : FirstInside(child, wanted);
+  }
+  g_list_free(children);
+  return found;
+}
+
+// The widget's box on its window: where the outermost widget around it on
+// the window's fixed container sits (a text block's frame, say), with the
+// size the program asked of the widget, or its natural size where it asked
+// for none.
+bool BoxOf(int window, GtkWidget* handle, Rectangle* box) {
+  GtkWidget* placed = handle;
+  while (gtk_widget_get_parent(placed) && gtk_widget_get_parent(placed) != WindowFixed[window])
+    placed = gtk_widget_get_parent(placed);
+  if (gtk_widget_get_parent(placed) != WindowFixed[window]) return false;
+  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), placed, "x", &box->x, "y", &box->y,
+                          nullptr);
+  gtk_widget_get_size_request(handle, &box->width, &box->height);
+  if (box->width < 0 || box->height < 0) {
+    int width = 0, height = 0;
+    NaturalSize(placed, &width, &height);
+    if (box->width < 0) box->width = width;
+    if (box->height < 0) box->height = height;
+  }
+  return true;
+}
+
+// A widget that holds a value and shows no caption of its own: the layout
+// names it.
+bool NamedByLayout(const std::string& kind, GtkWidget* handle) {
+  if (kind == KindCheckBox) {
+    const char* caption = gtk_button_get_label(GTK_BUTTON(handle));
+    return !caption || Trimmed(caption).empty();
+  }
+  return kind == KindText || kind == KindCombo || kind == KindTextBlock || kind == KindGridList ||
+         kind == KindOptionMenu;
+}
+
+// The window's widgets as the layout rule sees them, widget i at i - 1:
+// labels and titled frames with their texts, and the widgets it names.
+std::vector<Placed> LayoutOf(int window) {
+  std::vector<Placed> layout(size_t(WidgetCount[window]));
+  for (int i = 1; i <= WidgetCount[window]; ++i) {
+    GtkWidget* handle = GivenOutWidget(window, i);
+    const std::string& kind = KindOf(window, i);
+    Placed& placed = layout[size_t(i - 1)];
+    if (!handle) continue;
+    if (kind == KindLabel) {
+      placed.role = Role::Label;
+      placed.text = gtk_label_get_text(GTK_LABEL(handle));
+    } else if (kind == KindBorderBox) {
+      const char* title = gtk_frame_get_label(GTK_FRAME(handle));
+      placed.role = Role::Frame;
+      placed.text = title ? title : "";
+    } else if (!NamedByLayout(kind, handle)) {
+      continue;  // the rule needs no box of it
+    }
+    if (!BoxOf(window, handle, &placed.box)) placed = Placed();
+  }
+  return layout;
+}
+
+// The layout, made once per round of names and only when a widget needs it.
+class LayoutOnce {
+ public:
+  explicit LayoutOnce(int window) : window_(window) {}
+  const std::vector<Placed>& Get() {
+    if (!made_) layout_ = LayoutOf(window_);
+    made_ = true;
+    return layout_;
+  }
+
+ private:
+  int window_;
+  bool made_ = false;
+  std::vector<Placed> layout_;
+};
+
+// ---- Names the layer gives ------------------------------------------------------
+
+bool IsImage(GtkWidget* widget) { return GTK_IS_IMAGE(widget); }
+
+// A picture's name from its file: the base name without its extension, as
+// the file system's name is shown (in UTF-8 whatever its encoding).
+std::string PictureName(const std::string& file) {
+  if (file.empty() || HoldsNul(file)) return "";
+  gchar* shown = g_filename_display_basename(file.c_str());
+  std::string name = shown;
+  g_free(shown);
+  if (name == "/" || name == "." || name == "..") return "";
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+std::string PictureNameOf(GtkWidget* image) {
+  const char* name =
+      image ? static_cast<const char*>(g_object_get_data(G_OBJECT(image), PictureKey)) : nullptr;
+  return name ? name : "";
+}
+
+// Gives the window's names anew when a naming label or frame changes its text.
+void OnNamerChanged(GObject*, GParamSpec*, gpointer window) {
+  GiveAccessibleNames(GPOINTER_TO_INT(window));
+}
+
+void WatchNamer(GtkWidget* namer, int window) {
+  if (g_object_get_data(G_OBJECT(namer), WatchedKey)) return;
+  g_object_set_data(G_OBJECT(namer), WatchedKey, GINT_TO_POINTER(1));
+  g_signal_connect(namer, "notify::label", G_CALLBACK(OnNamerChanged), GINT_TO_POINTER(window));
+}
+
+// The name the layer gives the widget, "" for none; a naming label or
+// frame comes back in *namer (the registered one) and *label (the label
+// that shows the text, a frame's title).
+std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layout,
+                      GtkWidget** namer, GtkWidget** label) {
+  if (record.widget == 0) return "";
+  const std::string& kind = KindOf(record.window, record.widget);
+  if (NamedByLayout(kind, handle)) {
+    int index = NamingWidget(layout.Get(), size_t(record.widget - 1));
+    if (index == NoNamer) return "";
+    *namer = GivenOutWidget(record.window, index + 1);
+    *label = KindOf(record.window, index + 1) == KindLabel
+                 ? *namer
+                 : gtk_frame_get_label_widget(GTK_FRAME(*namer));
+    return Trimmed(layout.Get()[size_t(index)].text);
+  }
+  if (kind == KindImage) return PictureNameOf(handle);
+  if (kind == KindButton && Trimmed(CaptionShown(handle)).empty())
+    return PictureNameOf(FirstInside(handle, IsImage));
+  return "";
+}
+
+// ---- Handing them to ATK ------------------------------------------------------------
+
+bool CanFocus(GtkWidget* widget) { return gtk_widget_get_can_focus(widget); }
+
+// The accessibles a widget's names go on.
+std::vector<AtkObject*> AccessiblesOf(GtkWidget* handle) {
+  std::vector<AtkObject*> accessibles{gtk_widget_get_accessible(handle)};
+  if (!GTK_IS_WINDOW(handle) && !gtk_widget_get_can_focus(handle))
+    if (GtkWidget* inner = FirstInside(handle, CanFocus))
+      accessibles.push_back(gtk_widget_get_accessible(inner));
+  return accessibles;
+}
+
+// ATK takes no empty name or description: taking the object's own text
+// away hands it back to the toolkit's (the caption, the tooltip), which it
+// gives while the object holds none of its own.
+void ClearOwn(AtkObject* object, gchar** own, const char* property) {
+  if (!*own) return;
+  g_free(*own);
+  *own = nullptr;
+  g_object_notify(G_OBJECT(object), property);
+}
+
+void SetOwnName(AtkObject* object, const std::string& name) {
+  if (name.empty())
+    ClearOwn(object, &object->name, "accessible-name");
+  else if (!object->name || name != object->name)
+    atk_object_set_name(object, name.c_str());
+}
+
+void SetOwnDescription(AtkObject* object, const std::string& description) {
+  if (description.empty())
+    ClearOwn(object, &object->description, "accessible-description");
+  else if (!object->description || description != object->description)
+    atk_object_set_description(object, description.c_str());
+}
+
+// The LABELLED_BY / LABEL_FOR pair between the widget's accessibles and its
+// naming label, moved when the label changes.
+void Relate(Record& record, const std::vector<AtkObject*>& accessibles, AtkObject* label) {
+  if (record.namer == label) return;
+  if (AtkObject* old = record.namer) {
+    for (AtkObject* object : accessibles) {
+      atk_object_remove_relationship(object, ATK_RELATION_LABELLED_BY, old);
+      atk_object_remove_relationship(old, ATK_RELATION_LABEL_FOR, object);
+    }
+    g_object_remove_weak_pointer(G_OBJECT(old), reinterpret_cast<gpointer*>(&record.namer));
+  }
+  record.namer = label;
+  if (!label) return;
+  g_object_add_weak_pointer(G_OBJECT(label), reinterpret_cast<gpointer*>(&record.namer));
+  for (AtkObject* object : accessibles) {
+    atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, label);
+    atk_object_add_relationship(label, ATK_RELATION_LABEL_FOR, object);
+  }
+}
+
+// Gives one widget (or the window) its name, description and relation.  The
+// program's name wins over the layout's, and then no label is related.
+void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
+  GtkWidget *namer = nullptr, *label = nullptr;
+  std::string name = record.name;
+  if (name.empty()) name = LayerName(record, handle, layout, &namer, &label);
+  // A widget left to the toolkit gets no accessible object from the layer:
+  // once GAIL has made one for a label, every new text of it costs a notice.
+  if (name.empty() && !record.gaveName && record.description.empty() && !record.gaveDescription &&
+      !label && !record.namer)
+    return;
+  std::vector<AtkObject*> accessibles = AccessiblesOf(handle);
+  for (AtkObject* object : accessibles) {
+    if (!name.empty() || record.gaveName) SetOwnName(object, name);
+    if (!record.description.empty() || record.gaveDescription)
+      SetOwnDescription(object, record.description);
+  }
+  record.gaveName = !name.empty();
+  record.gaveDescription = !record.description.empty();
+  Relate(record, accessibles, label ? gtk_widget_get_accessible(label) : nullptr);
+  if (namer) WatchNamer(namer, record.window);
+}
+
+// Gives the widget its names at once when its window's were given.
+void GiveNow(int window, int widget, GtkWidget* handle) {
+  if (!Given[window] || !AccessibilityLoaded()) return;
+  LayoutOnce layout(window);
+  Give(RecordFor(window, widget, handle), handle, layout);
+}
+
+// A module that GTK loads while the program runs (its "gtk-modules"
+// setting): the windows on screen get their names then.  GTK loads it in
+// the setting's own notification, before this one.
+void OnModulesChanged(GObject*, GParamSpec*, gpointer) {
+  for (int w = 1; w <= WindowCount; ++w)
+    if (gtk_widget_get_visible(WindowHandle[w])) GiveAccessibleNames(w);
+}
+
+void WatchModulesOnce() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  g_signal_connect(gtk_settings_get_default(), "notify::gtk-modules", G_CALLBACK(OnModulesChanged),
+                   nullptr);
+}
+
+// SetAccessibleName and SetAccessibleDescription: the text into the record,
+// and to ATK at once when the window's names were given.
+int SetOwn(int window, int widget, std::string Record::*field, const std::string& text,
+           const char* operation) {
+  GtkWidget* handle = HandleOf(window, widget, operation);
+  if (!handle) return 0;
+  RecordFor(window, widget, handle).*field = CaptionForGtk(text);
+  GiveNow(window, widget, handle);
+  return 0;
+}
+
+}  // namespace
+
+void GiveAccessibleNames(int window) {
+  if (!IsOpenWindow(window)) return;
+  WatchModulesOnce();
+  if (!AccessibilityLoaded()) return;
+  Given[window] = true;
+  LayoutOnce layout(window);
+  for (int i = 1; i <= WidgetCount[window]; ++i)
+    if (GtkWidget* handle = GivenOutWidget(window, i))
+      Give(RecordFor(window, i, handle), handle, layout);
+  Give(RecordFor(window, 0, WindowHandle[window]), WindowHandle[window], layout);
+}
+
+void NotePictureFile(GtkWidget* image, const std::string& file) {
+  std::string name = PictureName(file);
+  g_object_set_data_full(G_OBJECT(image), PictureKey,
+                         name.empty() ? nullptr : g_strdup(name.c_str()), g_free);
+  if (Record* record = RecordOf(image)) GiveNow(record->window, record->widget, image);
+}
+
+int SetAccessibleName(int window, int widget, const std::string& name) {
+  return SetOwn(window, widget, &Record::name, name, "SetAccessibleName");
+}
+
+int SetAccessibleDescription(int window, int widget, const std::string& description) {
+  return SetOwn(window, widget, &Record::description, description, "SetAccessibleDescription");
+}

@@ -1,0 +1,90 @@
+// The gallery as a screen reader meets it: started by the test kit with the
+// toolkit's accessibility implementation (GAIL on GTK 2), Tab pressed through
+// the display server as a user presses it (Ctrl+Tab out of the text block,
+// which takes Tab as text), and after each key the object the accessible
+// tree shows focused, read with the driver's "accessible" request: every
+// widget Tab reaches has a role and its German name.  (A focused object that
+// the tree does not hold is walked as "outside the tree".)
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "gui/drive.h"
+
+namespace drive = fenster::drive;
+
+namespace {
+
+struct Reached {
+  std::string role, name;
+  bool multiLine = false;
+  bool operator==(const Reached& other) const { return role == other.role && name == other.name; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Reached& reached) {
+  return out << reached.role << " \"" << reached.name << "\"";
+}
+
+// The focused object of a tree: a line reads
+//   ROLE "NAME" "DESCRIPTION" [STATE ...]
+// with a backslash before a quote or backslash inside the quotes.
+bool FocusedIn(const std::string& tree, Reached* focused) {
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    size_t states = line.rfind('[');
+    std::string flags = states == std::string::npos ? "" : " " + line.substr(states + 1);
+    if (flags.find(" focused ") == std::string::npos &&
+        flags.find(" focused]") == std::string::npos)
+      continue;
+    size_t quote = line.find('"');
+    focused->role =
+        line.substr(line.find_first_not_of(' '), quote - line.find_first_not_of(' ') - 1);
+    focused->name.clear();
+    for (size_t i = quote + 1; i < line.size() && line[i] != '"'; ++i)
+      focused->name += line[i] == '\\' ? line[++i] : line[i];
+    focused->multiLine = flags.find(" multi-line") != std::string::npos;
+    return true;
+  }
+  return false;
+}
+
+TEST(GalleryAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
+  drive::Options options;
+  options.environment = {"GTK_MODULES=gail"};
+  drive::Program gallery(GALLERY_PATH, options);
+  gallery.Key(1, 3,
+              "End");  // the focus into the text field, as Tab gives it: the walk begins there
+  std::vector<Reached> walk;
+  for (int step = 0; step < 40; ++step) {
+    Reached focused{"outside the tree", ""};
+    FocusedIn(gallery.AccessibleTree(1), &focused);
+    if (!walk.empty() && focused == walk.front()) break;
+    walk.push_back(focused);
+    gallery.Key(1, 0, focused.multiLine ? "ctrl+Tab" : "Tab");
+  }
+  const std::vector<Reached> expected = {
+      {"text", "Textfeld"},
+      {"check box", "Häkchen"},
+      {"combo box", "Kombinationsfeld"},  // its field has the focus, GAIL tells the combo box's
+      {"combo box", "Ausrichtung"},
+      {"push button", "Bild wechseln"},
+      {"text", "Textblock"},
+      {"list item", "Foo"},
+      {"list item", "Bar"},
+      {"list item", "Baz"},
+      {"list item", "Quux"},
+      {"list item", "Maurice"},
+      // The grid list's first column title: GAIL gives a table's titles as
+      // objects of its own, not as the table's children; the demo's test
+      // reads such a title's name in its process.
+      {"outside the tree", ""},
+      {"table", "Listen"},  // named by its frame
+  };
+  EXPECT_EQ(walk, expected);
+  for (const Reached& reached : walk)
+    EXPECT_TRUE(reached.role == "outside the tree" || !reached.name.empty()) << reached.role;
+  gallery.Close(1);
+  EXPECT_EQ(gallery.WaitExit(), 0);
+}
+
+}  // namespace
