@@ -218,11 +218,15 @@ double BestOfThree(const std::string& text, const std::function<void(const std::
   return best;
 }
 
+// Eight times the text costs eight times the time, up to 12 on a quiet
+// machine (8 MiB of results need fresh pages, 1 MiB reuses them); a loaded
+// one has been seen at 12.4.  Work that grows with the square of the text
+// costs 64 times, so 24 keeps the two far apart.
 void ExpectCostGrowsLinearly(const std::function<std::string(size_t bytes)>& textOf,
                              const std::function<void(const std::string&)>& work) {
   double oneMebibyte = BestOfThree(textOf(1u << 20), work);
   double eightMebibytes = BestOfThree(textOf(8u << 20), work);
-  EXPECT_LE(eightMebibytes, 12 * oneMebibyte)
+  EXPECT_LE(eightMebibytes, 24 * oneMebibyte)
       << "1 MiB: " << oneMebibyte << " s, 8 MiB: " << eightMebibytes << " s";
 }
 
