@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+
+extern char** environ;
 
 namespace {
 
@@ -23,20 +26,38 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv, int outFd,
-                     int errFd) {
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+            int outFd, int errFd) {
+  // Everything is prepared before the fork: the child only calls what is
+  // safe between fork and exec in a program with threads.
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  for (const std::string& change : environment) {
+    std::string name = change.substr(0, change.find('='));
+    auto sameName = [&](const std::string& e) {
+      return e.compare(0, name.size() + 1, name + "=") == 0;
+    };
+    env.erase(std::remove_if(env.begin(), env.end(), sameName), env.end());
+    if (change.size() > name.size()) env.push_back(change);
+  }
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  args.push_back(nullptr);
+  envp.push_back(nullptr);
   pid_t pid = fork();
   if (pid != 0) return pid;
   int devNull = open("/dev/null", O_RDWR);
   dup2(devNull, 0);
   if (outFd >= 0) dup2(outFd, 1);
   if (errFd >= 0) dup2(errFd, 2);
-  setenv("DISPLAY", display.c_str(), 1);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
+  execvpe(args[0], args.data(), envp.data());
   _exit(127);
+}
+
+pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv, int outFd,
+                     int errFd) {
+  return Spawn(argv, {"DISPLAY=" + display}, outFd, errFd);
 }
 
 bool WaitForChild(pid_t pid, int timeoutMs, int* status) {
@@ -111,23 +132,22 @@ bool LineCollector::WaitForLineCount(size_t count, int timeoutMs) {
                  timeoutMs);
 }
 
-// ---- ProgramOnDisplay ---------------------------------------------------------
+// ---- Program --------------------------------------------------------------------
 
-bool ProgramOnDisplay::Start(const std::string& path) {
-  XSetErrorHandler(IgnoreXError);
+bool Program::StartProgram(const std::vector<std::string>& argv,
+                           const std::vector<std::string>& environment) {
   // The collectors come first, so that Out() and Err() are there whatever fails.
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return false;
   out_ = std::make_unique<LineCollector>(out[0]);
   err_ = std::make_unique<LineCollector>(err[0]);
-  if (display_.Start() && (x_ = XOpenDisplay(display_.Name().c_str())))
-    pid_ = SpawnOnDisplay(display_.Name(), {path}, out[1], err[1]);
+  if (!argv.empty()) pid_ = Spawn(argv, environment, out[1], err[1]);
   close(out[1]);
   close(err[1]);
   return pid_ > 0;
 }
 
-void ProgramOnDisplay::Stop() {
+void Program::StopProgram() {
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -135,16 +155,47 @@ void ProgramOnDisplay::Stop() {
   }
   out_.reset();
   err_.reset();
-  if (x_) XCloseDisplay(x_);
-  x_ = nullptr;
-  display_.Stop();
 }
 
-bool ProgramOnDisplay::WaitForExit(int timeoutMs, int* status) {
+bool Program::WaitForExit(int timeoutMs, int* status) {
   if (pid_ <= 0) return false;
   if (!WaitForChild(pid_, timeoutMs, status)) return false;
   pid_ = -1;
   return true;
 }
 
-bool ProgramOnDisplay::Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+bool Program::Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+// ---- ProgramOnDisplay ---------------------------------------------------------
+
+bool ProgramOnDisplay::Start(const std::string& path) {
+  XSetErrorHandler(IgnoreXError);
+  bool shown = display_.Start() && (x_ = XOpenDisplay(display_.Name().c_str()));
+  return StartProgram(shown ? std::vector<std::string>{path} : std::vector<std::string>{},
+                      {"DISPLAY=" + display_.Name()});
+}
+
+void ProgramOnDisplay::Stop() {
+  StopProgram();
+  if (x_) XCloseDisplay(x_);
+  x_ = nullptr;
+  display_.Stop();
+}
+
+// ---- ProgramOnCompositor --------------------------------------------------------
+
+bool ProgramOnCompositor::Start(const std::string& path,
+                                const std::vector<std::string>& environment) {
+  std::vector<std::string> env =
+      compositor_.Start() ? compositor_.Environment() : std::vector<std::string>{};
+  env.push_back("DISPLAY");  // no X server to fall back on
+  env.insert(env.end(), environment.begin(), environment.end());
+  return StartProgram(
+      compositor_.Socket().empty() ? std::vector<std::string>{} : std::vector<std::string>{path},
+      env);
+}
+
+void ProgramOnCompositor::Stop() {
+  StopProgram();
+  compositor_.Stop();
+}

@@ -1,0 +1,249 @@
+#include "tools/display/private_compositor.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tools/display/json.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// sway's IPC message types.
+constexpr int IpcGetOutputs = 3;
+
+// Who runs the compositor: the caller, or "nobody" when the caller is root.
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+};
+
+bool CompositorOwner(Owner* owner) {
+  if (geteuid() != 0) {
+    *owner = {geteuid(), getegid()};
+    return true;
+  }
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody) return false;
+  *owner = {nobody->pw_uid, nobody->pw_gid};
+  return true;
+}
+
+// The caller's environment with the compositor's own settings; nothing of a
+// display the caller may have.
+std::vector<std::string> CompositorEnvironment(const std::string& runtimeDir) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    std::string name = entry.substr(0, entry.find('='));
+    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "XDG_RUNTIME_DIR" &&
+        name != "HOME" && name.compare(0, 4, "WLR_") != 0)
+      env.push_back(entry);
+  }
+  for (const char* setting :
+       {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman"})
+    env.push_back(setting);
+  env.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+  env.push_back("HOME=" + runtimeDir);
+  return env;
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
+
+// The name of the Wayland socket in the runtime directory, "" before sway made it.
+std::string WaylandSocketIn(const std::string& dir) {
+  std::string found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string name = e->d_name;
+      if (name.compare(0, 8, "wayland-") == 0 && name.find('.') == std::string::npos) found = name;
+    }
+    closedir(d);
+  }
+  return found;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+  for (size_t sent = 0; sent < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
+    if (n <= 0) return false;
+    sent += n;
+  }
+  return true;
+}
+
+bool ReceiveAll(int fd, std::string& bytes, size_t count) {
+  bytes.resize(count);
+  for (size_t got = 0; got < count;) {
+    ssize_t n = read(fd, &bytes[got], count - got);
+    if (n <= 0) return false;
+    got += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrivateCompositor::Start(int width, int height, int scale) {
+  Owner owner;
+  if (!CompositorOwner(&owner)) return Fail("no user \"nobody\" to run sway as");
+  char dir[] = "/tmp/fenster-wayland-XXXXXX";
+  if (!mkdtemp(dir)) return Fail("cannot make a runtime directory");
+  runtimeDir_ = dir;
+  if (chown(dir, owner.uid, owner.gid) != 0 || chmod(dir, 0700) != 0)
+    return Fail("cannot hand the runtime directory to sway's user");
+  if (!WriteConfig(width, height, scale)) return Fail("cannot write sway's config");
+
+  std::string config = runtimeDir_ + "/config", log = runtimeDir_ + "/sway.log";
+  std::vector<std::string> env = CompositorEnvironment(runtimeDir_);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(&e[0]);
+  envp.push_back(nullptr);
+  pid_t parent = getpid();
+  pid_ = fork();
+  if (pid_ < 0) return Fail("cannot fork");
+  if (pid_ == 0) {
+    int devNull = open("/dev/null", O_RDONLY);
+    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(devNull, 0);
+    dup2(logFd, 1);
+    dup2(logFd, 2);
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(owner.gid) != 0 || setuid(owner.uid) != 0))
+      _exit(126);
+    // Ends with the test program, however that ends (after setuid, which clears it).
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(0);
+    char* argv[] = {const_cast<char*>("sway"), const_cast<char*>("-c"), &config[0], nullptr};
+    execvpe("sway", argv, envp.data());
+    _exit(127);
+  }
+  return WaitUntilReady(owner.uid);
+}
+
+// One headless output; windows keep the size they ask for (floating, no
+// border), as they do under Xvfb without a window manager.
+bool PrivateCompositor::WriteConfig(int width, int height, int scale) {
+  std::ofstream config(runtimeDir_ + "/config");
+  config << "xwayland disable\n"
+         << "output * resolution " << width * scale << "x" << height * scale << " scale " << scale
+         << "\n"
+         << "default_border none\n"
+         << "default_floating_border none\n"
+         << "for_window [shell=\".*\"] floating enable\n";
+  return bool(config.flush());
+}
+
+// The Wayland socket, then the IPC socket, then one active output: only
+// then does a client find everything it asks about.
+bool PrivateCompositor::WaitUntilReady(uid_t owner) {
+  ipcSocket_ =
+      runtimeDir_ + "/sway-ipc." + std::to_string(owner) + "." + std::to_string(pid_) + ".sock";
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() < deadline) {
+    int status;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      std::ifstream log(runtimeDir_ + "/sway.log");
+      std::stringstream text;
+      text << log.rdbuf();
+      return Fail("sway ended at its start:\n" + text.str());
+    }
+    socket_ = WaylandSocketIn(runtimeDir_);
+    if (!socket_.empty() && access(ipcSocket_.c_str(), F_OK) == 0) {
+      Json outputs = ParseJson(Ask(IpcGetOutputs));
+      if (!outputs.items.empty() && outputs.items[0]["active"].flag) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return Fail("sway did not get ready in 20 s");
+}
+
+bool PrivateCompositor::StartForThisProcess() {
+  if (!Start()) {
+    std::fprintf(stderr, "cannot start the compositor (is the sway package installed?): %s\n",
+                 failure_.c_str());
+    return false;
+  }
+  for (const std::string& entry : Environment()) {
+    size_t equals = entry.find('=');
+    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+  }
+  unsetenv("DISPLAY");
+  return true;
+}
+
+std::vector<std::string> PrivateCompositor::Environment() const {
+  return {"XDG_RUNTIME_DIR=" + runtimeDir_, "WAYLAND_DISPLAY=" + socket_, "GDK_BACKEND=wayland",
+          "NO_AT_BRIDGE=1"};
+}
+
+std::string PrivateCompositor::Ask(int type, const std::string& payload) const {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return "";
+  timeval bound{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", ipcSocket_.c_str());
+  // "i3-ipc", the payload's length and the type, in the machine's byte order.
+  std::string message = "i3-ipc";
+  uint32_t header[2] = {static_cast<uint32_t>(payload.size()), static_cast<uint32_t>(type)};
+  message.append(reinterpret_cast<const char*>(header), sizeof header);
+  message += payload;
+  std::string reply, answer;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      SendAll(fd, message) && ReceiveAll(fd, reply, 6 + sizeof header)) {
+    std::memcpy(header, reply.data() + 6, sizeof header);
+    if (!ReceiveAll(fd, answer, header[0])) answer.clear();
+  }
+  close(fd);
+  return answer;
+}
+
+void PrivateCompositor::Stop() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (Clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid_ = -1;
+  }
+  // The clients' own files too (dconf's, say).
+  if (!runtimeDir_.empty()) nftw(runtimeDir_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+  runtimeDir_.clear();
+  socket_.clear();
+}
+
+bool PrivateCompositor::Fail(const std::string& reason) {
+  failure_ = reason;
+  Stop();
+  return false;
+}
