@@ -22,9 +22,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tools/display/environment.h"
 #include "tools/display/json.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,20 +52,9 @@ bool CompositorOwner(Owner* owner) {
 // The caller's environment with the compositor's own settings; nothing of a
 // display the caller may have.
 std::vector<std::string> CompositorEnvironment(const std::string& runtimeDir) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string entry = *e;
-    std::string name = entry.substr(0, entry.find('='));
-    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "XDG_RUNTIME_DIR" &&
-        name != "HOME" && name.compare(0, 4, "WLR_") != 0)
-      env.push_back(entry);
-  }
-  for (const char* setting :
-       {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman"})
-    env.push_back(setting);
-  env.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
-  env.push_back("HOME=" + runtimeDir);
-  return env;
+  return ChangedEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "WLR_BACKENDS=headless",
+                             "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
+                             "XDG_RUNTIME_DIR=" + runtimeDir, "HOME=" + runtimeDir});
 }
 
 int RemoveEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
@@ -186,17 +174,14 @@ bool PrivateCompositor::StartForThisProcess() {
                  failure_.c_str());
     return false;
   }
-  for (const std::string& entry : Environment()) {
-    size_t equals = entry.find('=');
-    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-  }
-  unsetenv("DISPLAY");
+  ChangeThisEnvironment(ClientEnvironment());
   return true;
 }
 
-std::vector<std::string> PrivateCompositor::Environment() const {
+// No DISPLAY: there is no X server to fall back on.
+std::vector<std::string> PrivateCompositor::ClientEnvironment() const {
   return {"XDG_RUNTIME_DIR=" + runtimeDir_, "WAYLAND_DISPLAY=" + socket_, "GDK_BACKEND=wayland",
-          "NO_AT_BRIDGE=1"};
+          "DISPLAY", "NO_AT_BRIDGE=1"};
 }
 
 std::string PrivateCompositor::Ask(int type, const std::string& payload) const {

@@ -2,7 +2,7 @@
 // the GTK 3 build's tests run on Wayland with no X server and never disturb
 // each other.  wlroots compositors refuse to run as root: started by root,
 // it runs as the user "nobody", in a runtime directory of its own that root
-// still reaches.  Its clients find it through Environment().
+// still reaches.  Its clients find it through ClientEnvironment().
 #pragma once
 
 #include <sys/types.h>
@@ -21,14 +21,15 @@ class PrivateCompositor {
   // the given scale, and waits (bounded) until it accepts clients and
   // answers on its IPC socket; false, with the reason in Failure(), if not.
   bool Start(int width = 1280, int height = 1024, int scale = 1);
-  // Start(), then make it this process's display: its Environment() set,
-  // DISPLAY removed; on failure says so on stderr.
+  // Start(), then make it this process's display (its ClientEnvironment());
+  // on failure says so on stderr.
   bool StartForThisProcess();
   void Stop();  // ends sway and removes its runtime directory
 
-  // What a client needs to reach it: XDG_RUNTIME_DIR, WAYLAND_DISPLAY,
-  // GDK_BACKEND=wayland and NO_AT_BRIDGE=1, as NAME=value.
-  std::vector<std::string> Environment() const;
+  // What a client needs to reach it, as changes to its environment
+  // (environment.h): XDG_RUNTIME_DIR, WAYLAND_DISPLAY, GDK_BACKEND=wayland,
+  // no DISPLAY.
+  std::vector<std::string> ClientEnvironment() const;
   const std::string& RuntimeDir() const { return runtimeDir_; }
   const std::string& Socket() const { return socket_; }  // "wayland-1"
   const std::string& Failure() const { return failure_; }

@@ -6,11 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
-extern char** environ;
+#include "tools/display/environment.h"
 
 namespace {
 
@@ -30,16 +29,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
             int outFd, int errFd) {
   // Everything is prepared before the fork: the child only calls what is
   // safe between fork and exec in a program with threads.
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  for (const std::string& change : environment) {
-    std::string name = change.substr(0, change.find('='));
-    auto sameName = [&](const std::string& e) {
-      return e.compare(0, name.size() + 1, name + "=") == 0;
-    };
-    env.erase(std::remove_if(env.begin(), env.end(), sameName), env.end());
-    if (change.size() > name.size()) env.push_back(change);
-  }
+  std::vector<std::string> env = ChangedEnvironment(environment);
   std::vector<char*> args, envp;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
@@ -57,7 +47,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
 
 pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv, int outFd,
                      int errFd) {
-  return Spawn(argv, {"DISPLAY=" + display}, outFd, errFd);
+  return Spawn(argv, {"DISPLAY=" + display, "GDK_BACKEND=x11", "WAYLAND_DISPLAY"}, outFd, errFd);
 }
 
 bool WaitForChild(pid_t pid, int timeoutMs, int* status) {
@@ -170,9 +160,9 @@ bool Program::Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 
 
 bool ProgramOnDisplay::Start(const std::string& path) {
   XSetErrorHandler(IgnoreXError);
-  bool shown = display_.Start() && (x_ = XOpenDisplay(display_.Name().c_str()));
-  return StartProgram(shown ? std::vector<std::string>{path} : std::vector<std::string>{},
-                      {"DISPLAY=" + display_.Name()});
+  if (!display_.Start() || !(x_ = XOpenDisplay(display_.Name().c_str())))
+    return StartProgram({}, {});
+  return StartProgram({path}, display_.ClientEnvironment());
 }
 
 void ProgramOnDisplay::Stop() {
@@ -186,13 +176,10 @@ void ProgramOnDisplay::Stop() {
 
 bool ProgramOnCompositor::Start(const std::string& path,
                                 const std::vector<std::string>& environment) {
-  std::vector<std::string> env =
-      compositor_.Start() ? compositor_.Environment() : std::vector<std::string>{};
-  env.push_back("DISPLAY");  // no X server to fall back on
+  if (!compositor_.Start()) return StartProgram({}, {});
+  std::vector<std::string> env = compositor_.ClientEnvironment();
   env.insert(env.end(), environment.begin(), environment.end());
-  return StartProgram(
-      compositor_.Socket().empty() ? std::vector<std::string>{} : std::vector<std::string>{path},
-      env);
+  return StartProgram({path}, env);
 }
 
 void ProgramOnCompositor::Stop() {

@@ -61,7 +61,8 @@ class Program {
 
  protected:
   // Starts argv with the environment changes (see Spawn); false when it
-  // could not be started.  Out() and Err() are there whatever happens.
+  // could not be started, or at once for an empty argv (what it was to run
+  // on failed).  Out() and Err() are there whatever happens.
   bool StartProgram(const std::vector<std::string>& argv,
                     const std::vector<std::string>& environment);
   void StopProgram();  // kills the program if it still runs
@@ -107,10 +108,10 @@ class ProgramOnCompositor : public Program {
 
 // Starts a program with its standard input from /dev/null, (when given) its
 // standard output and error on the write ends of pipes, and this process's
-// environment changed by the entries: "NAME=value" sets, "NAME" removes.
+// environment changed as environment.h says.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
             int outFd = -1, int errFd = -1);
-// The same with DISPLAY set.
+// The same on the X display: DISPLAY set, GDK_BACKEND x11, no WAYLAND_DISPLAY.
 pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv,
                      int outFd = -1, int errFd = -1);
 // Waits for a child with a bound; false when it has not ended by then.
