@@ -4,8 +4,9 @@
 # Building, testing and running the demo.
 BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool
                 x11-utils locales desktop-file-utils"
-# The headless Wayland compositor that the GTK 3 build's tests run on.
-BUILD_PACKAGES="$BUILD_PACKAGES sway"
+# The headless Wayland compositor that the GTK 3 build's tests run on, and
+# the virtual keyboard its seat needs to give a window the focus.
+BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
 # The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
 # the targets where they are missing, so developers need not have them).
 FUZZ_PACKAGES="clang libclang-rt-14-dev"

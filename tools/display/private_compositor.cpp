@@ -24,6 +24,7 @@
 
 #include "tools/display/environment.h"
 #include "tools/display/json.h"
+#include "tools/display/program.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 // sway's IPC message types.
 constexpr int IpcGetOutputs = 3;
+constexpr int IpcGetInputs = 100;
 
 // Who runs the compositor: the caller, or "nobody" when the caller is root.
 struct Owner {
@@ -127,7 +129,25 @@ bool PrivateCompositor::Start(int width, int height, int scale) {
     execvpe("sway", argv, envp.data());
     _exit(127);
   }
-  return WaitUntilReady(owner.uid);
+  return WaitUntilReady(owner.uid) && StartKeyboard();
+}
+
+// A headless compositor has no input devices, and without a keyboard its
+// seat gives no window the keyboard focus.  wtype's virtual keyboard is one,
+// for as long as wtype runs (it only waits here).
+bool PrivateCompositor::StartKeyboard() {
+  keyboard_ = Spawn({"wtype", "-s", "2000000000"}, ClientEnvironment());
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    if (waitpid(keyboard_, nullptr, WNOHANG) == keyboard_) {
+      keyboard_ = -1;
+      return Fail("wtype ended at its start (is the wtype package installed?)");
+    }
+    for (const Json& input : ParseJson(Ask(IpcGetInputs)).items)
+      if (input["type"].text == "keyboard") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return Fail("the virtual keyboard did not appear in 10 s");
 }
 
 // One headless output; windows keep the size they ask for (floating, no
@@ -208,6 +228,11 @@ std::string PrivateCompositor::Ask(int type, const std::string& payload) const {
 }
 
 void PrivateCompositor::Stop() {
+  if (keyboard_ > 0) {
+    kill(keyboard_, SIGKILL);
+    waitpid(keyboard_, nullptr, 0);
+    keyboard_ = -1;
+  }
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     auto deadline = Clock::now() + std::chrono::seconds(5);

@@ -2,7 +2,9 @@
 // the GTK 3 build's tests run on Wayland with no X server and never disturb
 // each other.  wlroots compositors refuse to run as root: started by root,
 // it runs as the user "nobody", in a runtime directory of its own that root
-// still reaches.  Its clients find it through ClientEnvironment().
+// still reaches.  Its seat has a keyboard (wtype's virtual one), so that
+// windows get the keyboard focus.  Its clients find it through
+// ClientEnvironment().
 #pragma once
 
 #include <sys/types.h>
@@ -18,8 +20,9 @@ class PrivateCompositor {
   ~PrivateCompositor() { Stop(); }
 
   // Starts sway on one headless output of width x height logical pixels at
-  // the given scale, and waits (bounded) until it accepts clients and
-  // answers on its IPC socket; false, with the reason in Failure(), if not.
+  // the given scale, with a keyboard, and waits (bounded) until it accepts
+  // clients and answers on its IPC socket; false, with the reason in
+  // Failure(), if not.
   bool Start(int width = 1280, int height = 1024, int scale = 1);
   // Start(), then make it this process's display (its ClientEnvironment());
   // on failure says so on stderr.
@@ -41,8 +44,9 @@ class PrivateCompositor {
  private:
   bool WriteConfig(int width, int height, int scale);
   bool WaitUntilReady(uid_t owner);
+  bool StartKeyboard();
   bool Fail(const std::string& reason);
 
-  pid_t pid_ = -1;
+  pid_t pid_ = -1, keyboard_ = -1;
   std::string runtimeDir_, socket_, ipcSocket_, failure_;
 };
