@@ -198,10 +198,15 @@ bool PrivateCompositor::StartForThisProcess() {
   return true;
 }
 
-// No DISPLAY: there is no X server to fall back on.
+// No DISPLAY: there is no X server to fall back on.  No session or
+// accessibility bus either: GTK 3's settings stay in memory.
 std::vector<std::string> PrivateCompositor::ClientEnvironment() const {
-  return {"XDG_RUNTIME_DIR=" + runtimeDir_, "WAYLAND_DISPLAY=" + socket_, "GDK_BACKEND=wayland",
-          "DISPLAY", "NO_AT_BRIDGE=1"};
+  return {"XDG_RUNTIME_DIR=" + runtimeDir_,
+          "WAYLAND_DISPLAY=" + socket_,
+          "GDK_BACKEND=wayland",
+          "DISPLAY",
+          "NO_AT_BRIDGE=1",
+          "GSETTINGS_BACKEND=memory"};
 }
 
 std::string PrivateCompositor::Ask(int type, const std::string& payload) const {

@@ -31,7 +31,7 @@ class PrivateCompositor {
 
   // What a client needs to reach it, as changes to its environment
   // (environment.h): XDG_RUNTIME_DIR, WAYLAND_DISPLAY, GDK_BACKEND=wayland,
-  // no DISPLAY.
+  // no DISPLAY, settings in memory.
   std::vector<std::string> ClientEnvironment() const;
   const std::string& RuntimeDir() const { return runtimeDir_; }
   const std::string& Socket() const { return socket_; }  // "wayland-1"

@@ -61,9 +61,11 @@ bool PrivateDisplay::StartForThisProcess() {
 }
 
 // GTK 3 would take a Wayland display of the caller's before X; there is no
-// accessibility bus in a bare X server.
+// session or accessibility bus beside a bare X server, so GTK 3's settings
+// (the file chooser's, say) stay in memory.
 std::vector<std::string> PrivateDisplay::ClientEnvironment() const {
-  return {"DISPLAY=" + name_, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1"};
+  return {"DISPLAY=" + name_, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
+          "GSETTINGS_BACKEND=memory"};
 }
 
 void PrivateDisplay::Stop() {

@@ -21,7 +21,8 @@ class PrivateDisplay {
   // on failure says so on stderr.
   bool StartForThisProcess();
   // What a client needs to use it, as changes to its environment
-  // (environment.h): DISPLAY, GDK_BACKEND for GTK 3, no WAYLAND_DISPLAY.
+  // (environment.h): DISPLAY, GDK_BACKEND for GTK 3, no WAYLAND_DISPLAY,
+  // settings in memory.
   std::vector<std::string> ClientEnvironment() const;
   void Stop();
   const std::string& Name() const { return name_; }  // ":N"
