@@ -118,7 +118,7 @@ TEST_F(Registry, WidgetGeometryIsClampedAndTheWindowStaysWithinX) {
       {{70000, -70000, 70000, -5}, {32767, -32768, 32767, -1}},
       {{INT_MIN, INT_MAX, INT_MAX, INT_MIN}, {-32768, 32767, 32767, -1}},
       {{30000, 30000, 5000, 5000}, {30000, 30000, 5000, 5000}},
-      {{0, 0, -1, 0}, {0, 0, -1, 0}},
+      {{0, 0, -1, 0}, {0, 0, -1, SmallestSizeRequest}},
   };
   // The widget on the window's fixed container, and the one that holds the
   // size request: a button is both, a text block's frame holds its view.

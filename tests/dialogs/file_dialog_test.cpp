@@ -31,6 +31,20 @@ void AnswerWhenOpen(std::function<void(GtkWidget*)> act, int delayMs = 50) {
   });
 }
 
+// How often ChooseFile has returned in the tests.
+int ChooseFileReturns = 0;
+
+// A dialog that OK left open (GTK 3's opens a directory confirmed in it)
+// is cancelled a little later, unless its ChooseFile has returned by then.
+void CancelIfStillOpen() {
+  int call = ChooseFileReturns;
+  RunLater(300, [call] {
+    GtkWidget* dialog = OpenFileDialog();
+    if (dialog && ChooseFileReturns == call)
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+  });
+}
+
 // <root>/Datei.txt, <root>/Grüße.txt (named in UTF-8), <root>/offen (1777),
 // <root>/zu (0755).
 class FileDialog : public testing::Test {
@@ -72,8 +86,10 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
       {"the pattern still in the field", "", Ok, ""},
       {"a directory writable for all", root + "/offen", Ok, ""},
       {"the same typed with a trailing slash", root + "/offen/", TypedOk,
-       FileDialogKeepsATrailingSlash ? root + "/offen/" : ""},
-      {"a directory of mode 0755", root + "/zu", Ok, root + "/zu"},
+       FileDialogReturnsDirectories ? root + "/offen/" : ""},
+      {"a directory of mode 0755", root + "/zu", Ok,
+       FileDialogReturnsDirectories ? root + "/zu" : ""},
+      {"the same typed", root + "/zu", TypedOk, FileDialogReturnsDirectories ? root + "/zu" : ""},
       {"cancelled", root + "/Datei.txt", Cancel, ""},
       {"closed by the window manager", root + "/Datei.txt", Close, ""},
   };
@@ -85,12 +101,15 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
       } else if (!c.preset.empty()) {
         ChooseInFileDialog(dialog, c.preset);
       }
-      if (c.answer == Ok || c.answer == TypedOk)
+      if (c.answer == Ok || c.answer == TypedOk) {
         gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        CancelIfStillOpen();
+      }
       if (c.answer == Cancel) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
       if (c.answer == Close) SendDeleteEvent(dialog);
     });
     EXPECT_EQ(ChooseFile(window, root, "Datei lesen", "*.txt"), c.expected) << c.what;
+    ++ChooseFileReturns;
     EXPECT_EQ(WorkingDirectory(), before) << c.what;
     EXPECT_EQ(OpenFileDialog(), nullptr) << c.what;
   }

@@ -174,18 +174,6 @@ void ReapPendingKeys() {
   EXPECT_FALSE(StepsFailed);
 }
 
-GtkWidget* OkButtonOf(GtkWidget* dialog) {
-  return gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-}
-
-// The centre of a widget of a dialog, in the dialog's coordinates.
-Point CentreIn(GtkWidget* dialog, GtkWidget* widget) {
-  int x = 0, y = 0;
-  GtkAllocation size = AllocationOf(widget);
-  gtk_widget_translate_coordinates(widget, dialog, size.width / 2, size.height / 2, &x, &y);
-  return {x, y};
-}
-
 // Clicks a widget of the main window and waits until the dialog that the
 // click opens has been seen and closed again.
 SeenDialog ClickIntoDialog(Window window, Point at, std::function<void(GtkWidget*)> answer) {
@@ -321,13 +309,13 @@ TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
   char before[1024];
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
 
-  // The user replaces the pattern in the name field by the path and presses OK.
-  SeenDialog dialog =
-      MenuIntoDialog({"Down", "Return"}, AnswerWith([&](GtkWidget* d) {
-                       Window xid = GDK_WINDOW_XID(gtk_widget_get_window(d));
-                       return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file),
-                                    ClickArgs(xid, CentreIn(d, OkButtonOf(d)))};
-                     }));
+  // The user replaces the pattern in the name field by the path and confirms
+  // it with Enter.  (A click on OK would first close the list of matching
+  // names that GTK 3's field shows while one types.)
+  SeenDialog dialog = MenuIntoDialog(
+      {"Down", "Return"}, AnswerWith([&](GtkWidget*) {
+        return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file), KeyArgs({"Return"})};
+      }));
   EXPECT_EQ(dialog.title, "Datei lesen");
   EXPECT_EQ(FieldText(), file);
 

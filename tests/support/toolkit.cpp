@@ -9,6 +9,10 @@
 
 const int ToolkitMajor = 2;
 
+bool PressKey(GtkWidget* widget, guint keyval) {
+  return gtk_test_widget_send_key(widget, keyval, GdkModifierType(0));
+}
+
 // ---- Labels, pictures, tooltips --------------------------------------------------
 
 std::pair<float, float> TextAlignmentOf(GtkWidget* label) {
@@ -29,6 +33,11 @@ bool ShowsMissingImage(GtkImage* image) {
   gtk_image_get_stock(image, &stock, nullptr);
   return stock && std::string(stock) == GTK_STOCK_MISSING_IMAGE;
 }
+
+const GtkImageType MissingImageStorage = GTK_IMAGE_STOCK;
+const int SmallestSizeRequest = 0;
+
+bool ShowsScrollbar(GtkWidget* scrollbar) { return gtk_widget_get_visible(scrollbar); }
 
 std::optional<std::string> TooltipOf(GtkWidget* widget) {
   GtkTooltipsData* data = gtk_tooltips_data_get(widget);
@@ -227,7 +236,7 @@ void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text) {
   gtk_entry_set_text(GTK_ENTRY(GTK_FILE_SELECTION(dialog)->selection_entry), text.c_str());
 }
 
-const bool FileDialogKeepsATrailingSlash = true;
+const bool FileDialogReturnsDirectories = true;
 
 // ---- The layer snapshot ----------------------------------------------------------
 

@@ -18,6 +18,10 @@
 // 2 or 3.
 extern const int ToolkitMajor;
 
+// Presses and releases the key on the widget's window, which hands it to the
+// widget with the focus.
+bool PressKey(GtkWidget* widget, guint keyval);
+
 // ---- Labels, pictures, tooltips --------------------------------------------------
 
 // Where a label's text sits in its box: x, y from 0.0 (left, top) to 1.0.
@@ -25,8 +29,16 @@ std::pair<float, float> TextAlignmentOf(GtkWidget* label);
 
 // The size of the still picture the image shows; nullopt when it shows none.
 std::optional<std::pair<int, int>> PictureSizeOf(GtkImage* image);
-// Whether the image shows GTK's picture for a file that cannot be loaded.
+// Whether the image shows GTK's picture for a file that cannot be loaded, and
+// how GTK keeps that picture (a stock image on GTK 2, an icon name on GTK 3).
 bool ShowsMissingImage(GtkImage* image);
+extern const GtkImageType MissingImageStorage;
+
+// The size request that a request of 0 pixels gives: GTK 3 takes 0 as 1.
+extern const int SmallestSizeRequest;
+
+// Whether a scrolled window shows the scroll bar.
+bool ShowsScrollbar(GtkWidget* scrollbar);
 
 // The widget's tooltip text; nullopt when it has none.
 std::optional<std::string> TooltipOf(GtkWidget* widget);
@@ -103,9 +115,9 @@ std::string FileDialogPath(GtkWidget* dialog);
 void ChooseInFileDialog(GtkWidget* dialog, const std::string& path);
 // Writes text into the name field, as a user types it.
 void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text);
-// A path typed with a trailing "/" comes back with it (GTK 2), or without it
-// (GTK 3, whose dialog answers with a file, never with a name as typed).
-extern const bool FileDialogKeepsATrailingSlash;
+// Whether the dialog answers with a directory confirmed in it (GTK 2), or
+// opens it and goes on (GTK 3).
+extern const bool FileDialogReturnsDirectories;
 
 // ---- The layer snapshot ----------------------------------------------------------
 

@@ -73,8 +73,8 @@ TEST_F(TextBlock, ShowsScrollBarsOnlyWhenTheTextDoesNotFit) {
   ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WindowHandle[w]); }));
   auto bars = [&](int block) {
     GtkScrolledWindow* s = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(WidgetHandle[w][block]));
-    return std::make_pair(bool(gtk_widget_get_visible(gtk_scrolled_window_get_hscrollbar(s))),
-                          bool(gtk_widget_get_visible(gtk_scrolled_window_get_vscrollbar(s))));
+    return std::make_pair(ShowsScrollbar(gtk_scrolled_window_get_hscrollbar(s)),
+                          ShowsScrollbar(gtk_scrolled_window_get_vscrollbar(s)));
   };
   EXPECT_TRUE(RunUntil([&] { return bars(longer).second && bars(wider).first; }));
   DrainEvents();

@@ -118,7 +118,7 @@ TEST_F(TextField, TypingIsLimitedToTheMaximumLengthAndRaisesNothing) {
   RecordedEvents.clear();
 
   for (guint key : {GDK_KEY_a, GDK_KEY_b, GDK_KEY_c})
-    ASSERT_TRUE(gtk_test_widget_send_key(entry, key, GdkModifierType(0)));
+    ASSERT_TRUE(PressKey(entry, key));
   RunUntil([&] { return std::string(gtk_entry_get_text(GTK_ENTRY(entry))).size() >= 80; });
   DrainEvents();
   EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(entry)), start + "ab");

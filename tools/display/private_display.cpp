@@ -49,13 +49,19 @@ bool PrivateDisplay::Start(int width, int height) {
   return true;
 }
 
+void UseDisplay(const std::string& display) {
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("GDK_BACKEND", "x11", 1);
+  setenv("NO_AT_BRIDGE", "1", 1);
+  setenv("GSETTINGS_BACKEND", "memory", 1);
+}
+
 bool PrivateDisplay::StartForThisProcess() {
   if (!Start()) {
     std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
     return false;
   }
-  setenv("DISPLAY", name_.c_str(), 1);
-  setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus in a bare X server
+  UseDisplay(name_);
   return true;
 }
 

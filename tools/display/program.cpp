@@ -1,5 +1,7 @@
 #include "tools/display/program.h"
 
+#include "tools/display/private_display.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,7 +33,7 @@ pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>&
   dup2(devNull, 0);
   if (outFd >= 0) dup2(outFd, 1);
   if (errFd >= 0) dup2(errFd, 2);
-  setenv("DISPLAY", display.c_str(), 1);
+  UseDisplay(display);
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);

@@ -70,7 +70,7 @@ class ProgramOnDisplay {
   std::unique_ptr<LineCollector> out_, err_;
 };
 
-// Starts a program with DISPLAY set, its standard input from /dev/null and
+// Starts a program on the display (UseDisplay), its standard input from /dev/null and
 // (when given) its standard output and error on the write ends of pipes.
 pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv,
                      int outFd = -1, int errFd = -1);

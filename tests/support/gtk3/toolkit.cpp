@@ -8,6 +8,33 @@
 
 const int ToolkitMajor = 3;
 
+// GTK 3 takes its input on X through the X Input extension, and passes
+// over the keys that gtk_test_widget_send_key sends the window: the events
+// go to GTK itself, from the seat's keyboard.
+bool PressKey(GtkWidget* widget, guint keyval) {
+  GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+  if (!window) return false;
+  GdkDisplay* display = gdk_window_get_display(window);
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  guint16 keycode = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count))
+    keycode = guint16(keys[0].keycode);
+  g_free(keys);
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(window));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    event->key.hardware_keycode = keycode;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  return true;
+}
+
 // ---- Labels, pictures, tooltips --------------------------------------------------
 
 std::pair<float, float> TextAlignmentOf(GtkWidget* label) {
@@ -36,6 +63,15 @@ bool ShowsMissingImage(GtkImage* image) {
   const gchar* name = nullptr;
   gtk_image_get_icon_name(image, &name, nullptr);
   return name && std::string(name) == "image-missing";
+}
+
+const GtkImageType MissingImageStorage = GTK_IMAGE_ICON_NAME;
+const int SmallestSizeRequest = 1;
+
+// The scrolled window keeps both bars shown and hides one by taking it off
+// the screen.
+bool ShowsScrollbar(GtkWidget* scrollbar) {
+  return gtk_widget_get_visible(scrollbar) && gtk_widget_get_child_visible(scrollbar);
 }
 
 std::optional<std::string> TooltipOf(GtkWidget* widget) {
@@ -287,15 +323,30 @@ std::string FileDialogPath(GtkWidget* dialog) {
   return text;
 }
 
+// GTK 3's chooser enters the file's folder and names the file in its field
+// while its loop runs: the loop runs (bounded) until it has done so.
 void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {
-  gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(dialog), path.c_str());
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_file_chooser_set_filename(chooser, path.c_str());
+  gchar* folder = g_path_get_dirname(path.c_str());
+  gchar* name = g_path_get_basename(path.c_str());
+  bool directory = g_file_test(path.c_str(), G_FILE_TEST_IS_DIR);
+  RunUntil([&] {
+    gchar* current = gtk_file_chooser_get_current_folder(chooser);
+    bool there =
+        current && std::string(current) == folder && (directory || FileDialogName(dialog) == name);
+    g_free(current);
+    return there;
+  });
+  g_free(folder);
+  g_free(name);
 }
 
 void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text) {
   gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), text.c_str());
 }
 
-const bool FileDialogKeepsATrailingSlash = false;
+const bool FileDialogReturnsDirectories = false;
 
 // ---- The layer snapshot ----------------------------------------------------------
 
