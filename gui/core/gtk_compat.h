@@ -56,6 +56,9 @@ inline void SetEntryEditable(GtkWidget* entry, bool editable) {
   gtk_entry_set_editable(GTK_ENTRY(entry), editable);
 }
 
+// An entry is as wide as its size request asks.
+inline void FitEntryToWidth(GtkWidget*, int) {}
+
 // The size of a still picture the image shows; false for none.
 inline bool PictureSize(GtkImage* image, int& width, int& height) {
   if (gtk_image_get_storage_type(image) != GTK_IMAGE_PIXBUF) return false;
@@ -127,6 +130,13 @@ inline GtkWidget* NewEntry(int maxLength) {
 
 inline void SetEntryEditable(GtkWidget* entry, bool editable) {
   gtk_editable_set_editable(GTK_EDITABLE(entry), editable);
+}
+
+// GTK 3's entry is at least 150 pixels wide whatever its size request asks;
+// room for no characters lets it be as narrow as asked.  Without a width
+// (negative) it keeps its usual width.
+inline void FitEntryToWidth(GtkWidget* entry, int width) {
+  if (width >= 0) gtk_entry_set_width_chars(GTK_ENTRY(entry), 0);
 }
 
 // GTK 3 keeps a picture from a file as a pixbuf, or as a surface of the

@@ -19,6 +19,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
   compat::SetEntryEditable(entry, true);
   PlaceWidget(window, entry, x, y, width, height);
+  compat::FitEntryToWidth(entry, ClampedSize(width));
   const EventSource* itself = WidgetSource(window, n);
   ConnectEvent(entry, "activate", G_CALLBACK(OnKeyEnter), itself);
   ConnectEvent(entry, "focus_in_event", G_CALLBACK(OnGotFocus), itself);

@@ -27,6 +27,7 @@
 #include "tests/e2e/demo_process.h"
 #include "tests/support/gtk_driving.h"
 #include "tests/support/test_program.h"
+#include "tests/support/toolkit.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void RunXdotool(const std::vector<std::string>& args) {
   ASSERT_TRUE(ok) << args[0];
 }
 
-Window XidOf(int window) { return GDK_WINDOW_XID(WindowHandle[window]->window); }
+Window XidOf(int window) { return GDK_WINDOW_XID(gtk_widget_get_window(WindowHandle[window])); }
 
 std::string LabelText(int window, int widget) {
   return gtk_label_get_text(GTK_LABEL(WidgetHandle[window][widget]));
@@ -69,7 +70,8 @@ GtkWidget* FirstMappedDialog() {
   GList* all = gtk_window_list_toplevels();
   for (GList* l = all; l; l = l->next) {
     GtkWidget* w = GTK_WIDGET(l->data);
-    if ((GTK_IS_MESSAGE_DIALOG(w) || GTK_IS_FILE_SELECTION(w)) && GTK_WIDGET_MAPPED(w)) found = w;
+    bool dialog = GTK_IS_MESSAGE_DIALOG(w) || G_TYPE_CHECK_INSTANCE_TYPE(w, FileDialogType());
+    if (dialog && gtk_widget_get_mapped(w)) found = w;
   }
   g_list_free(all);
   return found;
@@ -87,8 +89,8 @@ gboolean WatchForDialog(gpointer) {
   if (!dialog) return TRUE;
   Seen.seen = true;
   Seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
-  gdk_flush();  // what GTK sent has reached the server
-  Seen.transientFor = TransientFor(X, GDK_WINDOW_XID(dialog->window));
+  gdk_display_sync(gdk_display_get_default());  // what GTK sent has reached the server
+  Seen.transientFor = TransientFor(X, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
   if (GTK_IS_MESSAGE_DIALOG(dialog)) {
     gchar* text = nullptr;
     GtkMessageType type;
@@ -96,9 +98,7 @@ gboolean WatchForDialog(gpointer) {
     Seen.text = text ? text : "";
     Seen.messageType = type;
     g_free(text);
-    GList* buttons = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(dialog)->action_area));
-    Seen.buttons = g_list_length(buttons);
-    g_list_free(buttons);
+    Seen.buttons = int(DialogButtons(dialog).size());
   }
   WatchSource = 0;
   Answer(dialog);
@@ -111,9 +111,8 @@ gboolean CloseForgottenDialog(gpointer) {
   ForgottenSource = 0;
   if (GtkWidget* dialog = FirstMappedDialog()) {
     ADD_FAILURE() << "dialog still open: " << gtk_window_get_title(GTK_WINDOW(dialog));
-    if (GTK_IS_FILE_SELECTION(dialog))
-      ADD_FAILURE() << "its name field holds "
-                    << gtk_entry_get_text(GTK_ENTRY(GTK_FILE_SELECTION(dialog)->selection_entry));
+    if (G_TYPE_CHECK_INSTANCE_TYPE(dialog, FileDialogType()))
+      ADD_FAILURE() << "its name field holds " << FileDialogName(dialog);
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
   }
   return FALSE;
@@ -159,7 +158,7 @@ using Steps = std::vector<std::vector<std::string>>;
 // Focuses the dialog, then gives it the steps that make(dialog) returns.
 std::function<void(GtkWidget*)> AnswerWith(std::function<Steps(GtkWidget*)> make) {
   return [make](GtkWidget* dialog) {
-    PendingSteps = {FocusArgs(GDK_WINDOW_XID(dialog->window))};
+    PendingSteps = {FocusArgs(GDK_WINDOW_XID(gtk_widget_get_window(dialog)))};
     for (const auto& step : make(dialog)) PendingSteps.push_back(step);
     StepsFailed = false;
     g_timeout_add(10, RunNextStep, nullptr);
@@ -173,14 +172,6 @@ std::function<void(GtkWidget*)> AnswerWithKeys(std::vector<std::string> keys) {
 void ReapPendingKeys() {
   EXPECT_TRUE(RunUntil([] { return PendingSteps.empty() && RunningStep < 0; }, 10000));
   EXPECT_FALSE(StepsFailed);
-}
-
-// The centre of a widget of a dialog, in the dialog's coordinates.
-Point CentreIn(GtkWidget* dialog, GtkWidget* widget) {
-  int x = 0, y = 0;
-  gtk_widget_translate_coordinates(widget, dialog, widget->allocation.width / 2,
-                                   widget->allocation.height / 2, &x, &y);
-  return {x, y};
 }
 
 // Clicks a widget of the main window and waits until the dialog that the
@@ -209,14 +200,14 @@ SeenDialog MenuIntoDialog(const std::vector<std::string>& keys,
 class Demo : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[MainWindow]); }));
+    ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[MainWindow]); }));
   }
   void TearDown() override {
     if (tick_) g_source_remove(tick_);
   }
   // The 100 ms tick, as RunMainLoop installs it, until the test ends.
   void StartTicks() {
-    if (!tick_) tick_ = gtk_timeout_add(100, OnTick, nullptr);
+    if (!tick_) tick_ = g_timeout_add(100, OnTick, nullptr);
   }
 
  private:
@@ -239,18 +230,16 @@ void ExpectTheStartUpState() {
             std::vector<int>({2, 3, 4, 6}));
   EXPECT_EQ(SecondWindow, 2);
   EXPECT_EQ(NameList, 1);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WindowHandle[SecondWindow]));
+  EXPECT_FALSE(gtk_widget_get_visible(WindowHandle[SecondWindow]));
 
   EXPECT_EQ(FieldText(), "gfgfghfhgfhg");
   EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField])), 80);
   EXPECT_EQ(GetWidgetValue(MainWindow, MainTextBlock), "ggjhgjhg\nblahblah");
-  GtkTooltipsData* tip = gtk_tooltips_data_get(WidgetHandle[MainWindow][WindowButton]);
-  ASSERT_NE(tip, nullptr);
-  EXPECT_STREQ(tip->tip_text, "Dr\303\274ck mich!");
-  EXPECT_EQ(gtk_tooltips_data_get(WidgetHandle[MainWindow][TextButton]), nullptr);
+  EXPECT_EQ(TooltipOf(WidgetHandle[MainWindow][WindowButton]), "Dr\303\274ck mich!");
+  EXPECT_EQ(TooltipOf(WidgetHandle[MainWindow][TextButton]), std::nullopt);
 
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), "Zeit");
-  guint tick = gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
+  guint tick = g_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
   ASSERT_TRUE(RunUntil([] { return LabelText(MainWindow, ClockLabel) != "Zeit"; }, 1000));
   g_source_remove(tick);
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), LastTime.substr(0, 5));
@@ -320,13 +309,13 @@ TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
   char before[1024];
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
 
-  // The user replaces the pattern in the name field by the path and presses OK.
-  SeenDialog dialog =
-      MenuIntoDialog({"Down", "Return"}, AnswerWith([&](GtkWidget* d) {
-                       Window xid = GDK_WINDOW_XID(d->window);
-                       return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file),
-                                    ClickArgs(xid, CentreIn(d, GTK_FILE_SELECTION(d)->ok_button))};
-                     }));
+  // The user replaces the pattern in the name field by the path and confirms
+  // it with Enter.  (A click on OK would first close the list of matching
+  // names that GTK 3's field shows while one types.)
+  SeenDialog dialog = MenuIntoDialog(
+      {"Down", "Return"}, AnswerWith([&](GtkWidget*) {
+        return Steps{KeyArgs({"ctrl+a", "BackSpace"}), TypeArgs(file), KeyArgs({"Return"})};
+      }));
   EXPECT_EQ(dialog.title, "Datei lesen");
   EXPECT_EQ(FieldText(), file);
 
@@ -342,7 +331,7 @@ TEST_F(Demo, FileBoxPutsTheChosenPathIntoTheFieldAndCancelEmptiesIt) {
 
 TEST_F(Demo, WindowButtonShowsTheSecondWindowWhoseRowsReportTheirNumbers) {
   RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
   while (gtk_events_pending()) gtk_main_iteration();
   Window second = XidOf(SecondWindow);
   WindowInfo info = Describe(X, second);
@@ -353,17 +342,11 @@ TEST_F(Demo, WindowButtonShowsTheSecondWindowWhoseRowsReportTheirNumbers) {
   EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);
 
   // The points clicked on below lie in the rows.
-  GtkCList* list = GTK_CLIST(WidgetHandle[SecondWindow][NameList]);
-  ASSERT_EQ(list->rows, 2);
-  int windowX, windowY, rowsX, rowsY;
-  gdk_window_get_origin(WindowHandle[SecondWindow]->window, &windowX, &windowY);
-  gdk_window_get_origin(list->clist_window, &rowsX, &rowsY);
+  GtkWidget* list = WidgetHandle[SecondWindow][NameList];
+  ASSERT_EQ(GridRowCount(list), 2);
   for (int row : {0, 1}) {
     Point at = GridRowCentre(row);
-    int found = -1, column = -1;
-    EXPECT_TRUE(gtk_clist_get_selection_info(list, at.x - (rowsX - windowX),
-                                             at.y - (rowsY - windowY), &found, &column));
-    EXPECT_EQ(found, row);
+    EXPECT_EQ(GridRowAt(list, at.x, at.y), row);
   }
 
   for (int row : {0, 1}) {
@@ -375,12 +358,11 @@ TEST_F(Demo, WindowButtonShowsTheSecondWindowWhoseRowsReportTheirNumbers) {
   }
 
   SendCloseRequest(X, second);
-  ASSERT_TRUE(RunUntil([] { return !GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  ASSERT_TRUE(RunUntil([] { return !gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
   RunXdotool(ClickArgs(XidOf(MainWindow), WindowButtonCentre));
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
-  EXPECT_EQ(list->rows, 2);
-  ASSERT_NE(list->selection, nullptr);
-  EXPECT_EQ(GPOINTER_TO_INT(list->selection->data), 1);  // the selection stayed
+  ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
+  EXPECT_EQ(GridRowCount(list), 2);
+  EXPECT_EQ(SelectedGridRow(list), 1);  // the selection stayed
   HideWindow(SecondWindow);
 }
 

@@ -43,14 +43,15 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a free display and makes it this test's DISPLAY.
+# Starts Xvfb on a free display and makes it this test's DISPLAY, for GTK
+# programs on a bare X server (as tools/display's PrivateDisplay::ClientEnvironment says).
 start_display() {
   Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
     3>"$work/display" >/dev/null 2>&1 &
   pids="$pids $!"
   wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
   DISPLAY=:$(cat "$work/display")
-  export DISPLAY
+  export DISPLAY GDK_BACKEND=x11 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 }
 
 # start NAME COMMAND...: runs COMMAND in the background with its output in

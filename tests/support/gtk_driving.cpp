@@ -13,7 +13,7 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void DrainEvents() {
-  gdk_flush();
+  gdk_display_sync(gdk_display_get_default());
   while (gtk_events_pending()) gtk_main_iteration();
 }
 
@@ -32,7 +32,7 @@ void RunLater(int delayMs, std::function<void()> action) {
 
 void SendDeleteEvent(GtkWidget* toplevel) {
   GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
+  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(toplevel)));
   gtk_main_do_event(event);
   gdk_event_free(event);
 }
@@ -41,11 +41,39 @@ GtkWidget* ShownToplevelOfType(GType type) {
   GtkWidget* found = nullptr;
   GList* windows = gtk_window_list_toplevels();
   for (GList* w = windows; w; w = w->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
+    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
       found = GTK_WIDGET(w->data);
   g_list_free(windows);
   return found;
 }
+
+GtkAllocation AllocationOf(GtkWidget* widget) {
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(widget, &allocation);
+  return allocation;
+}
+
+std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog) {
+  std::vector<GtkWidget*> buttons;
+  for (int response :
+       {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, GTK_RESPONSE_CLOSE, GTK_RESPONSE_YES, GTK_RESPONSE_NO,
+        GTK_RESPONSE_APPLY, GTK_RESPONSE_HELP, GTK_RESPONSE_ACCEPT, GTK_RESPONSE_REJECT})
+    if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response))
+      buttons.push_back(button);
+  return buttons;
+}
+
+namespace {
+
+bool IsBoxOf(GtkWidget* widget, GtkOrientation orientation) {
+  return GTK_IS_BOX(widget) &&
+         gtk_orientable_get_orientation(GTK_ORIENTABLE(widget)) == orientation;
+}
+
+}  // namespace
+
+bool IsVerticalBox(GtkWidget* widget) { return IsBoxOf(widget, GTK_ORIENTATION_VERTICAL); }
+bool IsHorizontalBox(GtkWidget* widget) { return IsBoxOf(widget, GTK_ORIENTATION_HORIZONTAL); }
 
 std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
   std::vector<GtkWidget*> children;

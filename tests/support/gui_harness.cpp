@@ -15,7 +15,7 @@ int SharedWindow(const std::string& title, int width, int height) {
 
 bool ShowOnScreen(int window) {
   ShowWindow(window);
-  bool shown = RunUntil([window] { return GTK_WIDGET_MAPPED(WindowHandle[window]); });
+  bool shown = RunUntil([window] { return gtk_widget_get_mapped(WindowHandle[window]); });
   DrainEvents();
   return shown;
 }
@@ -27,7 +27,7 @@ void HideAndSettle(int window) {
 
 void StartTickOnce() {
   static bool started = false;
-  if (!started) gtk_timeout_add(100, OnTick, nullptr);
+  if (!started) g_timeout_add(100, OnTick, nullptr);
   started = true;
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/gtk_driving.h"
 #include "tests/support/layer_snapshot.h"
 #include "tests/support/recording.h"
+#include "tests/support/toolkit.h"
 
 // A window of that title, opened at the first call and shared from then on;
 // once it holds half of MaxPropsWidget widgets a new one takes its place, so

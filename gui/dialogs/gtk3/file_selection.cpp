@@ -19,6 +19,12 @@ void ShowWorkingDirectory(GtkFileChooser* chooser) {
   }
 }
 
+// GTK 3's chooser clicks its OK button once more when it has checked the
+// name: a CLICK per OK press would be two.  The answer OK is one.
+void OnResponse(gpointer, gint response) {
+  if (response == GTK_RESPONSE_OK) OnClick(nullptr, nullptr);
+}
+
 void FilterBy(GtkFileChooser* chooser, const std::string& pattern) {
   if (pattern.find_first_of("*?") == std::string::npos) return;
   GtkFileFilter* filter = gtk_file_filter_new();
@@ -40,8 +46,7 @@ bool RunFileSelection(int window, const std::string& title, const std::string& p
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   // The dialog is not registered: its CLICK events name nothing.
   ConnectEvent(dialog, "destroy", G_CALLBACK(OnClick), nullptr);
-  ConnectEvent(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK), "clicked",
-               G_CALLBACK(OnClick), nullptr);
+  ConnectEvent(dialog, "response", G_CALLBACK(OnResponse), nullptr);
   ShowWorkingDirectory(chooser);
   FilterBy(chooser, pattern);
   gtk_file_chooser_set_current_name(chooser, pattern.c_str());

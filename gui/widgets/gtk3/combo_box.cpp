@@ -40,6 +40,7 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
   SetListTexts(combo, items);
   if (!items.empty()) gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
   PlaceWidget(window, combo, x, y, width, height);
+  compat::FitEntryToWidth(GTK_WIDGET(EntryOf(combo)), ClampedSize(width));
   ConnectEvent(EntryOf(combo), "activate", G_CALLBACK(OnComboEnter), WidgetSource(window, n));
   gtk_widget_show(GTK_WIDGET(EntryOf(combo)));
   return n;

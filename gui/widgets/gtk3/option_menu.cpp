@@ -46,6 +46,16 @@ void Choose(GtkWidget* button, int index) {
   gtk_label_set_text(choice->caption, gtk_menu_item_get_label(GTK_MENU_ITEM(items[index])));
 }
 
+// The menu opens with the chosen item selected, as GTK 2's option menu
+// opens: the arrow keys go on from it.
+void OnMenuOpened(GtkToggleButton* button, gpointer) {
+  GtkWidget* menu = MenuOf(GTK_WIDGET(button));
+  int chosen = ChoiceOf(GTK_WIDGET(button))->index;
+  if (!gtk_toggle_button_get_active(button) || !menu || chosen < 0) return;
+  std::vector<GtkWidget*> items = ItemsOf(GTK_WIDGET(button));
+  if (chosen < int(items.size())) gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), items[chosen]);
+}
+
 // Runs before the layer's CLICK handler, so that the event procedure reads
 // the new choice, as it does on GTK 2 after a choice with the pointer.
 void OnItemChosen(GtkWidget* item, gpointer button) {
@@ -113,6 +123,7 @@ GtkWidget* NewOptionButton() {
   gtk_widget_show_all(face);
   g_object_set_data_full(G_OBJECT(button), "fenster-choice", new Choice{GTK_LABEL(caption), -1},
                          [](gpointer choice) { delete static_cast<Choice*>(choice); });
+  g_signal_connect_after(button, "toggled", G_CALLBACK(OnMenuOpened), nullptr);
   return button;
 }
 
