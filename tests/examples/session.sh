@@ -44,7 +44,8 @@ wait_until() {
 }
 
 # Starts Xvfb on a free display and makes it this test's DISPLAY, for GTK
-# programs on a bare X server (as tools/display's PrivateDisplay::ClientEnvironment says).
+# programs on a bare X server (as tools/display's PrivateDisplay says in
+# ClientEnvironment).
 start_display() {
   Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
     3>"$work/display" >/dev/null 2>&1 &
