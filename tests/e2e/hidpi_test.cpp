@@ -55,11 +55,10 @@ bool AllMapped(int window) {
   return true;
 }
 
-// Shows both windows and lets GTK lay them out and draw them.
-void ShowTheDemo() {
-  StartDemo();
-  ShowWindow(SecondWindow);
-  ASSERT_TRUE(RunUntil([] { return AllMapped(MainWindow) && AllMapped(SecondWindow); }));
+// Shows the window and lets GTK lay it out and draw it.
+void ShowAndDraw(int window) {
+  ShowWindow(window);
+  ASSERT_TRUE(RunUntil([window] { return AllMapped(window); }));
   RunUntil([] { return false; }, 300);  // the first frames
 }
 
@@ -106,6 +105,22 @@ double ShareOfMixedBlocks(const Picture& text) {
   return inked ? double(mixed) / inked : 0;
 }
 
+// "etwas Text" as the X server holds its pixels, while no other window
+// covers it.
+void ExpectSharpText(int scale) {
+  Display* x = XOpenDisplay(TestDisplayName().c_str());
+  ASSERT_NE(x, nullptr);
+  const Box& box = Layout::TextLabel;
+  Picture text = Grab(x, XidOf(WindowHandle[MainWindow]), box.x * scale, box.y * scale,
+                      box.width * scale, box.height * scale);
+  double mixed = ShareOfMixedBlocks(text);
+  if (scale == 1)
+    EXPECT_GT(mixed, 0.0);  // the measure sees text at all
+  else
+    EXPECT_GT(mixed, 0.25) << "the text looks drawn at scale 1 and doubled";
+  XCloseDisplay(x);
+}
+
 void ExpectDeviceSize(int scale) {
   Display* x = XOpenDisplay(TestDisplayName().c_str());
   ASSERT_NE(x, nullptr);
@@ -121,23 +136,20 @@ void ExpectDeviceSize(int scale) {
   WindowInfo main = Describe(x, XidOf(WindowHandle[MainWindow]));
   EXPECT_EQ(main.width, Layout::MainWindow.width * scale);
   EXPECT_EQ(main.height, Layout::MainWindow.height * scale);
-
-  // "etwas Text", as the X server holds its pixels.
-  const Box& box = Layout::TextLabel;
-  Picture text =
-      Grab(x, main.id, box.x * scale, box.y * scale, box.width * scale, box.height * scale);
-  double mixed = ShareOfMixedBlocks(text);
-  if (scale == 1)
-    EXPECT_GT(mixed, 0.0);  // the measure sees text at all
-  else
-    EXPECT_GT(mixed, 0.25) << "the text looks drawn at scale 1 and doubled";
   XCloseDisplay(x);
 }
 
 #endif
 
+// The second window opens over the main window's "etwas Text": the text is
+// looked at before it shows.
 void ExpectTheDemoAtScale(int scale) {
-  ShowTheDemo();
+  StartDemo();
+  ShowAndDraw(MainWindow);
+#if GTK_CHECK_VERSION(3, 0, 0)
+  ExpectSharpText(scale);
+#endif
+  ShowAndDraw(SecondWindow);
   ExpectTextsFit();
 #if GTK_CHECK_VERSION(3, 0, 0)
   ExpectDeviceSize(scale);
