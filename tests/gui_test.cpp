@@ -53,7 +53,7 @@ TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
       {[&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button])); }, ClickEvent},
       {[&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent},
   };
-  ShowWindow(window);
+  ShowOnScreen(window);
   for (const auto& [act, name] : raised) {
     RecordedEvents.clear();
     act();

@@ -24,7 +24,8 @@ TEST(StartUp, ScreenSizeBeforeAnyWindowStartsGtk) {
     int height = 0, width = 0;
     GetScreenSize(height, width);
     EXPECT_TRUE(GtkStarted);
-    EXPECT_EQ(height, 1024);  // the test program's Xvfb screen is 1280 x 1024
+    // The test program's Xvfb screen, or its compositor's one output, is 1280 x 1024.
+    EXPECT_EQ(height, 1024);
     EXPECT_EQ(width, 1280);
   });
 }
@@ -93,7 +94,9 @@ TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
     ShowBriefly(w);
     int x = 0, y = 0;
     gdk_window_get_root_origin(gtk_widget_get_window(WindowHandle[w]), &x, &y);
-    if (c.moved) {
+    // Wayland lets no client place its own window: there the position is
+    // ignored, silently.
+    if (c.moved && !OnWayland()) {
       EXPECT_EQ(x, c.shownX) << c.x << "," << c.y;
       EXPECT_EQ(y, c.shownY) << c.x << "," << c.y;
     }

@@ -24,7 +24,6 @@
 
 #include "tools/display/environment.h"
 #include "tools/display/json.h"
-#include "tools/display/program.h"
 
 namespace {
 
@@ -57,6 +56,34 @@ std::vector<std::string> CompositorEnvironment(const std::string& runtimeDir) {
   return ChangedEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "WLR_BACKENDS=headless",
                              "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
                              "XDG_RUNTIME_DIR=" + runtimeDir, "HOME=" + runtimeDir});
+}
+
+// Starts argv with exactly the environment env, its output appended to the
+// file log, as owner unless that is null; the child ends with this process,
+// however that ends.
+pid_t StartChild(std::vector<std::string> argv, std::vector<std::string> env,
+                 const std::string& log, const Owner* owner) {
+  std::vector<char*> args, envp;
+  for (std::string& a : argv) args.push_back(&a[0]);
+  for (std::string& e : env) envp.push_back(&e[0]);
+  args.push_back(nullptr);
+  envp.push_back(nullptr);
+  pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int devNull = open("/dev/null", O_RDONLY);
+  int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  dup2(devNull, 0);
+  dup2(logFd, 1);
+  dup2(logFd, 2);
+  if (owner && geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(owner->gid) != 0 || setuid(owner->uid) != 0))
+    _exit(126);
+  // After setuid, which clears it.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(0);
+  execvpe(args[0], args.data(), envp.data());
+  _exit(127);
 }
 
 int RemoveEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
@@ -105,30 +132,9 @@ bool PrivateCompositor::Start(int width, int height, int scale) {
     return Fail("cannot hand the runtime directory to sway's user");
   if (!WriteConfig(width, height, scale)) return Fail("cannot write sway's config");
 
-  std::string config = runtimeDir_ + "/config", log = runtimeDir_ + "/sway.log";
-  std::vector<std::string> env = CompositorEnvironment(runtimeDir_);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(&e[0]);
-  envp.push_back(nullptr);
-  pid_t parent = getpid();
-  pid_ = fork();
+  pid_ = StartChild({"sway", "-c", runtimeDir_ + "/config"}, CompositorEnvironment(runtimeDir_),
+                    runtimeDir_ + "/sway.log", &owner);
   if (pid_ < 0) return Fail("cannot fork");
-  if (pid_ == 0) {
-    int devNull = open("/dev/null", O_RDONLY);
-    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(devNull, 0);
-    dup2(logFd, 1);
-    dup2(logFd, 2);
-    if (geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(owner.gid) != 0 || setuid(owner.uid) != 0))
-      _exit(126);
-    // Ends with the test program, however that ends (after setuid, which clears it).
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) _exit(0);
-    char* argv[] = {const_cast<char*>("sway"), const_cast<char*>("-c"), &config[0], nullptr};
-    execvpe("sway", argv, envp.data());
-    _exit(127);
-  }
   return WaitUntilReady(owner.uid) && StartKeyboard();
 }
 
@@ -136,7 +142,8 @@ bool PrivateCompositor::Start(int width, int height, int scale) {
 // seat gives no window the keyboard focus.  wtype's virtual keyboard is one,
 // for as long as wtype runs (it only waits here).
 bool PrivateCompositor::StartKeyboard() {
-  keyboard_ = Spawn({"wtype", "-s", "2000000000"}, ClientEnvironment());
+  keyboard_ = StartChild({"wtype", "-s", "2000000000"}, ChangedEnvironment(ClientEnvironment()),
+                         "/dev/null", nullptr);
   auto deadline = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < deadline) {
     if (waitpid(keyboard_, nullptr, WNOHANG) == keyboard_) {

@@ -18,7 +18,11 @@ bool PressKey(GtkWidget* widget, guint keyval) {
   GdkKeymapKey* keys = nullptr;
   gint count = 0;
   guint16 keycode = 0;
-  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count))
+  // A keymap may lack the key (the Wayland compositor's virtual keyboard has
+  // no layout): the event then carries no keycode.
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
+                                        &count) &&
+      count > 0)
     keycode = guint16(keys[0].keycode);
   g_free(keys);
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
