@@ -110,13 +110,29 @@ void ReplaceMenu(GtkWidget* button, GtkWidget* menu) {
   Choose(button, 0);
 }
 
+// The arrow's icon comes from the icon theme, which GTK reads at the first
+// use: the first one waits until the window is on screen and the loop's first
+// tick has run, then goes in before the first frame is drawn, as a combo
+// box's arrow, which GTK draws with its first frame, does.
+gboolean ShowArrowIcon(gpointer arrow) {
+  gtk_image_set_from_icon_name(GTK_IMAGE(arrow), "pan-down-symbolic", GTK_ICON_SIZE_BUTTON);
+  g_object_unref(arrow);
+  return FALSE;
+}
+
+void OnArrowMapped(GtkWidget* arrow, gpointer) {
+  g_signal_handlers_disconnect_by_func(arrow, reinterpret_cast<gpointer>(OnArrowMapped), nullptr);
+  g_idle_add_full(G_PRIORITY_DEFAULT + 1, ShowArrowIcon, g_object_ref(arrow), nullptr);
+}
+
 // The button's face: the chosen text, and an arrow at its right.
 GtkWidget* NewOptionButton() {
   GtkWidget* button = gtk_menu_button_new();
   GtkWidget* face = compat::NewBox(GTK_ORIENTATION_HORIZONTAL);
   GtkWidget* caption = gtk_label_new("");
   compat::SetTextAlignment(caption, 0.0f, 0.5f);
-  GtkWidget* arrow = gtk_image_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_BUTTON);
+  GtkWidget* arrow = gtk_image_new();
+  g_signal_connect(arrow, "map", G_CALLBACK(OnArrowMapped), nullptr);
   gtk_box_pack_start(GTK_BOX(face), caption, TRUE, TRUE, 0);
   gtk_box_pack_end(GTK_BOX(face), arrow, FALSE, FALSE, 0);
   gtk_container_add(GTK_CONTAINER(button), face);
