@@ -7,6 +7,7 @@
 //   Widgets: common rules, one group per kind, attributes
 //   Dialogs and file tests                Widget values and numbers
 //   Events                                The registry and the dispatch
+//   On GTK 3                              Global names
 //
 // Rules for every operation:
 // - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
@@ -386,6 +387,21 @@ gint OnLostFocus(gpointer first, gpointer second);
 gint OnClick(gpointer first, gpointer second);
 gint OnKey(gpointer first, gpointer second);
 int DispatchEvent(gpointer first, gpointer second);
+
+// ---- On GTK 3 -----------------------------------------------------------------
+// A GTK 3 build runs on X and, natively, on Wayland.  What differs there:
+//
+// - On Wayland (GDK_BACKEND=wayland, or a Wayland session): no client places
+//   its own windows, so OpenWindow's x and y are ignored there, silently,
+//   and the compositor places the window (its size is kept).  GetScreenSize
+//   gives the size that the monitors cover together (with one monitor, its
+//   size), in logical pixels.  A window's icon shows only where the
+//   compositor shows icons of windows.  GotFocusEvent and LostFocusEvent
+//   follow the keyboard focus that the compositor gives its seat.
+// - HiDPI: with GDK_SCALE=2 on X (on Wayland: an output's scale of 2) every
+//   window and widget is twice its size in device pixels, and texts are
+//   drawn at that resolution; positions and sizes stay in logical pixels,
+//   as given.
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library
