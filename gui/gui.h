@@ -400,8 +400,8 @@ int DispatchEvent(gpointer first, gpointer second);
 //   follow the keyboard focus that the compositor gives its seat.
 // - HiDPI: with GDK_SCALE=2 on X (on Wayland: an output's scale of 2) every
 //   window and widget is twice its size in device pixels, and texts are
-//   drawn at that resolution; positions and sizes stay in logical pixels,
-//   as given.
+//   drawn at that resolution.  Positions, sizes and GetScreenSize stay in
+//   logical pixels (a 2560 x 1600 screen at scale 2 is 1280 x 800).
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library
