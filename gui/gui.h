@@ -1,5 +1,8 @@
-// fenster-gui: a compact GUI layer over GTK+ 2.  This header is its whole
-// interface and its contract; it needs no GTK header.
+// fenster-gui: a compact GUI layer over GTK+ 2, or GTK 3 when it is built
+// with -DFENSTER_GTK=3.  This header is its whole interface and its contract
+// on both; it needs no GTK header, and a program compiles unchanged against
+// either build.  What a GTK 3 build does differently is listed in its own
+// section, "On GTK 3".
 //
 // Index
 //   Version, GTK's types                  Texts and their encoding
@@ -389,8 +392,43 @@ gint OnKey(gpointer first, gpointer second);
 int DispatchEvent(gpointer first, gpointer second);
 
 // ---- On GTK 3 -----------------------------------------------------------------
-// A GTK 3 build runs on X and, natively, on Wayland.  What differs there:
+// GTK 3 removed GtkCombo, GtkOptionMenu, GtkCList, the old GtkTree,
+// GtkTooltips and GtkFileSelection.  A GTK 3 build makes each of these kinds
+// from GTK 3's own widgets, and runs on X and, natively, on Wayland; the
+// operations, event names, numbers and values above hold as they are, except:
 //
+// - Sizes: a widget is never smaller than GTK 3's theme makes it.  A size
+//   request below that (with Adwaita: 34 pixels for the height of a text
+//   field, a combo box or a button) gives the theme's size, a request of 0
+//   pixels gives 1, and a label, button or check box is wide enough for its
+//   whole text, where GTK 2 cuts the text off.  Text fields and combo boxes
+//   do take a narrower width than GTK 3's usual 150 pixels.
+// - COMBO: a GtkComboBoxText with an entry (WidgetHandle); its list drops
+//   down as a menu.
+// - OPTIONMENU: a menu button (GtkMenuButton, WidgetHandle) showing the
+//   chosen text with an arrow at its right.  Its menu drops down below it
+//   (GTK 2's opens over it, at the chosen item), with the chosen item
+//   selected.  An item activated in any way becomes the chosen one.
+// - GRIDLIST: a GtkTreeView (WidgetHandle) over a list store, in the
+//   scrolled window.  One row at a time is selected.
+// - The tree demo: one GtkTreeView over a tree store in the scrolled window,
+//   which holds one selection for the whole tree (GTK 2: one sub-item per
+//   subtree).  Selecting a sub-item still raises two CLICKs naming nothing,
+//   as GTK 2's sub-item and subtree do.  The trace's formats and order are
+//   the same; its addresses name the tree view as the root tree, a
+//   GtkTreeRowReference for each item and sub-item, and for each subtree a
+//   GtkTreeModelFilter whose root is its item.
+// - SetTooltip: each widget holds its own tooltip; there is no group.
+// - ChooseFile: a GtkFileChooserDialog in save mode, whose name field holds
+//   the pattern (which also filters the list of files) and whose OK button
+//   confirms a file whether or not it exists.  It belongs to the window
+//   given, when that one is open (GTK 3 expects every dialog to belong to a
+//   window).  A directory confirmed in it is opened, never returned, so the
+//   result is never a directory.  Its answer OK raises the one CLICK of its
+//   OK button (GTK 3's dialog presses the button again once it has checked
+//   the name), and its destruction one more.  It keeps its settings (the
+//   size, the columns) with GSettings: without a session bus for dconf,
+//   GSETTINGS_BACKEND=memory keeps it from warning.
 // - On Wayland (GDK_BACKEND=wayland, or a Wayland session): no client places
 //   its own windows, so OpenWindow's x and y are ignored there, silently,
 //   and the compositor places the window (its size is kept).  GetScreenSize

@@ -2,8 +2,9 @@
 # packages the project needs, their installation, and the quiet build.
 
 # Building, testing and running the demo.
-BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool
-                x11-utils locales desktop-file-utils"
+# GTK 2 is the default build, GTK 3 the other one (-DFENSTER_GTK=3).
+BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev libxtst-dev
+                xvfb xdotool x11-utils locales desktop-file-utils"
 # The headless Wayland compositor that the GTK 3 build's tests run on, and
 # the virtual keyboard its seat needs to give a window the focus.
 BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
@@ -30,6 +31,12 @@ install_missing() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+# build_dir PREFIX TOOLKIT: where a build of that GTK (2 or 3) goes: PREFIX
+# for GTK 2, the default, and PREFIX-gtk3 for GTK 3.
+build_dir() {
+  if [ "$2" = 2 ]; then echo "$1"; else echo "$1-gtk$2"; fi
 }
 
 # build_into DIR LABEL [CMAKE-OPTION...]: configures and builds the project

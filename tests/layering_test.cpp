@@ -1,10 +1,11 @@
-// The layering of gui/.  The core stands below the kinds, dialogs and files:
-// this program is linked from the core's objects alone, so a call from the
-// core up into them fails its link, and the test below finds an include of
-// theirs.  The GTK 2 types that GTK 3 removed each stay in the one source of
-// their kind or dialog, which has its GTK 3 twin in gtk3/ beside it; the
-// calls that GTK 3 renamed or dropped, and every question of which GTK the
-// build is on, stay in the compatibility header.
+// The layering of gui/, and of the tests' reading of GTK.  The core stands
+// below the kinds, dialogs and files: this program is linked from the core's
+// objects alone, so a call from the core up into them fails its link, and
+// the test below finds an include of theirs.  The GTK 2 types that GTK 3
+// removed each stay in the one source of their kind or dialog, which has its
+// GTK 3 twin in gtk3/ beside it, and in the tests' seam; the calls that GTK 3
+// renamed or dropped, and every question of which GTK the build is on, stay
+// in the compatibility header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,10 +41,9 @@ std::string CodeOf(const std::string& text) {
   return text;
 }
 
-// Every line of the sources under gui/dir ("" for all of gui/).
-std::vector<Line> LinesUnder(const std::string& dir) {
+// Every line of the sources under root/dir, named relative to root.
+std::vector<Line> LinesUnder(const fs::path& root, const std::string& dir = "") {
   std::vector<Line> lines;
-  const fs::path root = FENSTER_GUI_DIR;
   for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
     std::string extension = entry.path().extension();
     if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
@@ -57,7 +57,7 @@ std::vector<Line> LinesUnder(const std::string& dir) {
 }
 
 TEST(Layering, TheCoreIncludesNothingAboveIt) {
-  std::vector<Line> core = LinesUnder("core");
+  std::vector<Line> core = LinesUnder(FENSTER_GUI_DIR, "core");
   ASSERT_FALSE(core.empty());
   for (const Line& line : core)
     for (const char* above : {"widgets", "dialogs", "files"}) {
@@ -110,37 +110,38 @@ struct RemovedType {
   }
 };
 
+const RemovedType RemovedTypes[] = {
+    {"GtkCombo",
+     {"GtkCombo", "GTK_COMBO", "GTK_IS_COMBO", "gtk_combo_*"},
+     {"gtk_combo_box*"},
+     "widgets/combo_box.cpp"},
+    {"GtkOptionMenu",
+     {"GtkOptionMenu", "GTK_OPTION_MENU", "GTK_IS_OPTION_MENU", "gtk_option_menu_*"},
+     {},
+     "widgets/option_menu.cpp"},
+    {"GtkCList",
+     {"GtkCList*", "GTK_CLIST*", "GTK_IS_CLIST", "gtk_clist_*"},
+     {},
+     "widgets/grid_list.cpp"},
+    {"GtkTree",
+     {"GtkTree", "GtkTreeItem", "GTK_TREE", "GTK_TREE_ITEM*", "GTK_IS_TREE", "GTK_IS_TREE_ITEM",
+      "GTK_TREE_VIEW_LINE", "GTK_TREE_VIEW_ITEM", "GTK_ENABLE_BROKEN", "gtk_tree_*"},
+     {"gtk_tree_view*", "gtk_tree_model*", "gtk_tree_store*", "gtk_tree_path*", "gtk_tree_iter*",
+      "gtk_tree_selection*", "gtk_tree_row*"},
+     "widgets/tree_demo.cpp"},
+    {"GtkTooltips",
+     {"GtkTooltips*", "GTK_TOOLTIPS", "GTK_IS_TOOLTIPS", "gtk_tooltips_*"},
+     {},
+     "widgets/tooltip.cpp"},
+    {"GtkFileSelection",
+     {"GtkFileSelection", "GTK_FILE_SELECTION", "GTK_IS_FILE_SELECTION", "gtk_file_selection_*"},
+     {},
+     "dialogs/file_selection.cpp"},
+};
+
 TEST(Layering, EachRemovedGtk2TypeLivesInTheSourceOfItsKind) {
-  const RemovedType removed[] = {
-      {"GtkCombo",
-       {"GtkCombo", "GTK_COMBO", "GTK_IS_COMBO", "gtk_combo_*"},
-       {"gtk_combo_box*"},
-       "widgets/combo_box.cpp"},
-      {"GtkOptionMenu",
-       {"GtkOptionMenu", "GTK_OPTION_MENU", "GTK_IS_OPTION_MENU", "gtk_option_menu_*"},
-       {},
-       "widgets/option_menu.cpp"},
-      {"GtkCList",
-       {"GtkCList*", "GTK_CLIST*", "GTK_IS_CLIST", "gtk_clist_*"},
-       {},
-       "widgets/grid_list.cpp"},
-      {"GtkTree",
-       {"GtkTree", "GtkTreeItem", "GTK_TREE", "GTK_TREE_ITEM*", "GTK_IS_TREE", "GTK_IS_TREE_ITEM",
-        "GTK_TREE_VIEW_LINE", "GTK_TREE_VIEW_ITEM", "GTK_ENABLE_BROKEN", "gtk_tree_*"},
-       {"gtk_tree_view*", "gtk_tree_model*", "gtk_tree_store*", "gtk_tree_path*", "gtk_tree_iter*",
-        "gtk_tree_selection*", "gtk_tree_row*"},
-       "widgets/tree_demo.cpp"},
-      {"GtkTooltips",
-       {"GtkTooltips*", "GTK_TOOLTIPS", "GTK_IS_TOOLTIPS", "gtk_tooltips_*"},
-       {},
-       "widgets/tooltip.cpp"},
-      {"GtkFileSelection",
-       {"GtkFileSelection", "GTK_FILE_SELECTION", "GTK_IS_FILE_SELECTION", "gtk_file_selection_*"},
-       {},
-       "dialogs/file_selection.cpp"},
-  };
-  std::vector<Line> all = LinesUnder("");
-  for (const RemovedType& type : removed) {
+  std::vector<Line> all = LinesUnder(FENSTER_GUI_DIR);
+  for (const RemovedType& type : RemovedTypes) {
     bool atHome = false;
     for (const Line& line : all) {
       std::vector<std::string> ids = Identifiers(line.text);
@@ -155,6 +156,23 @@ TEST(Layering, EachRemovedGtk2TypeLivesInTheSourceOfItsKind) {
     EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_GUI_DIR) / Gtk3Twin(type.home)))
         << type.type << ": no GTK 3 twin " << Gtk3Twin(type.home);
   }
+}
+
+// The tests read the removed types through their seam alone: what
+// tests/support/toolkit.cpp, and its GTK 3 twin, define.
+TEST(Layering, TheTestsReachTheRemovedTypesThroughTheirSeamOnly) {
+  const std::string seam = "support/toolkit.cpp";
+  for (const Line& line : LinesUnder(FENSTER_TESTS_DIR)) {
+    if (InFile(line, "layering_test.cpp")) continue;  // names them to look for them
+    std::vector<std::string> ids = Identifiers(line.text);
+    for (const RemovedType& type : RemovedTypes) {
+      if (std::none_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); }))
+        continue;
+      EXPECT_TRUE(InFile(line, seam))
+          << type.type << " outside " << seam << ": " << line.where << ": " << line.text;
+    }
+  }
+  EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_TESTS_DIR) / Gtk3Twin(seam)));
 }
 
 // Every source in a gtk3/ folder is the twin of one beside the folder (the
@@ -190,7 +208,7 @@ TEST(Layering, OnlyTheCompatibilityHeaderAsksForTheToolkit) {
                                           "gtk_entry_new_with_max_length",
                                           "gtk_entry_set_editable"};
   bool asked = false;
-  for (const Line& line : LinesUnder("")) {
+  for (const Line& line : LinesUnder(FENSTER_GUI_DIR)) {
     std::vector<std::string> ids = Identifiers(line.text);
     bool named = line.text.find("\"size-request\"") != std::string::npos ||
                  std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {

@@ -1,7 +1,6 @@
 // The event dispatch on real GTK: what the event variables hold while the
 // event procedure runs, and that they are cleared around it, nested
 // dispatches included.
-#define GTK_ENABLE_BROKEN  // the tree demo's widgets
 #include <gtest/gtest.h>
 
 #include <cstdint>

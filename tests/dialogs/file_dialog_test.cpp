@@ -22,27 +22,30 @@ std::string WorkingDirectory() {
 
 GtkWidget* OpenFileDialog() { return ShownToplevelOfType(FileDialogType()); }
 
-// Once the dialog is open, runs act on it; act must answer it.
+// Once the dialog is open and ready, runs act on it; act must answer it.
 void AnswerWhenOpen(std::function<void(GtkWidget*)> act, int delayMs = 50) {
   RunLater(delayMs, [act] {
     GtkWidget* dialog = OpenFileDialog();
     ASSERT_NE(dialog, nullptr);
+    AwaitFileDialog(dialog);
     act(dialog);
   });
 }
 
-// How often ChooseFile has returned in the tests.
-int ChooseFileReturns = 0;
+void Note(bool* answered) { *answered = true; }
 
-// A dialog that OK left open (GTK 3's opens a directory confirmed in it)
-// is cancelled a little later, unless its ChooseFile has returned by then.
-void CancelIfStillOpen() {
-  int call = ChooseFileReturns;
-  RunLater(300, [call] {
-    GtkWidget* dialog = OpenFileDialog();
-    if (dialog && ChooseFileReturns == call)
-      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-  });
+// Presses OK.  A dialog that opens a directory confirmed in it instead of
+// answering (GTK 3's) is cancelled once it shows the directory.
+void ConfirmWithOk(GtkWidget* dialog, const std::string& preset) {
+  bool answered = false;
+  gulong noting = g_signal_connect_swapped(dialog, "response", G_CALLBACK(Note), &answered);
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  if (!FileDialogReturnsDirectories && g_file_test(preset.c_str(), G_FILE_TEST_IS_DIR)) {
+    std::string opened = preset.back() == '/' ? preset.substr(0, preset.size() - 1) : preset;
+    RunUntil([&] { return answered || FileDialogFolder(dialog) == opened; }, 60000);
+    if (!answered) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+  }
+  g_signal_handler_disconnect(dialog, noting);
 }
 
 // <root>/Datei.txt, <root>/Grüße.txt (named in UTF-8), <root>/offen (1777),
@@ -101,15 +104,11 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
       } else if (!c.preset.empty()) {
         ChooseInFileDialog(dialog, c.preset);
       }
-      if (c.answer == Ok || c.answer == TypedOk) {
-        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-        CancelIfStillOpen();
-      }
+      if (c.answer == Ok || c.answer == TypedOk) ConfirmWithOk(dialog, c.preset);
       if (c.answer == Cancel) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
       if (c.answer == Close) SendDeleteEvent(dialog);
     });
     EXPECT_EQ(ChooseFile(window, root, "Datei lesen", "*.txt"), c.expected) << c.what;
-    ++ChooseFileReturns;
     EXPECT_EQ(WorkingDirectory(), before) << c.what;
     EXPECT_EQ(OpenFileDialog(), nullptr) << c.what;
   }

@@ -220,12 +220,21 @@ void SelectInTreeDemo(GtkWidget* scroller, int item, int subItem) {
 
 GType FileDialogType() { return GTK_TYPE_FILE_SELECTION; }
 
+void AwaitFileDialog(GtkWidget*) {}
+
 std::string FileDialogName(GtkWidget* dialog) {
   return gtk_entry_get_text(GTK_ENTRY(GTK_FILE_SELECTION(dialog)->selection_entry));
 }
 
 std::string FileDialogPath(GtkWidget* dialog) {
   return gtk_file_selection_get_filename(GTK_FILE_SELECTION(dialog));
+}
+
+std::string FileDialogFolder(GtkWidget* dialog) {
+  gchar* folder = g_path_get_dirname(FileDialogPath(dialog).c_str());
+  std::string text = folder;
+  g_free(folder);
+  return text;
 }
 
 void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {

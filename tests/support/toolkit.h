@@ -107,10 +107,15 @@ void SelectInTreeDemo(GtkWidget* scroller, int item, int subItem);
 // ---- The file dialog -------------------------------------------------------------
 
 GType FileDialogType();
+// Returns when the dialog has entered its folder and takes an answer: at once
+// on GTK 2, while GTK 3's loop runs on GTK 3 (bounded).
+void AwaitFileDialog(GtkWidget* dialog);
 // The name field's text.
 std::string FileDialogName(GtkWidget* dialog);
 // The path the dialog would answer with now: its folder and its name.
 std::string FileDialogPath(GtkWidget* dialog);
+// The folder it shows.
+std::string FileDialogFolder(GtkWidget* dialog);
 // Chooses the file of that path, as a user's click in the list does.
 void ChooseInFileDialog(GtkWidget* dialog, const std::string& path);
 // Writes text into the name field, as a user types it.

@@ -320,10 +320,35 @@ std::string FileDialogName(GtkWidget* dialog) {
   return text;
 }
 
-std::string FileDialogPath(GtkWidget* dialog) {
+namespace {
+
+// GTK 3's chooser enters its folder while its loop runs, so a dialog just
+// opened may have none yet; a sanitizer build, which slows every allocation,
+// can take seconds.
+constexpr int SettlingMs = 60000;
+
+std::string HeldPath(GtkWidget* dialog) {
   gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
   std::string text = path ? path : "";
   g_free(path);
+  return text;
+}
+
+}  // namespace
+
+void AwaitFileDialog(GtkWidget* dialog) {
+  RunUntil([dialog] { return !HeldPath(dialog).empty(); }, SettlingMs);
+}
+
+std::string FileDialogPath(GtkWidget* dialog) {
+  AwaitFileDialog(dialog);
+  return HeldPath(dialog);
+}
+
+std::string FileDialogFolder(GtkWidget* dialog) {
+  gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog));
+  std::string text = folder ? folder : "";
+  g_free(folder);
   return text;
 }
 
@@ -331,22 +356,26 @@ std::string FileDialogPath(GtkWidget* dialog) {
 // while its loop runs: the loop runs (bounded) until it has done so.
 void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  AwaitFileDialog(dialog);
   gtk_file_chooser_set_filename(chooser, path.c_str());
   gchar* folder = g_path_get_dirname(path.c_str());
   gchar* name = g_path_get_basename(path.c_str());
   bool directory = g_file_test(path.c_str(), G_FILE_TEST_IS_DIR);
-  RunUntil([&] {
-    gchar* current = gtk_file_chooser_get_current_folder(chooser);
-    bool there =
-        current && std::string(current) == folder && (directory || FileDialogName(dialog) == name);
-    g_free(current);
-    return there;
-  });
+  RunUntil(
+      [&] {
+        gchar* current = gtk_file_chooser_get_current_folder(chooser);
+        bool there = current && std::string(current) == folder &&
+                     (directory || FileDialogName(dialog) == name);
+        g_free(current);
+        return there;
+      },
+      SettlingMs);
   g_free(folder);
   g_free(name);
 }
 
 void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text) {
+  AwaitFileDialog(dialog);
   gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), text.c_str());
 }
 
