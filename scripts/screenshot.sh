@@ -4,9 +4,7 @@
 # build/) and docs/main-window-gtk3.png (GTK 3, from build-gtk3/).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
-. scripts/common.sh
-build_into build-gtk3 "GTK 3 build" -S . -DFENSTER_GTK=3
+sh scripts/setup.sh 2 3
 mkdir -p docs
 build/tools/fenster-screenshot docs/main-window.png
 build-gtk3/tools/fenster-screenshot docs/main-window-gtk3.png

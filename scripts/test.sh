@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up what is missing, builds on GTK 2 (build/) and on GTK 3
 # (build-gtk3/), and runs every test in both builds.  Needs no display: each
-# GUI test program starts its own Xvfb.  Arguments go to both ctest runs.
+# GUI test program starts its own Xvfb (the GTK 3 build's wayland/ tests
+# their own Wayland compositor).  Arguments go to both ctest runs.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh 2 3
