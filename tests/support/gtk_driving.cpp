@@ -1,5 +1,7 @@
 #include "tests/support/gtk_driving.h"
 
+#include "tests/support/toolkit.h"
+
 #include <chrono>
 #include <utility>
 
@@ -13,7 +15,7 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void DrainEvents() {
-  gdk_display_sync(gdk_display_get_default());
+  SyncWithDisplay();
   while (gtk_events_pending()) gtk_main_iteration();
 }
 

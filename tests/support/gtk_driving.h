@@ -12,9 +12,9 @@
 // done()'s last value.
 bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
-// Makes a round trip to the X server, so that the events that follow from
-// everything sent so far (a hidden window's focus change, say) have arrived,
-// then processes every pending GTK event.
+// Makes a round trip to the display server, so that the events that follow
+// from everything sent so far (a hidden window's focus change, say) have
+// arrived, then processes every pending GTK event.
 void DrainEvents();
 
 // Runs action once from GTK's main loop after delayMs, e.g. to answer a modal

@@ -13,6 +13,8 @@ bool PressKey(GtkWidget* widget, guint keyval) {
   return gtk_test_widget_send_key(widget, keyval, GdkModifierType(0));
 }
 
+void SyncWithDisplay() { gdk_display_sync(gdk_display_get_default()); }
+
 // ---- Labels, pictures, tooltips --------------------------------------------------
 
 std::pair<float, float> TextAlignmentOf(GtkWidget* label) {

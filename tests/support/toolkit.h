@@ -22,6 +22,10 @@ extern const int ToolkitMajor;
 // widget with the focus.
 bool PressKey(GtkWidget* widget, guint keyval);
 
+// A round trip to the display server: the events that follow from everything
+// sent so far have arrived when it returns (bounded on Wayland).
+void SyncWithDisplay();
+
 // ---- Labels, pictures, tooltips --------------------------------------------------
 
 // Where a label's text sits in its box: x, y from 0.0 (left, top) to 1.0.
