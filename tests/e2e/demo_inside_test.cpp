@@ -101,9 +101,17 @@ gboolean WatchForDialog(gpointer) {
     Seen.buttons = int(DialogButtons(dialog).size());
   }
   WatchSource = 0;
+  // Input before GTK 3's file chooser has entered its folder may be lost.
+  if (G_TYPE_CHECK_INSTANCE_TYPE(dialog, FileDialogType())) AwaitFileDialog(dialog);
   Answer(dialog);
   return FALSE;
 }
+
+// How long a dialog may take from the click to its end: GTK 3's file
+// chooser, built with the sanitizers, takes seconds to open.  A dialog still
+// open a little before that is closed (CloseForgottenDialog).
+constexpr int DialogMs = 30000;
+constexpr int ForgottenMs = DialogMs - 5000;
 
 // A dialog that the answer failed to close would keep the event procedure,
 // and the test with it, in the dialog's loop for ever.
@@ -129,7 +137,7 @@ void ArmDialogWatch(std::function<void(GtkWidget*)> answer) {
   Seen = SeenDialog();
   Answer = std::move(answer);
   WatchSource = g_timeout_add(20, WatchForDialog, nullptr);
-  ForgottenSource = g_timeout_add(8000, CloseForgottenDialog, nullptr);
+  ForgottenSource = g_timeout_add(ForgottenMs, CloseForgottenDialog, nullptr);
 }
 
 void AnswerOk(GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
@@ -179,7 +187,7 @@ void ReapPendingKeys() {
 SeenDialog ClickIntoDialog(Window window, Point at, std::function<void(GtkWidget*)> answer) {
   ArmDialogWatch(std::move(answer));
   RunXdotool(ClickArgs(window, at));
-  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
+  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }, DialogMs));
   ReapPendingKeys();
   DisarmDialogWatch();
   return Seen;
@@ -189,9 +197,10 @@ SeenDialog ClickIntoDialog(Window window, Point at, std::function<void(GtkWidget
 SeenDialog MenuIntoDialog(const std::vector<std::string>& keys,
                           std::function<void(GtkWidget*)> answer) {
   ArmDialogWatch(std::move(answer));
+  RunXdotool(FocusArgs(XidOf(MainWindow)));  // back from a dialog that had the focus
   RunXdotool(ClickArgs(XidOf(MainWindow), MenuBarFirstHeader));
   RunXdotool(KeyArgs(keys));
-  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
+  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }, DialogMs));
   ReapPendingKeys();
   DisarmDialogWatch();
   return Seen;
