@@ -19,8 +19,6 @@ namespace compat {
 
 // ---- GTK 2 --------------------------------------------------------------------
 
-inline constexpr int GtkMajor = 2;
-
 // Connects handler swapped: GTK calls handler(data, the signal's values...).
 inline void ConnectSwapped(gpointer object, const char* signal, GCallback handler, gpointer data) {
   gtk_signal_connect_full(GTK_OBJECT(object), signal, reinterpret_cast<GtkSignalFunc>(handler),
@@ -96,8 +94,6 @@ inline GtkWidget* NewBoundedFixed(int limit) {
 #else
 
 // ---- GTK 3 --------------------------------------------------------------------
-
-inline constexpr int GtkMajor = 3;
 
 inline void ConnectSwapped(gpointer object, const char* signal, GCallback handler, gpointer data) {
   g_signal_connect_data(object, signal, handler, data, nullptr, G_CONNECT_SWAPPED);

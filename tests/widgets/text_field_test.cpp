@@ -117,8 +117,7 @@ TEST_F(TextField, TypingIsLimitedToTheMaximumLengthAndRaisesNothing) {
   DrainEvents();
   RecordedEvents.clear();
 
-  for (guint key : {GDK_KEY_a, GDK_KEY_b, GDK_KEY_c})
-    ASSERT_TRUE(PressKey(entry, key));
+  for (guint key : {GDK_KEY_a, GDK_KEY_b, GDK_KEY_c}) ASSERT_TRUE(PressKey(entry, key));
   RunUntil([&] { return std::string(gtk_entry_get_text(GTK_ENTRY(entry))).size() >= 80; });
   DrainEvents();
   EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(entry)), start + "ab");
