@@ -1,12 +1,13 @@
 # What the scripts share, sourced by them and by .ci/run: the Debian 12
 # packages the project needs, their installation, and the quiet build.
 
-# Building, testing and running the demo.
-BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb xdotool
-                x11-utils locales desktop-file-utils"
-# The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
-# the targets where they are missing, so developers need not have them).
-FUZZ_PACKAGES="clang libclang-rt-14-dev"
+# Building, testing and running the demo; clang++ compiles gui/gui.h in the
+# header's test as g++ does.
+BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb
+                xdotool x11-utils locales desktop-file-utils"
+# The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
+# targets where it is missing, so developers need not have it).
+FUZZ_PACKAGES="libclang-rt-14-dev"
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with one apt-get update before; quiet when none is missing.
