@@ -2,9 +2,11 @@
 # packages the project needs, their installation, and the quiet build.
 
 # Building, testing and running the demo; clang++ compiles gui/gui.h in the
-# header's test as g++ does.
+# header's test as g++ does, and builds the library beside g++'s in the
+# install test; cpack's Debian packages need dpkg-dev (dpkg-shlibdeps), and
+# their test lintian.
 BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb
-                xdotool x11-utils locales desktop-file-utils"
+                xdotool x11-utils locales desktop-file-utils dpkg-dev lintian"
 # The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
 # targets where it is missing, so developers need not have it).
 FUZZ_PACKAGES="libclang-rt-14-dev"
