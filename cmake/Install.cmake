@@ -35,14 +35,9 @@ install(TARGETS fenster-gui EXPORT ${FENSTER_GUI_PACKAGE}Targets
 install(FILES gui/gui.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}/gui
         COMPONENT library)
 
-# The package finds GTK again through pkg-config, and names the imported
-# target that the library links as this build does.
-get_target_property(links fenster-gui INTERFACE_LINK_LIBRARIES)
-list(FILTER links INCLUDE REGEX "^PkgConfig::")
-if(NOT links MATCHES "^PkgConfig::([A-Za-z0-9_]+)$")
-  message(FATAL_ERROR "fenster-gui links no single PkgConfig:: target for GTK: ${links}")
-endif()
-set(FENSTER_GTK_PREFIX ${CMAKE_MATCH_1})
+# The package finds GTK again through pkg-config, under the name of the
+# imported target that this build links.
+string(REGEX REPLACE "^PkgConfig::" "" FENSTER_GTK_PREFIX ${FENSTER_GTK_TARGET})
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${FENSTER_GUI_PACKAGE})
 install(EXPORT ${FENSTER_GUI_PACKAGE}Targets NAMESPACE FensterGui:: DESTINATION ${package_dir}
         COMPONENT library)

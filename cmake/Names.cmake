@@ -14,11 +14,7 @@
 # the toolkit (fenster-demo, fenster-demo-gtk3), so that one replaces the
 # other.
 include(GNUInstallDirs)
-if(NOT DEFINED FENSTER_GTK)
-  set(FENSTER_GTK 2)
-endif()
-set(FENSTER_GTK_MODULE gtk+-${FENSTER_GTK}.0)
-if(FENSTER_GTK EQUAL 3)
+if(FENSTER_GTK EQUAL 3)  # cmake/Toolkit.cmake
   set(FENSTER_GUI_NAME fenster-gui-gtk3)
   set(FENSTER_GUI_PACKAGE FensterGuiGtk3)
   set(FENSTER_GTK_TITLE "GTK 3")

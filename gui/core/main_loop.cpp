@@ -33,7 +33,7 @@ gboolean FirstTick(gpointer) {
 // the start; the 100 ms tick follows.
 int RunMainLoop() {
   g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, nullptr, nullptr);
-  gtk_timeout_add(100, OnTick, nullptr);
+  compat::AddTimeout(100, OnTick, nullptr);
   gtk_main();
   return 0;
 }

@@ -3,8 +3,6 @@
 // widgets, the keyboard focus, and the screen's size.
 #include "gui/core/internal.h"
 
-#include <algorithm>
-
 namespace {
 
 void StartGtk() {
@@ -15,14 +13,6 @@ void StartGtk() {
 
 GtkWindow* OpenWindowHandle(int window) {
   return IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
-}
-
-// GDK warns of a window wider or taller than X's 32767 pixels, and a window
-// is as large as its fixed container asks: the request stops there, and
-// widgets placed beyond are cut off at the window's edge.
-void KeepWithinCoordinates(GtkWidget*, GtkRequisition* requisition, gpointer) {
-  requisition->width = std::min(requisition->width, MaxCoordinate);
-  requisition->height = std::min(requisition->height, MaxCoordinate);
 }
 
 }  // namespace
@@ -43,9 +33,10 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   ConnectEvent(window, "focus_out_event", G_CALLBACK(OnLostFocus), itself);
   ConnectEvent(window, "keys-changed", G_CALLBACK(OnKey), itself);
 
-  WindowFixed[n] = gtk_fixed_new();
-  g_signal_connect_after(WindowFixed[n], "size-request", G_CALLBACK(KeepWithinCoordinates),
-                         nullptr);
+  // GDK warns of a window wider or taller than X's 32767 pixels, and a
+  // window is as large as its fixed container asks: the request stops there,
+  // and widgets placed beyond are cut off at the window's edge.
+  WindowFixed[n] = compat::NewBoundedFixed(MaxCoordinate);
   gtk_container_add(GTK_CONTAINER(window), WindowFixed[n]);
   gtk_widget_show(WindowFixed[n]);
   gtk_window_set_title(GTK_WINDOW(window), utf8Title.c_str());
@@ -109,8 +100,6 @@ int FocusWidget(int window, int widget) {
 
 int GetScreenSize(int& height, int& width) {
   StartGtk();
-  GdkScreen* screen = gdk_screen_get_default();
-  height = gdk_screen_get_height(screen);
-  width = gdk_screen_get_width(screen);
+  compat::ScreenSize(width, height);
   return 0;
 }

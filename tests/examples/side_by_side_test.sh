@@ -1,10 +1,8 @@
-# A second build of the layer beside this one, library only: on the toolkit
-# GTK, with COMPILER, and with AddressSanitizer given through nothing but
-# CMAKE_CXX_FLAGS.  Then the install test puts both builds into one prefix
-# and builds the examples against each, each with its own build's compiler
-# and flags (a program that missed the sanitizer would not link).  When GTK
-# is this build's own toolkit, the two would share their names, so the
-# second build is tested alone.
+# A second build of the layer beside this one, library only: on the other
+# toolkit GTK, with COMPILER, and with AddressSanitizer given through nothing
+# but CMAKE_CXX_FLAGS.  Then the install test puts both builds into one
+# prefix and builds the examples against each, each with its own build's
+# compiler and flags (a program that missed the sanitizer would not link).
 #
 #   sh side_by_side_test.sh CMAKE SOURCE-DIR CLOSE-REQUEST BUILD-DIR GTK COMPILER
 set -eu
@@ -27,10 +25,7 @@ if ! { "$cmake" -S "$source" -B "$other" -DCMAKE_BUILD_TYPE=Debug -DFENSTER_GTK=
   exit 1
 fi
 
-builds="$build $other"
-[ "$(sed -n 's/^gtk=//p' "$build/build-flags.sh")" != "$gtk" ] || builds=$other
-
 # GTK's own allocations that live until the end are no finding here; the
 # sanitizer run looks for leaks.
 ASAN_OPTIONS=detect_leaks=0 sh "$(dirname "$0")/install_test.sh" "$cmake" "$source" \
-  "$close_request" $builds
+  "$close_request" "$build" "$other"
