@@ -18,12 +18,13 @@ function(fenster_gzip source output)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
 endfunction()
 
-# fenster_package_docs(COMPONENT PACKAGE): the copyright and changelog into
-# share/doc/PACKAGE.
 set(FENSTER_MAINTAINER "fenster-demo maintainers <maintainers@fenster-demo.invalid>"
     CACHE STRING "The maintainer named in the Debian packages and their changelog")
 configure_file(cmake/debian/changelog.in debian/changelog @ONLY)
 fenster_gzip(${PROJECT_BINARY_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+
+# fenster_package_docs(COMPONENT PACKAGE): the copyright and changelog into
+# share/doc/PACKAGE.
 function(fenster_package_docs component package)
   install(FILES cmake/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
