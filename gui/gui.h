@@ -1,8 +1,9 @@
 // fenster-gui: a compact GUI layer over GTK+ 2, or GTK 3 when it is built
 // with -DFENSTER_GTK=3.  This header is its whole interface and its contract
 // on both; it needs no GTK header, and a program compiles unchanged against
-// either build.  What a GTK 3 build does differently is listed in its own
-// section, "On GTK 3".
+// either build, as C++11 or any later standard (the library is built as
+// C++17).  What a GTK 3 build does differently is listed in its own section,
+// "On GTK 3".
 //
 // Index
 //   Version, GTK's types                  Texts and their encoding
@@ -56,9 +57,9 @@ typedef int gint;
 // TEXTBLOCK, the path of ChooseFile, the menu-bar listing on stdout.
 // File names and XPM lines always pass unconverted.
 
-inline constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
-inline constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
-inline constexpr char EncodingCp437[] = "437";        // code page 437 (ConvertText only)
+constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
+constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
+constexpr char EncodingCp437[] = "437";        // code page 437 (ConvertText only)
 
 // EncodingIso8859 or EncodingUtf8 for the texts of every later call; call it
 // first.  -1 when set; any other text (also "UTF-8", "utf8") is refused with
@@ -138,18 +139,18 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
 // Border box (KindBorderBox): a frame drawn around a rectangle, holding
 // nothing; no events.  text is its title, or one of these untitled styles
 // ("$STYLE:" followed by anything else: untitled, GTK's default shadow).
-inline constexpr char StyleSunken[] = "$STYLE:DOWN";
-inline constexpr char StyleRaised[] = "$STYLE:TOP";
-inline constexpr char StyleEtchedIn[] = "$STYLE:+DOWN";
-inline constexpr char StyleEtchedOut[] = "$STYLE:+TOP";
+constexpr char StyleSunken[] = "$STYLE:DOWN";
+constexpr char StyleRaised[] = "$STYLE:TOP";
+constexpr char StyleEtchedIn[] = "$STYLE:+DOWN";
+constexpr char StyleEtchedOut[] = "$STYLE:+TOP";
 int AddBorderBox(int window, int x, int y, int width, int height, const std::string& text);
 
 // Check box (KindCheckBox): note the state before the caption.  Created
 // ticked when state begins with "1" or reads as the number 1 or -1 (as
 // SetWidgetValue reads numbers); "0", "2", "ja", "" leave it clear.  Every
 // change of state, also by SetWidgetValue, is a ClickEvent; creation is none.
-inline constexpr char CheckBoxTicked[] = "1";  // also what GetWidgetValue gives
-inline constexpr char CheckBoxCleared[] = "0";
+constexpr char CheckBoxTicked[] = "1";  // also what GetWidgetValue gives
+constexpr char CheckBoxCleared[] = "0";
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text);
 
@@ -193,8 +194,8 @@ int ClearComboBox(int window, int widget);  // empties the list and the field
 // XPM lines; no events.  A file that cannot be read (or a name holding a NUL
 // byte) shows GTK's broken image, as it does in a picture button.  A negative
 // width or height other than ImageOwnSize counts as ImageOwnSize.
-inline constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
-inline constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
+constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
+constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
 int AddImage(int window, int x, int y, int width, int height, const std::string& file,
              const std::vector<std::string>& xpm);
 // Any resize other than exactly ImageResize keeps the size request.
@@ -223,11 +224,11 @@ int SetTooltip(int window, int widget, const std::string& text);
 
 // Places a LABEL's text (other kinds are left alone).  Any other word counts
 // as AlignLeft or AlignTop.  The label's stored XAlign does not change.
-inline constexpr char AlignLeft[] = "LINKS";    // horizontal 0.0
-inline constexpr char AlignMiddle[] = "MITTE";  // 0.5, either direction
-inline constexpr char AlignRight[] = "RECHTS";  // horizontal 1.0
-inline constexpr char AlignTop[] = "OBEN";      // vertical 0.0
-inline constexpr char AlignBottom[] = "UNTEN";  // vertical 1.0
+constexpr char AlignLeft[] = "LINKS";    // horizontal 0.0
+constexpr char AlignMiddle[] = "MITTE";  // 0.5, either direction
+constexpr char AlignRight[] = "RECHTS";  // horizontal 1.0
+constexpr char AlignTop[] = "OBEN";      // vertical 0.0
+constexpr char AlignBottom[] = "UNTEN";  // vertical 1.0
 int SetLabelAlignment(int window, int widget, const std::string& horizontal,
                       const std::string& vertical);
 
@@ -241,20 +242,20 @@ int ApplyWidgetProps(int window, int widget);
 // runs and other events are dispatched, which clears the event variables:
 // read what you need from them before you open one.
 
-inline constexpr int MessageInfo = 0;  // any other type too
-inline constexpr int MessageWarning = 1;
-inline constexpr int MessageQuestion = 2;
-inline constexpr int MessageError = 3;
-inline constexpr int ButtonsNone = 0;  // any other set too; only closing ends it
-inline constexpr int ButtonsOk = 1;
-inline constexpr int ButtonsClose = 2;
-inline constexpr int ButtonsCancel = 3;
-inline constexpr int ButtonsYesNo = 4;
-inline constexpr int ButtonsOkCancel = 5;
-inline constexpr int ResultOk = 1;
-inline constexpr int ResultNo = 2;
-inline constexpr int ResultCancel = 3;  // also Close, Escape and closing the window
-inline constexpr int ResultYes = 4;
+constexpr int MessageInfo = 0;  // any other type too
+constexpr int MessageWarning = 1;
+constexpr int MessageQuestion = 2;
+constexpr int MessageError = 3;
+constexpr int ButtonsNone = 0;  // any other set too; only closing ends it
+constexpr int ButtonsOk = 1;
+constexpr int ButtonsClose = 2;
+constexpr int ButtonsCancel = 3;
+constexpr int ButtonsYesNo = 4;
+constexpr int ButtonsOkCancel = 5;
+constexpr int ResultOk = 1;
+constexpr int ResultNo = 2;
+constexpr int ResultCancel = 3;  // also Close, Escape and closing the window
+constexpr int ResultYes = 4;
 
 // A message box transient for window (none when it is not open); the message
 // is shown literally ("%" stays "%").  Returns a Result code.
@@ -305,12 +306,12 @@ double TextToNumber(const std::string& text);  // "." or ","; &H/&O/&B; no numbe
 // While EventProcedure runs, the variables below describe the one signal
 // being dispatched; outside a dispatch they are "" and 0.
 
-inline constexpr char CloseEvent[] = "CLOSEBUTT";    // window manager's close; window stays
-inline constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
-inline constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
-inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
-inline constexpr char ClickEvent[] = "CLICK";  // button, check box, row, item, combo
-inline constexpr char KeyEvent[] = "KEY";      // a window's mnemonics changed
+constexpr char CloseEvent[] = "CLOSEBUTT";    // window manager's close; window stays
+constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
+constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
+constexpr char LostFocusEvent[] = "LOSTFOCUS";
+constexpr char ClickEvent[] = "CLICK";  // button, check box, row, item, combo
+constexpr char KeyEvent[] = "KEY";      // a window's mnemonics changed
 
 extern std::string EventName;   // one of the six names above
 extern int EventWindow;         // the WindowId, 0 for a signal of nothing registered
@@ -323,24 +324,24 @@ extern int EventActive;         // 1 while EventProcedure runs
 // The layer's own tables, global so that a program may read them; index 0 is
 // never used, entries are never released.  Programs need none of it.
 
-inline constexpr int MaxWindows = 50;
-inline constexpr int MaxWidgets = 200;      // per window
-inline constexpr int MaxMenuItems = 200;    // menu-bar entries per window
-inline constexpr int MaxOptionItems = 200;  // option-menu items per window
-inline constexpr int MaxPropsWidget = 100;  // widgets with an attribute record
+constexpr int MaxWindows = 50;
+constexpr int MaxWidgets = 200;      // per window
+constexpr int MaxMenuItems = 200;    // menu-bar entries per window
+constexpr int MaxOptionItems = 200;  // option-menu items per window
+constexpr int MaxPropsWidget = 100;  // widgets with an attribute record
 
 // The kind keywords that the creating operations store in WidgetKind.
-inline constexpr char KindText[] = "TEXT";
-inline constexpr char KindLabel[] = "LABEL";
-inline constexpr char KindButton[] = "BUTTON";
-inline constexpr char KindBorderBox[] = "BORDERBOX";
-inline constexpr char KindCheckBox[] = "CHECKBOX";
-inline constexpr char KindTextBlock[] = "TEXTBLOCK";
-inline constexpr char KindGridList[] = "GRIDLIST";
-inline constexpr char KindMenu[] = "MENU";
-inline constexpr char KindCombo[] = "COMBO";
-inline constexpr char KindImage[] = "IMAGE";
-inline constexpr char KindOptionMenu[] = "OPTIONMENU";
+constexpr char KindText[] = "TEXT";
+constexpr char KindLabel[] = "LABEL";
+constexpr char KindButton[] = "BUTTON";
+constexpr char KindBorderBox[] = "BORDERBOX";
+constexpr char KindCheckBox[] = "CHECKBOX";
+constexpr char KindTextBlock[] = "TEXTBLOCK";
+constexpr char KindGridList[] = "GRIDLIST";
+constexpr char KindMenu[] = "MENU";
+constexpr char KindCombo[] = "COMBO";
+constexpr char KindImage[] = "IMAGE";
+constexpr char KindOptionMenu[] = "OPTIONMENU";
 
 // Attributes that ApplyWidgetProps hands to GTK again.
 struct WidgetPropsRecord {

@@ -1,16 +1,19 @@
 # What the scripts share, sourced by them and by .ci/run: the Debian 12
 # packages the project needs, their installation, and the quiet build.
 
-# Building, testing and running the demo.
-# GTK 2 is the default build, GTK 3 the other one (-DFENSTER_GTK=3).
-BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev libxtst-dev
-                xvfb xdotool x11-utils locales desktop-file-utils"
+# Building, testing and running the demo; GTK 2 is the default build, GTK 3
+# the other one (-DFENSTER_GTK=3).  clang++ compiles gui/gui.h in the
+# header's test as g++ does, and builds the library beside g++'s in the
+# install test; cpack's Debian packages need dpkg-dev (dpkg-shlibdeps), and
+# their test lintian.
+BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
+                libxtst-dev xvfb xdotool x11-utils locales desktop-file-utils dpkg-dev lintian"
 # The headless Wayland compositor that the GTK 3 build's tests run on, and
 # the virtual keyboard its seat needs to give a window the focus.
 BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
-# The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
-# the targets where they are missing, so developers need not have them).
-FUZZ_PACKAGES="clang libclang-rt-14-dev"
+# The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
+# targets where it is missing, so developers need not have it).
+FUZZ_PACKAGES="libclang-rt-14-dev"
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with one apt-get update before; quiet when none is missing.

@@ -1,16 +1,18 @@
 # The library as a user installs and uses it, following the README: install
-# the build into a temporary prefix, build the examples from a copy outside
-# the tree once through the CMake package and once through pkg-config, and
-# run each program so built until its window maps.  CXXFLAGS and LDFLAGS
-# from the environment reach both builds, as they reach a user's.
+# each build named into one temporary prefix, then, for each, build the
+# examples from a copy outside the tree once through its CMake package and
+# once through its pkg-config module, with the compiler and flags of that
+# build (its build-flags.sh), and run each program so built until its window
+# maps.  A GTK 3 build installs under names of its own beside a GTK+ 2 one,
+# and each program must link the toolkit of the library it was built
+# against.  The library component alone installs no demo.
 #
-#   sh install_test.sh CMAKE CXX BUILD-DIR SOURCE-DIR CLOSE-REQUEST
+#   sh install_test.sh CMAKE SOURCE-DIR CLOSE-REQUEST BUILD-DIR...
 . "$(dirname "$0")/session.sh"
 cmake=$1
-cxx=$2
-build=$3
-source=$4
-CLOSE_REQUEST=$5
+source=$2
+CLOSE_REQUEST=$3
+shift 3
 prefix=$work/prefix
 examples="hallo gallery address"
 
@@ -22,41 +24,94 @@ run() {
 $(cat "$log")"
 }
 
-run install "$cmake" --install "$build" --prefix "$prefix"
-library=$(find "$prefix" -name libfenster-gui.a)
-[ -n "$library" ] || fail "no libfenster-gui.a installed"
-libdir=$(dirname "$library")
-for file in include/gui/gui.h bin/fenster-demo share/applications/fenster-demo.desktop \
-            share/icons/hicolor/32x32/apps/fenster-demo.png; do
-  [ -f "$prefix/$file" ] || fail "not installed: $file"
+# names GTK: the installed names of a build on that toolkit.
+names() {
+  case $1 in
+    2) layer=fenster-gui package=FensterGui toolkit=libgtk-x11-2.0.so.0 ;;
+    3) layer=fenster-gui-gtk3 package=FensterGuiGtk3 toolkit=libgtk-3.so.0 ;;
+    *) fail "no toolkit GTK $1" ;;
+  esac
+}
+
+# facts BUILD-DIR: the build's compiler, compile_flags, link_flags and gtk.
+facts() {
+  [ -f "$1/build-flags.sh" ] || fail "$1 has no build-flags.sh"
+  . "$1/build-flags.sh"
+}
+
+expect_files() {
+  for file in "$@"; do
+    [ -f "$prefix/$file" ] || fail "not installed: $file"
+  done
+}
+
+for build in "$@"; do
+  run install "$cmake" --install "$build" --prefix "$prefix"
 done
-for file in cmake/FensterGui/FensterGuiConfig.cmake pkgconfig/fenster-gui.pc; do
-  [ -f "$libdir/$file" ] || fail "not installed: $libdir/$file"
-done
-run desktop-entry desktop-file-validate "$prefix/share/applications/fenster-demo.desktop"
-# A PNG's width and height are the big-endian words at bytes 16 and 20.
-size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/32x32/apps/fenster-demo.png" | tr -s ' ')
-[ "$size" = " 0 0 0 32 0 0 0 32" ] || fail "the icon is not 32 x 32:$size"
+
+# The library component holds no part of the demo.
+run library-only "$cmake" --install "$1" --prefix "$work/library-only" --component library
+[ -z "$(cd "$work/library-only" && find . -path '*fenster-demo*')" ] ||
+  fail "the library component installs part of the demo: $(find "$work/library-only")"
 
 cp -R "$source/examples" "$work/examples"
+programs=""
+for build in "$@"; do
+  facts "$build"
+  names "$gtk"
+  libdir=$(dirname "$(find "$prefix" -name "lib$layer.a")")
+  [ "$libdir" != . ] || fail "no lib$layer.a installed"
+  libdir=${libdir#"$prefix"/}
+  expect_files "include/$layer/gui/gui.h" "$libdir/cmake/$package/${package}Config.cmake" \
+               "$libdir/pkgconfig/$layer.pc"
 
-# find_package(FensterGui) and FensterGui::fenster-gui, nothing else.
-run configure "$cmake" -S "$work/examples" -B "$work/by-package" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-run build "$cmake" --build "$work/by-package" -j 4
+  # find_package and FensterGui::<layer>, nothing else.
+  out=$work/gtk$gtk-by-package
+  run configure-gtk$gtk "$cmake" -S "$work/examples" -B "$out" -DFENSTER_GTK="$gtk" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+    -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$compile_flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$link_flags"
+  run build-gtk$gtk "$cmake" --build "$out" -j 4
 
-# pkg-config --cflags --libs fenster-gui, nothing else.
-mkdir "$work/by-pkg-config"
-flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs fenster-gui) ||
-  fail "pkg-config does not find fenster-gui"
-for example in $examples; do
-  # shellcheck disable=SC2086  # the flags are words
-  run "$example" "$cxx" ${CXXFLAGS:-} -o "$work/by-pkg-config/$example" \
-    "$work/examples/$example.cpp" $flags ${LDFLAGS:-}
+  # pkg-config --cflags --libs <layer>, nothing else.
+  out=$work/gtk$gtk-by-pkg-config
+  mkdir "$out"
+  flags=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs "$layer") ||
+    fail "pkg-config does not find $layer"
+  for example in $examples; do
+    # shellcheck disable=SC2086  # the flags are words
+    run "gtk$gtk-$example" "$compiler" $compile_flags -o "$out/$example" \
+      "$work/examples/$example.cpp" $flags $link_flags
+  done
+
+  for way in by-package by-pkg-config; do
+    for example in $examples; do
+      program=gtk$gtk-$way/$example
+      readelf -d "$work/$program" | grep -qF "[$toolkit]" ||
+        fail "$program does not link $toolkit"
+      programs="$programs $program"
+    done
+  done
+
+  if [ -x "$build/fenster-demo" ]; then
+    expect_files bin/fenster-demo share/applications/fenster-demo.desktop \
+                 share/icons/hicolor/32x32/apps/fenster-demo.png share/man/man1/fenster-demo.1.gz
+  fi
 done
 
+# Nothing lands in the generic include/gui/ of the prefix.
+[ ! -e "$prefix/include/gui" ] || fail "a header was installed into include/gui/"
+
+if [ -f "$prefix/share/applications/fenster-demo.desktop" ]; then
+  run desktop-entry desktop-file-validate "$prefix/share/applications/fenster-demo.desktop"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  size=$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/32x32/apps/fenster-demo.png" |
+         tr -s ' ')
+  [ "$size" = " 0 0 0 32 0 0 0 32" ] || fail "the icon is not 32 x 32:$size"
+fi
+
 start_display
-for program in $(for e in $examples; do echo "by-package/$e by-pkg-config/$e"; done); do
+for program in $programs; do
   name=$(echo "$program" | tr / -)
   start "$name" "$work/$program"
   pid=$started
