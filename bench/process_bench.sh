@@ -1,6 +1,7 @@
 #!/bin/sh
-# The demo against the same two windows written straight on GTK 2
-# (bench/reference/), run alternately A B A B on one private Xvfb.  Each run
+# The demo against the same two windows written straight on GTK
+# (bench/reference/), both of one build (GTK 2's in build/, GTK 3's in
+# build-gtk3/), run alternately A B A B on one private Xvfb.  Each run
 # is timed by bench-process_probe, which watches the X connection and the
 # program's stdout pipe and sends the click through XTest:
 #   map      exec -> main window mapped
@@ -12,15 +13,17 @@
 # FENSTER_REFERENCE names another program in the reference's place, such as
 # an older build of the demo (an absolute path).  With GTK_MODULES=gail both
 # run with GTK 2's accessibility module.
-# Not a test.  Usage: sh bench/process_bench.sh [RUNS]   (default 9)
+# Not a test.  Usage: sh bench/process_bench.sh [RUNS [BUILD]]
+# (default 9 runs of build/; sh bench/process_bench.sh 9 build-gtk3 for GTK 3)
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-9}
+build=${2:-build}
 
-demo=build/fenster-demo
-reference=${FENSTER_REFERENCE:-build/bench/bench-reference}
-probe=build/bench/bench-process_probe
-layout=build/tools/fenster-layout
+demo=$build/fenster-demo
+reference=${FENSTER_REFERENCE:-$build/bench/bench-reference}
+probe=$build/bench/bench-process_probe
+layout=$build/tools/fenster-layout
 for program in "$demo" "$reference" "$probe" "$layout"; do
   [ -x "$program" ] || { echo "no $program: build first (sh scripts/setup.sh)" >&2; exit 1; }
 done
@@ -46,6 +49,9 @@ until [ -s "$work/display" ]; do
 done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY NO_AT_BRIDGE=1
+# GTK 3 would take a Wayland display of the caller's before X.
+export GDK_BACKEND=x11
+unset WAYLAND_DISPLAY
 
 one_run() {  # name program
   "$probe" "Mein 1.Fenster" "$COUNTER_BUTTON_CENTRE_X" "$COUNTER_BUTTON_CENTRE_Y" "$2" >>"$work/$1"
@@ -65,7 +71,7 @@ median() {  # file column
     END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "medians of $runs runs each, alternating, on one Xvfb"
+echo "$build: medians of $runs runs each, alternating, on one Xvfb"
 printf '%-42s %9s %9s %9s\n' figure demo reference demo/ref
 column=1
 for figure in "exec -> main window mapped (ms)" "exec -> first time line (ms)" \

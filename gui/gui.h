@@ -1,5 +1,9 @@
-// fenster-gui: a compact GUI layer over GTK+ 2.  This header is its whole
-// interface and its contract; it needs no GTK header.
+// fenster-gui: a compact GUI layer over GTK+ 2, or GTK 3 when it is built
+// with -DFENSTER_GTK=3.  This header is its whole interface and its contract
+// on both; it needs no GTK header, and a program compiles unchanged against
+// either build, as C++11 or any later standard (the library is built as
+// C++17).  What a GTK 3 build does differently is listed in its own section,
+// "On GTK 3".
 //
 // Index
 //   Version, GTK's types                  Texts and their encoding
@@ -8,8 +12,8 @@
 //   Accessibility
 //   Dialogs and file tests                Widget values and numbers
 //   Events, posted events, timers         The registry and the dispatch
-//   The driver channel (the test kit's)   Global names
-//   Refusal lines
+//   The driver channel (the test kit's)   On GTK 3
+//   Global names                          Refusal lines
 //
 // Rules for every operation:
 // - A window is a WindowId (1..50), a widget a WidgetId (1..200) within its
@@ -89,9 +93,9 @@ typedef int gint;
 // to it (a file name holding one names no file).  ConvertText and ReplaceAll
 // keep NUL bytes.
 
-inline constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
-inline constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
-inline constexpr char EncodingCp437[] = "437";        // code page 437 (ConvertText only)
+constexpr char EncodingIso8859[] = "ISO8859";  // ISO-8859-15, the default
+constexpr char EncodingUtf8[] = "UTF8";        // UTF-8
+constexpr char EncodingCp437[] = "437";        // code page 437 (ConvertText only)
 
 // EncodingIso8859 or EncodingUtf8 for the texts of every later call; call it
 // first.  -1 when set; any other text (also "UTF-8", "utf8") is refused with
@@ -207,10 +211,10 @@ int AddButton(int window, int x, int y, int width, int height, const std::string
 // nothing; no events.  text is its title, or one of these untitled styles
 // ("$STYLE:" followed by anything else: untitled, GTK's default shadow, with
 // a line on stderr).
-inline constexpr char StyleSunken[] = "$STYLE:DOWN";
-inline constexpr char StyleRaised[] = "$STYLE:TOP";
-inline constexpr char StyleEtchedIn[] = "$STYLE:+DOWN";
-inline constexpr char StyleEtchedOut[] = "$STYLE:+TOP";
+constexpr char StyleSunken[] = "$STYLE:DOWN";
+constexpr char StyleRaised[] = "$STYLE:TOP";
+constexpr char StyleEtchedIn[] = "$STYLE:+DOWN";
+constexpr char StyleEtchedOut[] = "$STYLE:+TOP";
 int AddBorderBox(int window, int x, int y, int width, int height, const std::string& text);
 
 // Check box (KindCheckBox): note the state before the caption.  Created
@@ -220,8 +224,8 @@ int AddBorderBox(int window, int x, int y, int width, int height, const std::str
 // state, also by SetWidgetValue, is a ClickEvent; creation is none.
 // SetWidgetValue's change is dispatched at once, nested in the caller's
 // dispatch (see SetWidgetValue).
-inline constexpr char CheckBoxTicked[] = "1";  // also what GetWidgetValue gives
-inline constexpr char CheckBoxCleared[] = "0";
+constexpr char CheckBoxTicked[] = "1";  // also what GetWidgetValue gives
+constexpr char CheckBoxCleared[] = "0";
 int AddCheckBox(int window, int x, int y, int width, int height, const std::string& state,
                 const std::string& text);
 
@@ -268,8 +272,8 @@ int ClearComboBox(int window, int widget);  // empties the list and the field
 // XPM lines; no events.  A file that cannot be read (SetWindowIcon says
 // which can) shows GTK's broken image, as it does in a picture button.  A negative
 // width or height other than ImageOwnSize counts as ImageOwnSize.
-inline constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
-inline constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
+constexpr int ImageOwnSize = -1;  // AddImage width or height: both from the picture
+constexpr int ImageResize = 1;    // SetImage resize: adopt the new picture's size
 int AddImage(int window, int x, int y, int width, int height, const std::string& file,
              const std::vector<std::string>& xpm);
 // Any resize other than exactly ImageResize keeps the size request.
@@ -299,11 +303,11 @@ int SetTooltip(int window, int widget, const std::string& text);
 // Places a LABEL's text (other kinds are refused).  Any other word counts as
 // AlignLeft or AlignTop, with a line on stderr.  The label's stored XAlign
 // does not change.
-inline constexpr char AlignLeft[] = "LINKS";    // horizontal 0.0
-inline constexpr char AlignMiddle[] = "MITTE";  // 0.5, either direction
-inline constexpr char AlignRight[] = "RECHTS";  // horizontal 1.0
-inline constexpr char AlignTop[] = "OBEN";      // vertical 0.0
-inline constexpr char AlignBottom[] = "UNTEN";  // vertical 1.0
+constexpr char AlignLeft[] = "LINKS";    // horizontal 0.0
+constexpr char AlignMiddle[] = "MITTE";  // 0.5, either direction
+constexpr char AlignRight[] = "RECHTS";  // horizontal 1.0
+constexpr char AlignTop[] = "OBEN";      // vertical 0.0
+constexpr char AlignBottom[] = "UNTEN";  // vertical 1.0
 int SetLabelAlignment(int window, int widget, const std::string& horizontal,
                       const std::string& vertical);
 
@@ -383,11 +387,6 @@ int SetAccessibleName(int window, int widget, const std::string& name);
 int SetAccessibleDescription(int window, int widget, const std::string& description);
 
 // ---- Dialogs and file tests ---------------------------------------------------
-// Both dialogs block in GTK's nested loop until answered; meanwhile the tick
-// runs and other events are dispatched, which clears the event variables:
-// read what you need from them before you open one.
-
-// ---- Dialogs and file tests ---------------------------------------------------
 // Both dialogs block in GTK's nested loop until answered.  Meanwhile the
 // tick, the timers and posted events run, and signals of other widgets and of
 // the dialog itself are dispatched, each event in a dispatch nested in the
@@ -397,20 +396,20 @@ int SetAccessibleDescription(int window, int widget, const std::string& descript
 // runs) whenever one happened: read what you need from them before you open
 // a dialog.
 
-inline constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
-inline constexpr int MessageWarning = 1;
-inline constexpr int MessageQuestion = 2;
-inline constexpr int MessageError = 3;
-inline constexpr int ButtonsNone = 0;  // only closing ends it; any other set too, with a line
-inline constexpr int ButtonsOk = 1;
-inline constexpr int ButtonsClose = 2;
-inline constexpr int ButtonsCancel = 3;
-inline constexpr int ButtonsYesNo = 4;
-inline constexpr int ButtonsOkCancel = 5;
-inline constexpr int ResultOk = 1;
-inline constexpr int ResultNo = 2;
-inline constexpr int ResultCancel = 3;  // also Close, Escape and closing the window
-inline constexpr int ResultYes = 4;
+constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
+constexpr int MessageWarning = 1;
+constexpr int MessageQuestion = 2;
+constexpr int MessageError = 3;
+constexpr int ButtonsNone = 0;  // only closing ends it; any other set too, with a line
+constexpr int ButtonsOk = 1;
+constexpr int ButtonsClose = 2;
+constexpr int ButtonsCancel = 3;
+constexpr int ButtonsYesNo = 4;
+constexpr int ButtonsOkCancel = 5;
+constexpr int ResultOk = 1;
+constexpr int ResultNo = 2;
+constexpr int ResultCancel = 3;  // also Close, Escape and closing the window
+constexpr int ResultYes = 4;
 
 // A message box transient for window (0: none); the message is shown
 // literally ("%" stays "%").  Returns a Result code (ResultCancel when
@@ -486,14 +485,14 @@ double TextToNumber(const std::string& text);
 // (in a dialog's loop, in SetWidgetValue of a check box), and the inner one
 // clears the variables for the outer one too: see those two.
 
-inline constexpr char CloseEvent[] = "CLOSEBUTT";    // close request (window stays); destroyed
-inline constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
-inline constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
-inline constexpr char LostFocusEvent[] = "LOSTFOCUS";
-inline constexpr char ClickEvent[] = "CLICK";  // button, check box, row, item, combo
-inline constexpr char KeyEvent[] = "KEY";      // a window's mnemonics changed
-inline constexpr char UserEvent[] = "USER";    // posted by PostEvent
-inline constexpr char TimerEvent[] = "TIMER";  // a timer of AddTimer expired
+constexpr char CloseEvent[] = "CLOSEBUTT";    // close request (window stays); destroyed
+constexpr char KeyEnterEvent[] = "KEYENTER";  // Enter in a text field
+constexpr char GotFocusEvent[] = "GOTFOCUS";  // a window or text field
+constexpr char LostFocusEvent[] = "LOSTFOCUS";
+constexpr char ClickEvent[] = "CLICK";  // button, check box, row, item, combo
+constexpr char KeyEvent[] = "KEY";      // a window's mnemonics changed
+constexpr char UserEvent[] = "USER";    // posted by PostEvent
+constexpr char TimerEvent[] = "TIMER";  // a timer of AddTimer expired
 
 extern std::string EventName;   // one of the eight names above
 extern int EventWindow;         // the WindowId, 0 for a signal of nothing registered
@@ -522,7 +521,7 @@ int PostEvent(int window, int widget, const std::string& value);
 // dialog is open.  While the event procedure of a timer's event waits in a
 // dialog, that timer's expiries wait for it.
 
-inline constexpr int MaxTimers = 100;  // running at once
+constexpr int MaxTimers = 100;  // running at once
 
 // A timer that expires every milliseconds (1 or more) from now on.  Returns
 // its number: from 1, in order, each handed out once for the whole run; 0
@@ -537,24 +536,24 @@ int RemoveTimer(int timer);
 // never used, entries are never released, but those of a window that GTK
 // destroyed are cleared (its WindowHandle is null).  Programs need none of it.
 
-inline constexpr int MaxWindows = 50;
-inline constexpr int MaxWidgets = 200;      // per window
-inline constexpr int MaxMenuItems = 200;    // menu-bar entries per window
-inline constexpr int MaxOptionItems = 200;  // option-menu items per window
-inline constexpr int MaxPropsWidget = 100;  // widgets with an attribute record
+constexpr int MaxWindows = 50;
+constexpr int MaxWidgets = 200;      // per window
+constexpr int MaxMenuItems = 200;    // menu-bar entries per window
+constexpr int MaxOptionItems = 200;  // option-menu items per window
+constexpr int MaxPropsWidget = 100;  // widgets with an attribute record
 
 // The kind keywords that the creating operations store in WidgetKind.
-inline constexpr char KindText[] = "TEXT";
-inline constexpr char KindLabel[] = "LABEL";
-inline constexpr char KindButton[] = "BUTTON";
-inline constexpr char KindBorderBox[] = "BORDERBOX";
-inline constexpr char KindCheckBox[] = "CHECKBOX";
-inline constexpr char KindTextBlock[] = "TEXTBLOCK";
-inline constexpr char KindGridList[] = "GRIDLIST";
-inline constexpr char KindMenu[] = "MENU";
-inline constexpr char KindCombo[] = "COMBO";
-inline constexpr char KindImage[] = "IMAGE";
-inline constexpr char KindOptionMenu[] = "OPTIONMENU";
+constexpr char KindText[] = "TEXT";
+constexpr char KindLabel[] = "LABEL";
+constexpr char KindButton[] = "BUTTON";
+constexpr char KindBorderBox[] = "BORDERBOX";
+constexpr char KindCheckBox[] = "CHECKBOX";
+constexpr char KindTextBlock[] = "TEXTBLOCK";
+constexpr char KindGridList[] = "GRIDLIST";
+constexpr char KindMenu[] = "MENU";
+constexpr char KindCombo[] = "COMBO";
+constexpr char KindImage[] = "IMAGE";
+constexpr char KindOptionMenu[] = "OPTIONMENU";
 
 // Attributes that ApplyWidgetProps hands to GTK again.
 struct WidgetPropsRecord {
@@ -618,6 +617,55 @@ int DispatchEvent(gpointer first, gpointer second);
 // variable there is no channel: the layer never listens on a path or a port,
 // and no other process can reach it.  A request the program refuses gets an
 // error reply and changes nothing.  The program needs no call for any of it.
+// ---- On GTK 3 -----------------------------------------------------------------
+// GTK 3 removed GtkCombo, GtkOptionMenu, GtkCList, the old GtkTree,
+// GtkTooltips and GtkFileSelection.  A GTK 3 build makes each of these kinds
+// from GTK 3's own widgets, and runs on X and, natively, on Wayland; the
+// operations, event names, numbers and values above hold as they are, except:
+//
+// - Sizes: a widget is never smaller than GTK 3's theme makes it.  A size
+//   request below that (with Adwaita: 34 pixels for the height of a text
+//   field, a combo box or a button) gives the theme's size, a request of 0
+//   pixels gives 1, and a label, button or check box is wide enough for its
+//   whole text, where GTK 2 cuts the text off.  Text fields and combo boxes
+//   do take a narrower width than GTK 3's usual 150 pixels.
+// - COMBO: a GtkComboBoxText with an entry (WidgetHandle); its list drops
+//   down as a menu.
+// - OPTIONMENU: a menu button (GtkMenuButton, WidgetHandle) showing the
+//   chosen text with an arrow at its right.  Its menu drops down below it
+//   (GTK 2's opens over it, at the chosen item), with the chosen item
+//   selected.  An item activated in any way becomes the chosen one.
+// - GRIDLIST: a GtkTreeView (WidgetHandle) over a list store, in the
+//   scrolled window.  One row at a time is selected.
+// - The tree demo: one GtkTreeView over a tree store in the scrolled window,
+//   which holds one selection for the whole tree (GTK 2: one sub-item per
+//   subtree).  Selecting a sub-item still raises two CLICKs naming nothing,
+//   as GTK 2's sub-item and subtree do.  The trace's formats and order are
+//   the same; its addresses name the tree view as the root tree, a
+//   GtkTreeRowReference for each item and sub-item, and for each subtree a
+//   GtkTreeModelFilter whose root is its item.
+// - SetTooltip: each widget holds its own tooltip; there is no group.
+// - ChooseFile: a GtkFileChooserDialog in save mode, whose name field holds
+//   the pattern (which also filters the list of files) and whose OK button
+//   confirms a file whether or not it exists.  It belongs to the window
+//   given, when that one is open (GTK 3 expects every dialog to belong to a
+//   window).  A directory confirmed in it is opened, never returned, so the
+//   result is never a directory.  Its answer OK raises the one CLICK of its
+//   OK button (GTK 3's dialog presses the button again once it has checked
+//   the name), and its destruction one more.  It keeps its settings (the
+//   size, the columns) with GSettings: without a session bus for dconf,
+//   GSETTINGS_BACKEND=memory keeps it from warning.
+// - On Wayland (GDK_BACKEND=wayland, or a Wayland session): no client places
+//   its own windows, so OpenWindow's x and y are ignored there, silently,
+//   and the compositor places the window (its size is kept).  GetScreenSize
+//   gives the size that the monitors cover together (with one monitor, its
+//   size), in logical pixels.  A window's icon shows only where the
+//   compositor shows icons of windows.  GotFocusEvent and LostFocusEvent
+//   follow the keyboard focus that the compositor gives its seat.
+// - HiDPI: with GDK_SCALE=2 on X (on Wayland: an output's scale of 2) every
+//   window and widget is twice its size in device pixels, and texts are
+//   drawn at that resolution.  Positions, sizes and GetScreenSize stay in
+//   logical pixels (a 2560 x 1600 screen at scale 2 is 1280 x 800).
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library

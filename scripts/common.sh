@@ -1,13 +1,21 @@
 # What the scripts share, sourced by them and by .ci/run: the Debian 12
 # packages the project needs, their installation, and the quiet build.
 
-# Building, testing and running the demo; libgail-common is GTK 2's
-# accessibility module GAIL, which the tests of accessible names load.
-BUILD_PACKAGES="cmake g++ make pkg-config libgtk2.0-dev libgtest-dev libxtst-dev xvfb
-                x11-utils locales desktop-file-utils strace libgail-common"
-# The fuzz targets only: clang and its libFuzzer runtime (fuzz/run.sh skips
-# the targets where they are missing, so developers need not have them).
-FUZZ_PACKAGES="clang libclang-rt-14-dev"
+# Building, testing and running the demo; GTK 2 is the default build, GTK 3
+# the other one (-DFENSTER_GTK=3).  clang++ compiles gui/gui.h in the
+# header's test as g++ does, and builds the library beside g++'s in the
+# install test; cpack's Debian packages need dpkg-dev (dpkg-shlibdeps), and
+# their test lintian.  libgail-common is GTK 2's accessibility module GAIL,
+# which the tests of accessible names load.
+BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
+                libxtst-dev xvfb x11-utils locales desktop-file-utils strace libgail-common
+                dpkg-dev lintian"
+# The headless Wayland compositor that the GTK 3 build's tests run on, and
+# the virtual keyboard its seat needs to give a window the focus.
+BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
+# The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
+# targets where it is missing, so developers need not have it).
+FUZZ_PACKAGES="libclang-rt-14-dev"
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with one apt-get update before; quiet when none is missing.
@@ -28,6 +36,12 @@ install_missing() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+# build_dir PREFIX TOOLKIT: where a build of that GTK (2 or 3) goes: PREFIX
+# for GTK 2, the default, and PREFIX-gtk3 for GTK 3.
+build_dir() {
+  if [ "$2" = 2 ]; then echo "$1"; else echo "$1-gtk$2"; fi
 }
 
 # build_into DIR LABEL [CMAKE-OPTION...]: configures and builds the project

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Builds what is needed and saves a picture of the demo's main window, taken
-# on a private Xvfb, as docs/main-window.png.
+# Builds what is needed and saves a picture of the demo's main window on
+# each toolkit, taken on a private Xvfb: docs/main-window.png (GTK 2, from
+# build/) and docs/main-window-gtk3.png (GTK 3, from build-gtk3/).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+sh scripts/setup.sh 2 3
 mkdir -p docs
 build/tools/fenster-screenshot docs/main-window.png
-echo "docs/main-window.png"
+build-gtk3/tools/fenster-screenshot docs/main-window-gtk3.png
+echo "docs/main-window.png docs/main-window-gtk3.png"

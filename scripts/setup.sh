@@ -1,10 +1,13 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building and testing need, if any is
-# missing, then configures and builds into build/.  Quiet when there is
-# nothing to install; shows the build's log only when it fails.
+# missing, then configures and builds: on GTK 2 into build/, and with the
+# argument "3" (or "2 3") on GTK 3 into build-gtk3/ as well.  Quiet when
+# there is nothing to install; shows a build's log only when it fails.
 set -eu
 cd "$(dirname "$0")/.."
 
 . scripts/common.sh
 install_missing $BUILD_PACKAGES
-build_into build "Build" -S .
+for toolkit in ${*:-2}; do
+  build_into "$(build_dir build "$toolkit")" "Build (GTK $toolkit)" -S . -DFENSTER_GTK="$toolkit"
+done

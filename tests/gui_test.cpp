@@ -53,7 +53,7 @@ TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
       {[&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button])); }, ClickEvent},
       {[&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent},
   };
-  ShowWindow(window);
+  ShowOnScreen(window);
   for (const auto& [act, name] : raised) {
     RecordedEvents.clear();
     act();
@@ -87,8 +87,7 @@ TEST_F(HeaderNames, PositionWordsPlaceALabel) {
                {AlignRight, AlignBottom, 1.0f, 1.0f}};
   for (const auto& c : cases) {
     SetLabelAlignment(window, label, c.horizontal, c.vertical);
-    float x = -1, y = -1;
-    gtk_misc_get_alignment(GTK_MISC(WidgetHandle[window][label]), &x, &y);
+    auto [x, y] = TextAlignmentOf(WidgetHandle[window][label]);
     EXPECT_EQ(x, c.x) << c.horizontal;
     EXPECT_EQ(y, c.y) << c.vertical;
   }

@@ -1,8 +1,11 @@
-// The layering of gui/.  The core stands below the kinds, dialogs and files:
-// this program is linked from the core's objects alone, so a call from the
-// core up into them fails its link, and the test below finds an include of
-// theirs.  The GTK 2 types that GTK 3 removed each stay in the one source of
-// their kind or dialog, which a GTK 3 build can then replace.
+// The layering of gui/, and of the tests' reading of GTK.  The core stands
+// below the kinds, dialogs and files: this program is linked from the core's
+// objects alone, so a call from the core up into them fails its link, and
+// the test below finds an include of theirs.  The GTK 2 types that GTK 3
+// removed each stay in the one source of their kind or dialog, which has its
+// GTK 3 twin in gtk3/ beside it, and in the tests' seam; the calls that GTK 3
+// renamed or dropped, and every question of which GTK the build is on, stay
+// in the compatibility header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,13 +24,26 @@ namespace fs = std::filesystem;
 
 struct Line {
   std::string where;  // path relative to gui/, and the line's number
-  std::string text;
+  std::string text;   // the code, without a comment at its end
 };
 
-// Every line of the sources under gui/dir ("" for all of gui/).
-std::vector<Line> LinesUnder(const std::string& dir) {
+// The line up to a "//" that begins a comment.  Comments may name anything.
+std::string CodeOf(const std::string& text) {
+  bool quoted = false;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '"')
+      quoted = !quoted;
+    else if (!quoted && text[i] == '/' && text[i + 1] == '/')
+      return text.substr(0, i);
+  }
+  return text;
+}
+
+// Every line of the sources under root/dir, named relative to root.
+std::vector<Line> LinesUnder(const fs::path& root, const std::string& dir = "") {
   std::vector<Line> lines;
-  const fs::path root = FENSTER_GUI_DIR;
   for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
     std::string extension = entry.path().extension();
     if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
@@ -35,16 +51,16 @@ std::vector<Line> LinesUnder(const std::string& dir) {
     std::string text;
     for (int number = 1; std::getline(in, text); ++number)
       lines.push_back(
-          {fs::relative(entry.path(), root).string() + ":" + std::to_string(number), text});
+          {fs::relative(entry.path(), root).string() + ":" + std::to_string(number), CodeOf(text)});
   }
   return lines;
 }
 
 TEST(Layering, TheCoreIncludesNothingAboveIt) {
-  std::vector<Line> core = LinesUnder("core");
+  std::vector<Line> core = LinesUnder(FENSTER_GUI_DIR, "core");
   ASSERT_FALSE(core.empty());
   for (const char* beside : {"channel", "accessible"}) {  // linked with the core
-    std::vector<Line> lines = LinesUnder(beside);
+    std::vector<Line> lines = LinesUnder(FENSTER_GUI_DIR, beside);
     core.insert(core.end(), lines.begin(), lines.end());
   }
   for (const Line& line : core)
@@ -52,6 +68,16 @@ TEST(Layering, TheCoreIncludesNothingAboveIt) {
       std::string include = std::string("#include \"gui/") + above + "/";
       EXPECT_EQ(line.text.find(include), std::string::npos) << line.where << ": " << line.text;
     }
+}
+
+bool InFile(const Line& line, const std::string& file) {
+  return line.where.compare(0, file.size() + 1, file + ":") == 0;
+}
+
+// dir/gtk3/name for dir/name.
+std::string Gtk3Twin(const std::string& home) {
+  fs::path path = home;
+  return (path.parent_path() / "gtk3" / path.filename()).string();
 }
 
 // The identifiers of a line: runs of letters, digits and underscores.
@@ -88,49 +114,117 @@ struct RemovedType {
   }
 };
 
+const RemovedType RemovedTypes[] = {
+    {"GtkCombo",
+     {"GtkCombo", "GTK_COMBO", "GTK_IS_COMBO", "gtk_combo_*"},
+     {"gtk_combo_box*"},
+     "widgets/combo_box.cpp"},
+    {"GtkOptionMenu",
+     {"GtkOptionMenu", "GTK_OPTION_MENU", "GTK_IS_OPTION_MENU", "gtk_option_menu_*"},
+     {},
+     "widgets/option_menu.cpp"},
+    {"GtkCList",
+     {"GtkCList*", "GTK_CLIST*", "GTK_IS_CLIST", "gtk_clist_*"},
+     {},
+     "widgets/grid_list.cpp"},
+    {"GtkTree",
+     {"GtkTree", "GtkTreeItem", "GTK_TREE", "GTK_TREE_ITEM*", "GTK_IS_TREE", "GTK_IS_TREE_ITEM",
+      "GTK_TREE_VIEW_LINE", "GTK_TREE_VIEW_ITEM", "GTK_ENABLE_BROKEN", "gtk_tree_*"},
+     {"gtk_tree_view*", "gtk_tree_model*", "gtk_tree_store*", "gtk_tree_path*", "gtk_tree_iter*",
+      "gtk_tree_selection*", "gtk_tree_row*"},
+     "widgets/tree_demo.cpp"},
+    {"GtkTooltips",
+     {"GtkTooltips*", "GTK_TOOLTIPS", "GTK_IS_TOOLTIPS", "gtk_tooltips_*"},
+     {},
+     "widgets/tooltip.cpp"},
+    {"GtkFileSelection",
+     {"GtkFileSelection", "GTK_FILE_SELECTION", "GTK_IS_FILE_SELECTION", "gtk_file_selection_*"},
+     {},
+     "dialogs/file_selection.cpp"},
+};
+
 TEST(Layering, EachRemovedGtk2TypeLivesInTheSourceOfItsKind) {
-  const RemovedType removed[] = {
-      {"GtkCombo",
-       {"GtkCombo", "GTK_COMBO", "GTK_IS_COMBO", "gtk_combo_*"},
-       {"gtk_combo_box*"},
-       "widgets/combo_box.cpp"},
-      {"GtkOptionMenu",
-       {"GtkOptionMenu", "GTK_OPTION_MENU", "GTK_IS_OPTION_MENU", "gtk_option_menu_*"},
-       {},
-       "widgets/option_menu.cpp"},
-      {"GtkCList",
-       {"GtkCList*", "GTK_CLIST*", "GTK_IS_CLIST", "gtk_clist_*"},
-       {},
-       "widgets/grid_list.cpp"},
-      {"GtkTree",
-       {"GtkTree", "GtkTreeItem", "GTK_TREE", "GTK_TREE_ITEM*", "GTK_IS_TREE", "GTK_IS_TREE_ITEM",
-        "GTK_TREE_VIEW_LINE", "GTK_TREE_VIEW_ITEM", "GTK_ENABLE_BROKEN", "gtk_tree_*"},
-       {"gtk_tree_view*", "gtk_tree_model*", "gtk_tree_store*", "gtk_tree_path*", "gtk_tree_iter*",
-        "gtk_tree_selection*", "gtk_tree_row*"},
-       "widgets/tree_demo.cpp"},
-      {"GtkTooltips",
-       {"GtkTooltips*", "GTK_TOOLTIPS", "GTK_IS_TOOLTIPS", "gtk_tooltips_*"},
-       {},
-       "widgets/attributes.cpp"},
-      {"GtkFileSelection",
-       {"GtkFileSelection", "GTK_FILE_SELECTION", "GTK_IS_FILE_SELECTION", "gtk_file_selection_*"},
-       {},
-       "dialogs/file_dialog.cpp"},
-  };
-  std::vector<Line> all = LinesUnder("");
-  for (const RemovedType& type : removed) {
+  std::vector<Line> all = LinesUnder(FENSTER_GUI_DIR);
+  for (const RemovedType& type : RemovedTypes) {
     bool atHome = false;
     for (const Line& line : all) {
       std::vector<std::string> ids = Identifiers(line.text);
       if (std::none_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); }))
         continue;
-      bool home = line.where.compare(0, type.home.size() + 1, type.home + ":") == 0;
+      bool home = InFile(line, type.home);
       atHome = atHome || home;
       EXPECT_TRUE(home) << type.type << " outside " << type.home << ": " << line.where << ": "
                         << line.text;
     }
     EXPECT_TRUE(atHome) << type.type << " not found in " << type.home;
+    EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_GUI_DIR) / Gtk3Twin(type.home)))
+        << type.type << ": no GTK 3 twin " << Gtk3Twin(type.home);
   }
+}
+
+// The tests read the removed types through their seam alone: what
+// tests/support/toolkit.cpp, and its GTK 3 twin, define.
+TEST(Layering, TheTestsReachTheRemovedTypesThroughTheirSeamOnly) {
+  const std::string seam = "support/toolkit.cpp";
+  for (const Line& line : LinesUnder(FENSTER_TESTS_DIR)) {
+    if (InFile(line, "layering_test.cpp")) continue;  // names them to look for them
+    std::vector<std::string> ids = Identifiers(line.text);
+    for (const RemovedType& type : RemovedTypes) {
+      if (std::none_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); }))
+        continue;
+      EXPECT_TRUE(InFile(line, seam))
+          << type.type << " outside " << seam << ": " << line.where << ": " << line.text;
+    }
+  }
+  EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_TESTS_DIR) / Gtk3Twin(seam)));
+}
+
+// Every source in a gtk3/ folder is the twin of one beside the folder (the
+// build takes it in that one's place), or a header that only twins include.
+TEST(Layering, EveryGtk3SourceIsATwin) {
+  for (const auto& entry : fs::recursive_directory_iterator(FENSTER_GUI_DIR)) {
+    fs::path path = entry.path();
+    if (path.parent_path().filename() != "gtk3" || path.extension() != ".cpp") continue;
+    fs::path gtk2 = path.parent_path().parent_path() / path.filename();
+    EXPECT_TRUE(fs::is_regular_file(gtk2)) << path << " has no GTK 2 source " << gtk2;
+  }
+}
+
+TEST(Layering, OnlyTheCompatibilityHeaderAsksForTheToolkit) {
+  const std::string compat = "core/gtk_compat.h";
+  // GTK 2's names that GTK 3 renamed or dropped, as the shared sources would
+  // call them, and the questions of which GTK the build is on.
+  const std::vector<std::string> names = {"GTK_CHECK_VERSION",
+                                          "GTK_MAJOR_VERSION",
+                                          "gtk_signal_connect_full",
+                                          "GTK_OBJECT",
+                                          "gtk_timeout_add",
+                                          "gtk_widget_set_usize",
+                                          "gtk_vbox_new",
+                                          "gtk_hbox_new",
+                                          "GTK_IS_HBOX",
+                                          "GTK_IS_VBOX",
+                                          "GTK_STOCK_*",
+                                          "gtk_image_set_from_stock",
+                                          "gtk_misc_set_alignment",
+                                          "gdk_screen_get_width",
+                                          "gdk_screen_get_height",
+                                          "gtk_entry_new_with_max_length",
+                                          "gtk_entry_set_editable"};
+  bool asked = false;
+  for (const Line& line : LinesUnder(FENSTER_GUI_DIR)) {
+    std::vector<std::string> ids = Identifiers(line.text);
+    bool named = line.text.find("\"size-request\"") != std::string::npos ||
+                 std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
+                   return std::any_of(names.begin(), names.end(),
+                                      [&](const std::string& name) { return Matches(id, name); });
+                 });
+    if (!named) continue;
+    asked = asked || InFile(line, compat);
+    EXPECT_TRUE(InFile(line, compat))
+        << "outside " << compat << ": " << line.where << ": " << line.text;
+  }
+  EXPECT_TRUE(asked) << compat << " names none of them";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-/* The demo's two windows, clock and counter written straight on GTK 2, as a
+/* The demo's two windows, clock and counter written straight on GTK, as a
  * GTK programmer would write them without the layer: the yardstick of
- * bench/process_bench.sh.  Same texts and standard output as fenster-demo:
+ * bench/process_bench.sh.  What GTK 2 and GTK 3 name differently is in
+ * widgets.h, one source per toolkit.  Same texts and standard output as fenster-demo:
  * the menu listing, a time line hh:mm:ss at the first tick and at every new
  * minute, and the lines 1 to 10000 of a counter run.  The positions and the
  * icon are the demo's own, read from app/layout.h, a C++ header, and
@@ -21,6 +22,7 @@
 
 #include "app/icon.xpm"
 #include "app/layout.h"
+#include "bench/reference/widgets.h"
 
 static GdkPixbuf* icon;
 static GtkWidget* second_window;
@@ -77,15 +79,14 @@ static void put(GtkWidget* fixed, GtkWidget* widget, const Box& box) {
 }
 
 static GtkWidget* label_at(GtkWidget* fixed, const Box& box, const char* text) {
-  GtkWidget* label = gtk_label_new(text);
-  gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
+  GtkWidget* label = top_right_label(text);
   put(fixed, label, box);
   return label;
 }
 
 static GtkWidget* picture_button(const char* caption) {
   GtkWidget* button = gtk_button_new();
-  GtkWidget* row = gtk_hbox_new(FALSE, 0);
+  GtkWidget* row = row_box();
   GtkWidget* label = gtk_label_new_with_mnemonic(caption);
   gtk_container_set_border_width(GTK_CONTAINER(row), 2);
   gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_pixbuf(icon), FALSE, FALSE, 3);
@@ -115,27 +116,12 @@ static GtkWidget* menu_bar(void) {
   return bar;
 }
 
-static GtkWidget* option_menu(void) {
-  GtkWidget* chooser = gtk_option_menu_new();
-  GtkWidget* menu = gtk_menu_new();
-  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text1"));
-  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text2"));
-  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("text3"));
-  gtk_option_menu_set_menu(GTK_OPTION_MENU(chooser), menu);
-  return chooser;
-}
-
 static GtkWidget* text_block(const Box& box, const char* text) {
   GtkWidget* frame = gtk_frame_new(NULL);
-  GtkWidget* scroller = gtk_scrolled_window_new(NULL, NULL);
   GtkWidget* view = gtk_text_view_new();
   gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
-                                 GTK_POLICY_AUTOMATIC);
   gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text, -1);
-  gtk_widget_set_size_request(view, box.width, box.height);
-  gtk_container_add(GTK_CONTAINER(scroller), view);
-  gtk_container_add(GTK_CONTAINER(frame), scroller);
+  gtk_container_add(GTK_CONTAINER(frame), scrolled(view, box.width, box.height));
   return frame;
 }
 
@@ -160,6 +146,7 @@ static GtkWidget* toplevel(const Box& box, const char* title, GtkWidget** fixed)
 }
 
 static GtkWidget* main_window(void) {
+  static const char* const option_items[3] = {"text1", "text2", "text3"};
   GtkWidget *fixed, *frame, *box, *options, *button, *entry;
   GtkWidget* window = toplevel(Layout::MainWindow, "Mein 1.Fenster", &fixed);
   g_signal_connect(window, "delete-event", G_CALLBACK(on_main_window_closed), NULL);
@@ -172,13 +159,13 @@ static GtkWidget* main_window(void) {
   label_at(fixed, Layout::TextLabel, "etwas Text");
   clock_label = label_at(fixed, Layout::ClockLabel, "Zeit");
 
-  box = gtk_vbox_new(FALSE, 0);
+  box = column_box();
   gtk_box_pack_start(GTK_BOX(box), menu_bar(), FALSE, FALSE, 2);
   put(fixed, box, Layout::MenuBar);
 
-  options = option_menu();
+  options = option_menu(option_items);
   gtk_widget_set_size_request(options, Layout::OptionMenu.width, Layout::OptionMenu.height);
-  box = gtk_vbox_new(FALSE, 0);
+  box = column_box();
   gtk_box_pack_start(GTK_BOX(box), options, TRUE, TRUE, 0);
   gtk_fixed_put(GTK_FIXED(fixed), box, Layout::OptionMenu.x, Layout::OptionMenu.y);
 
@@ -206,21 +193,14 @@ static GtkWidget* main_window(void) {
 /* ---- Mein 2.Fenster --------------------------------------------------------- */
 
 static GtkWidget* list_window(void) {
-  static const char* titles[] = {"Name          ", "Ort          "};
-  static const char* mueller[] = {"M\xC3\xBCller", "Hupfhausen"};
-  static const char* meier[] = {"Meier", "Entenhausen"};
+  static const char* const titles[2] = {"Name          ", "Ort          "};
+  static const char* const rows[][2] = {{"M\xC3\xBCller", "Hupfhausen"}, {"Meier", "Entenhausen"}};
   GtkWidget *fixed, *scroller, *list;
   GtkWidget* window = toplevel(Layout::SecondWindow, "Mein 2.Fenster", &fixed);
   g_signal_connect(window, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), NULL);
 
-  scroller = gtk_scrolled_window_new(NULL, NULL);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
-                                 GTK_POLICY_AUTOMATIC);
-  list = gtk_clist_new_with_titles(2, (gchar**)titles);
-  gtk_clist_append(GTK_CLIST(list), (gchar**)mueller);
-  gtk_clist_append(GTK_CLIST(list), (gchar**)meier);
-  gtk_widget_set_size_request(list, Layout::NameList.width, Layout::NameList.height);
-  gtk_container_add(GTK_CONTAINER(scroller), list);
+  list = name_list(titles, rows, 2);
+  scroller = scrolled(list, Layout::NameList.width, Layout::NameList.height);
   gtk_fixed_put(GTK_FIXED(fixed), scroller, Layout::NameList.x, Layout::NameList.y);
   return window;
 }

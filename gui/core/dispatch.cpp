@@ -148,8 +148,7 @@ const EventSource* MenuItemSource(int window, int menuItem) {
 
 void ConnectEvent(gpointer object, const char* signal, GCallback handler,
                   const EventSource* source) {
-  gtk_signal_connect_full(GTK_OBJECT(object), signal, handler, nullptr,
-                          const_cast<EventSource*>(source), nullptr, TRUE, FALSE);
+  compat::ConnectSwapped(object, signal, handler, const_cast<EventSource*>(source));
 }
 
 void RefreshEventValue(GtkWidget*, WidgetPropsRecord*, gpointer second) {

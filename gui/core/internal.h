@@ -3,6 +3,7 @@
 // functions are reached only through its row (gui/core/kinds.h).
 #pragma once
 
+#include "gui/core/gtk_compat.h"
 #include "gui/core/text.h"
 #include "gui/gui.h"
 
@@ -99,7 +100,7 @@ int ClampedSize(int size);
 // -32768..32767; beyond, X would wrap the coordinate round.
 int ClampedPosition(int position);
 
-// gtk_widget_set_usize with clamped sizes.
+// The size request, clamped.
 void RequestSize(GtkWidget* widget, int width, int height);
 // gtk_fixed_put on the window's fixed container at the clamped position.
 void PutOnWindow(int window, GtkWidget* widget, int x, int y);
@@ -123,7 +124,7 @@ const EventSource* WindowSource(int window);              // the window itself
 const EventSource* WidgetSource(int window, int widget);  // also an option item's owner
 const EventSource* MenuItemSource(int window, int menuItem);
 
-// gtk_signal_connect_full, swapped, with source as the data: GTK calls
+// Connects the signal swapped, with source as the data: GTK calls
 // handler(source, the signal's first value or else the object), and the
 // handler passes both on to DispatchEvent.  A null source names nothing.
 void ConnectEvent(gpointer object, const char* signal, GCallback handler,

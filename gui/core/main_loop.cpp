@@ -82,7 +82,7 @@ int RunMainLoop() {
   StartDriverChannel();  // only for a program that the test kit started
   bool firstTickRan = false;
   guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
-  guint tick = gtk_timeout_add(100, OnTick, nullptr);
+  guint tick = compat::AddTimeout(100, OnTick, nullptr);
   LoopRuns = true;
   EndStatus = 0;
   gtk_main();

@@ -11,7 +11,7 @@ int ClampedPosition(int position) {
 }
 
 void RequestSize(GtkWidget* widget, int width, int height) {
-  gtk_widget_set_usize(widget, ClampedSize(width), ClampedSize(height));
+  compat::SetSizeRequest(widget, ClampedSize(width), ClampedSize(height));
 }
 
 void PutOnWindow(int window, GtkWidget* widget, int x, int y) {

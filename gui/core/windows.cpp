@@ -43,14 +43,6 @@ GtkWindow* OpenWindowHandle(int window, const char* operation) {
   return CheckWindow(window, operation) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
 }
 
-// GDK warns of a window wider or taller than X's 32767 pixels, and a window
-// is as large as its fixed container asks: the request stops there, and
-// widgets placed beyond are cut off at the window's edge.
-void KeepWithinCoordinates(GtkWidget*, GtkRequisition* requisition, gpointer) {
-  requisition->width = std::min(requisition->width, MaxCoordinate);
-  requisition->height = std::min(requisition->height, MaxCoordinate);
-}
-
 }  // namespace
 
 int OpenWindow(int x, int y, int width, int height, const std::string& title) {
@@ -71,9 +63,10 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   ConnectEvent(window, "keys-changed", G_CALLBACK(OnKey), itself);
   WatchForDestruction(n);
 
-  WindowFixed[n] = gtk_fixed_new();
-  g_signal_connect_after(WindowFixed[n], "size-request", G_CALLBACK(KeepWithinCoordinates),
-                         nullptr);
+  // GDK warns of a window wider or taller than X's 32767 pixels, and a
+  // window is as large as its fixed container asks: the request stops there,
+  // and widgets placed beyond are cut off at the window's edge.
+  WindowFixed[n] = compat::NewBoundedFixed(MaxCoordinate);
   gtk_container_add(GTK_CONTAINER(window), WindowFixed[n]);
   gtk_widget_show(WindowFixed[n]);
   gtk_window_set_title(GTK_WINDOW(window), utf8Title.c_str());
@@ -143,8 +136,6 @@ int FocusWidget(int window, int widget) {
 int GetScreenSize(int& height, int& width) {
   if (!OnLayerThread("GetScreenSize")) return 0;
   StartGtk();
-  GdkScreen* screen = gdk_screen_get_default();
-  height = gdk_screen_get_height(screen);
-  width = gdk_screen_get_width(screen);
+  compat::ScreenSize(width, height);
   return 0;
 }

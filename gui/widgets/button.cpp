@@ -41,7 +41,7 @@ GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
 
 // A row of the picture and the caption, both shown, for the button to hold.
 GtkWidget* PictureRow(GtkWidget* picture, const std::string& caption) {
-  GtkWidget* box = gtk_hbox_new(FALSE, 0);
+  GtkWidget* box = compat::NewBox(GTK_ORIENTATION_HORIZONTAL);
   gtk_container_set_border_width(GTK_CONTAINER(box), RowBorder);
   GtkWidget* label = gtk_label_new(caption.c_str());
   gtk_box_pack_start(GTK_BOX(box), picture, FALSE, FALSE, RowPadding);
@@ -93,7 +93,7 @@ namespace {
 // The caption in a picture button's row; null for a caption-only button.
 GtkLabel* CaptionInRow(GtkWidget* button) {
   GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
-  if (!GTK_IS_HBOX(row)) return nullptr;
+  if (!GTK_IS_BOX(row)) return nullptr;
   GList* children = gtk_container_get_children(GTK_CONTAINER(row));
   GList* last = g_list_last(children);
   GtkLabel* caption = last && GTK_IS_LABEL(last->data) ? GTK_LABEL(last->data) : nullptr;

@@ -14,9 +14,8 @@ const KindBehaviour ImageKind = {KindImage, nullptr, nullptr, nullptr, nullptr};
 // then shows its broken-image icon) or an animation keeps the size request
 // as it was.
 void AdoptPictureSize(GtkWidget* image) {
-  if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return;
-  GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
-  if (picture) RequestSize(image, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
+  int width = 0, height = 0;
+  if (compat::PictureSize(GTK_IMAGE(image), width, height)) RequestSize(image, width, height);
 }
 
 // The file name goes to GTK unconverted; without one the XPM lines are used,
@@ -41,7 +40,7 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
 // cannot load.  The file names the picture, loaded or not.
 void SetImageFromFile(GtkImage* image, const std::string& file) {
   if (!IsRegularFile(file))
-    gtk_image_set_from_stock(image, GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);
+    compat::SetMissingImage(image);
   else
     gtk_image_set_from_file(image, file.c_str());
   NotePictureFile(GTK_WIDGET(image), file);

@@ -14,7 +14,7 @@ int AddLabel(int window, int x, int y, int width, int height, const std::string&
   if (n == 0) return 0;
   GtkWidget* label = gtk_label_new(converted.c_str());
   RegisterWidget(window, n, label, &LabelKind);
-  gtk_misc_set_alignment(GTK_MISC(label), 1.0, 0.0);
+  compat::SetTextAlignment(label, 1.0f, 0.0f);
   PlaceWidget(window, label, x, y, width, height);
   if (WidgetPropsRecord* props = PropsOf(window, n)) {
     props->Text = converted;
@@ -57,7 +57,7 @@ int SetLabelAlignment(int window, int widget, const std::string& horizontal,
   float x = PositionValue(horizontal, Horizontal, unknown);
   float y = PositionValue(vertical, Vertical, unknown);
   if (!unknown.empty()) ReportRefusal("SetLabelAlignment", unknown);
-  gtk_misc_set_alignment(GTK_MISC(label), x, y);
+  compat::SetTextAlignment(label, x, y);
   return 0;
 }
 
@@ -73,7 +73,7 @@ void SetLabelValue(int, int, GtkWidget* label, const std::string& value) {
 
 // The vertical alignment goes back to the top.
 void ApplyLabelProps(GtkWidget* label, const WidgetPropsRecord& props) {
-  gtk_misc_set_alignment(GTK_MISC(label), float(props.XAlign), 0.0f);
+  compat::SetTextAlignment(label, float(props.XAlign), 0.0f);
 }
 
 const KindBehaviour LabelKind = {KindLabel, nullptr, SetLabelValue, nullptr, ApplyLabelProps};

@@ -157,7 +157,7 @@ int AddMenuBar(int window, int x, int y, int width, int height,
   std::fwrite(listing.data(), 1, listing.size(), stdout);
   FlushOutput();
 
-  GtkWidget* box = gtk_vbox_new(FALSE, 0);
+  GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
   RegisterWidget(window, id, box, &MenuKind);
   PlaceWidget(window, box, x, y, width, height);
   GtkWidget* bar = gtk_menu_bar_new();

@@ -64,7 +64,7 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
                   const std::vector<std::string>& items) {
   int n = ClaimWidgetId(window, "AddOptionMenu");
   if (n == 0) return 0;
-  GtkWidget* box = gtk_vbox_new(FALSE, 0);
+  GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
   GtkWidget* optionMenu = gtk_option_menu_new();
   RegisterWidget(window, n, optionMenu, &OptionMenuKind);
   LocatePartsWith(OptionMenuKind, "items", OptionItemArea);

@@ -27,6 +27,7 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   gtk_text_buffer_set_text(buffer, converted.c_str(), -1);
   // The size request is the view's: the frame grows around it.
   RequestSize(view, width, height);
+  compat::FollowChildSize(scroller, ClampedSize(width), ClampedSize(height));
   PutOnWindow(window, frame, x, y);
   gtk_widget_show(frame);
   WidgetAux[window][n] = buffer;

@@ -13,12 +13,13 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
                  const std::string& text) {
   int n = ClaimWidgetId(window, "AddTextField");
   if (n == 0) return 0;
-  GtkWidget* entry = gtk_entry_new_with_max_length(maxLength);
+  GtkWidget* entry = compat::NewEntry(maxLength);
   RegisterWidget(window, n, entry, &TextFieldKind);
   std::string converted = CaptionForGtk(text);
   gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
-  gtk_entry_set_editable(GTK_ENTRY(entry), TRUE);
+  compat::SetEntryEditable(entry, true);
   PlaceWidget(window, entry, x, y, width, height);
+  compat::FitEntryToWidth(entry, ClampedSize(width));
   const EventSource* itself = WidgetSource(window, n);
   ConnectEvent(entry, "activate", G_CALLBACK(OnKeyEnter), itself);
   ConnectEvent(entry, "focus_in_event", G_CALLBACK(OnGotFocus), itself);
@@ -50,7 +51,7 @@ void RefreshTextField(GtkWidget* entry, WidgetPropsRecord* props, gpointer) {
 }
 
 void ApplyTextFieldProps(GtkWidget* entry, const WidgetPropsRecord& props) {
-  gtk_entry_set_editable(GTK_ENTRY(entry), props.Editable);
+  compat::SetEntryEditable(entry, props.Editable);
 }
 
 const KindBehaviour TextFieldKind = {KindText, TextFieldValue, SetTextFieldValue, RefreshTextField,

@@ -1,7 +1,6 @@
 // The event dispatch on real GTK: what the event variables hold while the
 // event procedure runs, and that they are cleared around it, nested
 // dispatches included.
-#define GTK_ENABLE_BROKEN  // the tree demo's widgets
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +19,7 @@ class Dispatch : public testing::Test {
 
 TEST_F(Dispatch, CloseRequestIsReportedAndLeavesTheWindowOpen) {
   ShowWindow(first);
-  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WindowHandle[first]); }));
+  ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WindowHandle[first]); }));
   RecordedEvents.clear();
   SendDeleteEvent(WindowHandle[first]);
   auto closes = EventsNamed("CLOSEBUTT");
@@ -29,9 +28,9 @@ TEST_F(Dispatch, CloseRequestIsReportedAndLeavesTheWindowOpen) {
   EXPECT_EQ(closes[0].widget, 0);
   EXPECT_EQ(closes[0].active, 1);
   EXPECT_TRUE(GTK_IS_WINDOW(WindowHandle[first]));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WindowHandle[first]));
+  EXPECT_TRUE(gtk_widget_get_visible(WindowHandle[first]));
   HideWindow(first);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WindowHandle[first]));
+  EXPECT_FALSE(gtk_widget_get_visible(WindowHandle[first]));
   DrainEvents();
 }
 
@@ -92,9 +91,6 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
   int red = AddOptionMenu(w, 200, 240, 100, 25, {"rot", "gr\xFCn"});
   int one = AddOptionMenu(w, 300, 240, 100, 25, {"eins", "zwei"});
   ASSERT_GT(one, red);
-  GtkWidget* viewport = gtk_bin_get_child(GTK_BIN(WidgetHandle[w][tree]));
-  GtkWidget* root = gtk_bin_get_child(GTK_BIN(viewport));
-  GtkWidget* subtree = GTK_TREE_ITEM_SUBTREE(ChildrenOf(root)[1]);
   GtkWidget* stray = gtk_button_new();
   g_object_ref_sink(stray);
   g_signal_connect(stray, "clicked", G_CALLBACK(OnClick), nullptr);  // as a program might
@@ -128,15 +124,14 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
        button, 0, ""},
       {"check box", [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][box])); }, ClickEvent, w,
        box, 0, ""},
-      {"grid row", [&] { gtk_clist_select_row(GTK_CLIST(WidgetHandle[w][grid]), 2, 0); },
-       ClickEvent, w, grid, 0, "2"},
+      {"grid row", [&] { SelectGridRow(WidgetHandle[w][grid], 2); }, ClickEvent, w, grid, 0, "2"},
       {"Enter in a combo box",
-       [&] { gtk_widget_activate(GTK_COMBO(WidgetHandle[w][combo])->entry); }, ClickEvent, w, combo,
-       0, "0"},
+       [&] { gtk_widget_activate(GTK_WIDGET(ComboEntryOf(WidgetHandle[w][combo]))); }, ClickEvent,
+       w, combo, 0, "0"},
       {"menu item", activate(MenuItemHandle[w][5]), ClickEvent, w, 0, 5, ""},
       {"option item", activate(OptionItemHandle[w][4]), ClickEvent, w, one, 0, ""},
-      {"tree sub-item", [&] { gtk_tree_select_child(GTK_TREE(subtree), ChildrenOf(subtree)[2]); },
-       ClickEvent, 0, 0, 0, ""},
+      {"tree sub-item", [&] { SelectInTreeDemo(WidgetHandle[w][tree], 1, 2); }, ClickEvent, 0, 0, 0,
+       ""},
       {"program's own object", [&] { gtk_button_clicked(GTK_BUTTON(stray)); }, ClickEvent, 0, 0, 0,
        ""},
   };

@@ -28,7 +28,8 @@ TEST(StartUp, ScreenSizeBeforeAnyWindowStartsGtk) {
     int height = 0, width = 0;
     GetScreenSize(height, width);
     EXPECT_TRUE(GtkStarted);
-    EXPECT_EQ(height, 1024);  // the test program's Xvfb screen is 1280 x 1024
+    // The test program's Xvfb screen, or its compositor's one output, is 1280 x 1024.
+    EXPECT_EQ(height, 1024);
     EXPECT_EQ(width, 1280);
   });
 }
@@ -88,7 +89,7 @@ TEST(StartUp, TheFiftyFirstWindowIsRefused) {
 // the X server.
 void ShowBriefly(int window) {
   ShowWindow(window);
-  ASSERT_TRUE(GTK_WIDGET_REALIZED(WindowHandle[window]));
+  ASSERT_TRUE(gtk_widget_get_realized(WindowHandle[window]));
 }
 
 class Registry : public testing::Test {
@@ -118,8 +119,10 @@ TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
     int w = OpenWindow(c.x, c.y, c.width, c.height, "Platz");
     ShowBriefly(w);
     int x = 0, y = 0;
-    gdk_window_get_root_origin(WindowHandle[w]->window, &x, &y);
-    if (c.moved) {
+    gdk_window_get_root_origin(gtk_widget_get_window(WindowHandle[w]), &x, &y);
+    // Wayland lets no client place its own window: there the position is
+    // ignored, silently.
+    if (c.moved && !OnWayland()) {
       EXPECT_EQ(x, c.shownX) << c.x << "," << c.y;
       EXPECT_EQ(y, c.shownY) << c.x << "," << c.y;
     }
@@ -144,7 +147,7 @@ TEST_F(Registry, WidgetGeometryIsClampedAndTheWindowStaysWithinX) {
       {{70000, -70000, 70000, -5}, {32767, -32768, 32767, -1}},
       {{INT_MIN, INT_MAX, INT_MAX, INT_MIN}, {-32768, 32767, 32767, -1}},
       {{30000, 30000, 5000, 5000}, {30000, 30000, 5000, 5000}},
-      {{0, 0, -1, 0}, {0, 0, -1, 0}},
+      {{0, 0, -1, 0}, {0, 0, -1, SmallestSizeRequest}},
   };
   // The widget on the window's fixed container, and the one that holds the
   // size request: a button is both, a text block's frame holds its view.
@@ -172,21 +175,22 @@ TEST_F(Registry, WidgetGeometryIsClampedAndTheWindowStaysWithinX) {
           << c.given.width << "x" << c.given.height;
     }
   ShowBriefly(w);
-  EXPECT_EQ(WindowHandle[w]->allocation.width, MaxCoordinate);
-  EXPECT_EQ(WindowHandle[w]->allocation.height, MaxCoordinate);
+  GtkAllocation size = AllocationOf(WindowHandle[w]);
+  EXPECT_EQ(size.width, MaxCoordinate);
+  EXPECT_EQ(size.height, MaxCoordinate);
   HideAndSettle(w);
 }
 
 TEST_F(Registry, ShowWindowShowsRegisteredWidgetsThenTheWindow) {
   int button = AddRawButton(second);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WidgetHandle[second][button]));
+  EXPECT_FALSE(gtk_widget_get_visible(WidgetHandle[second][button]));
   ShowWindow(second);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[second][button]));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WindowHandle[second]));
+  EXPECT_TRUE(gtk_widget_get_visible(WidgetHandle[second][button]));
+  EXPECT_TRUE(gtk_widget_get_visible(WindowHandle[second]));
   HideWindow(second);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WindowHandle[second]));
+  EXPECT_FALSE(gtk_widget_get_visible(WindowHandle[second]));
   ShowWindow(second);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[second][button]));
+  EXPECT_TRUE(gtk_widget_get_visible(WidgetHandle[second][button]));
   HideWindow(second);
 }
 
@@ -332,9 +336,7 @@ TEST_F(Registry, AboveOneHundredWidgetsWorkWithoutARecord) {
   // Nothing to hand back: GTK keeps what it holds (the centred label, the
   // unticked box), and no event is raised.
   SetLabelAlignment(full, label, "MITTE", "MITTE");
-  float x = 0, y = 0;
-  gtk_misc_get_alignment(GTK_MISC(WidgetHandle[full][label]), &x, &y);
-  EXPECT_EQ(x, 0.5f);
+  EXPECT_EQ(TextAlignmentOf(WidgetHandle[full][label]).first, 0.5f);
   EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
   LayerSnapshot before;
   for (int n : {field, label, box})

@@ -52,10 +52,17 @@ std::string Text(const gchar* text) { return text ? text : "<null>"; }
 std::string LabelOf(GtkWidget* w) { return Text(gtk_label_get_text(GTK_LABEL(w))); }
 std::string BinLabel(GtkWidget* w) { return LabelOf(gtk_bin_get_child(GTK_BIN(w))); }
 std::string TitleOf(GtkWidget* w) { return Text(gtk_window_get_title(GTK_WINDOW(w))); }
+std::string MessageTextOf(GtkWidget* dialog) {
+  gchar* text = nullptr;
+  g_object_get(dialog, "text", &text, nullptr);
+  std::string message = Text(text);
+  g_free(text);
+  return message;
+}
 
 std::string FirstPopdownText(GtkWidget* combo) {
-  std::vector<GtkWidget*> items = ChildrenOf(GTK_COMBO(combo)->list);
-  return items.empty() ? "<none>" : BinLabel(items[0]);
+  std::vector<std::string> items = ComboListOf(combo);
+  return items.empty() ? "<none>" : items[0];
 }
 
 // A window with room for a few more widgets.
@@ -145,17 +152,14 @@ const struct {
     {"AddGridList",
      [](const std::string& t) {
        int w = Room();
-       GtkWidget* list = Added(w, AddGridList(w, 0, 0, 50, 50, "", {t, ""}));
-       return Text(gtk_clist_get_column_title(GTK_CLIST(list), 0));
+       return GridTitle(Added(w, AddGridList(w, 0, 0, 50, 50, "", {t, ""})), 0);
      }},
     {"AddGridRow",
      [](const std::string& t) {
        int w = Room();
        int n = AddGridList(w, 0, 0, 50, 50, "", {"Name", ""});
        AddGridRow(w, n, {t, ""});
-       gchar* cell = nullptr;
-       gtk_clist_get_text(GTK_CLIST(Added(w, n)), 0, 0, &cell);
-       return Text(cell);
+       return GridCell(Added(w, n), 0, 0);
      }},
     {"AddMenuBar",
      [](const std::string& t) {
@@ -171,14 +175,14 @@ const struct {
     {"AddOptionMenu",
      [](const std::string& t) {
        int w = Room();
-       return BinLabel(Added(w, AddOptionMenu(w, 0, 0, 50, 20, {t})));  // the chosen item's label
+       return OptionMenuShownText(Added(w, AddOptionMenu(w, 0, 0, 50, 20, {t})));
      }},
     {"SetOptionMenuItems",
      [](const std::string& t) {
        int w = Room();
        int n = AddOptionMenu(w, 0, 0, 50, 20, {"alt"});
        SetOptionMenuItems(w, n, {t});
-       return BinLabel(Added(w, n));
+       return OptionMenuShownText(Added(w, n));
      }},
     {"AddComboBox",
      [](const std::string& t) {
@@ -190,8 +194,7 @@ const struct {
        int w = Room();
        GtkWidget* label = Added(w, AddLabel(w, 0, 0, 50, 20, "x"));
        SetTooltip(w, WidgetCount[w], t);
-       GtkTooltipsData* data = gtk_tooltips_data_get(label);
-       return data ? Text(data->tip_text) : "";
+       return TooltipOf(label).value_or("");
      }},
     {"SetWidgetValue of a LABEL",
      [](const std::string& t) {
@@ -233,7 +236,7 @@ const struct {
        int w = Room();
        int n = AddComboBox(w, 0, 0, 50, 20, {"x"});
        SetWidgetValue(w, n, t);
-       return Text(gtk_entry_get_text(GTK_ENTRY(GTK_COMBO(Added(w, n))->entry)));
+       return Text(gtk_entry_get_text(ComboEntryOf(Added(w, n))));
      }},
     {"ShowMessageBox's title",
      [](const std::string& t) {
@@ -245,21 +248,17 @@ const struct {
      [](const std::string& t) {
        return SeenInDialog(
            GTK_TYPE_MESSAGE_DIALOG,
-           [&t] { ShowMessageBox(Room(), MessageInfo, ButtonsCancel, "x", t); },
-           [](GtkWidget* d) { return LabelOf(GTK_MESSAGE_DIALOG(d)->label); });
+           [&t] { ShowMessageBox(Room(), MessageInfo, ButtonsCancel, "x", t); }, MessageTextOf);
      }},
     {"ChooseFile's title",
      [](const std::string& t) {
        return SeenInDialog(
-           GTK_TYPE_FILE_SELECTION, [&t] { ChooseFile(0, "/", t, "*.txt"); }, TitleOf);
+           FileDialogType(), [&t] { ChooseFile(0, "/", t, "*.txt"); }, TitleOf);
      }},
     {"ChooseFile's pattern",
      [](const std::string& t) {
        return SeenInDialog(
-           GTK_TYPE_FILE_SELECTION, [&t] { ChooseFile(0, "/", "x", t); },
-           [](GtkWidget* d) {
-             return Text(gtk_entry_get_text(GTK_ENTRY(GTK_FILE_SELECTION(d)->selection_entry)));
-           });
+           FileDialogType(), [&t] { ChooseFile(0, "/", "x", t); }, FileDialogName);
      }},
 };
 
@@ -288,9 +287,9 @@ class Files {
 // The path ChooseFile returns when the user confirms the file given in UTF-8.
 std::string ChosenPath(const std::string& utf8Path) {
   RunLater(20, [utf8Path] {
-    GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_FILE_SELECTION);
+    GtkWidget* dialog = ShownToplevelOfType(FileDialogType());
     ASSERT_NE(dialog, nullptr);
-    gtk_file_selection_set_filename(GTK_FILE_SELECTION(dialog), utf8Path.c_str());
+    ChooseInFileDialog(dialog, utf8Path);
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   });
   std::string path = ChooseFile(0, "", "Datei", "*");

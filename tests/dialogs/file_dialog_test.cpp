@@ -21,17 +21,32 @@ std::string WorkingDirectory() {
   return result;
 }
 
-GtkFileSelection* OpenFileDialog() {
-  return GTK_FILE_SELECTION(ShownToplevelOfType(GTK_TYPE_FILE_SELECTION));
-}
+GtkWidget* OpenFileDialog() { return ShownToplevelOfType(FileDialogType()); }
 
-// Once the dialog is open, runs act on it; act must answer it.
-void AnswerWhenOpen(std::function<void(GtkFileSelection*)> act, int delayMs = 50) {
+// Once the dialog is open and ready, runs act on it; act must answer it.
+void AnswerWhenOpen(std::function<void(GtkWidget*)> act, int delayMs = 50) {
   RunLater(delayMs, [act] {
-    GtkFileSelection* dialog = OpenFileDialog();
+    GtkWidget* dialog = OpenFileDialog();
     ASSERT_NE(dialog, nullptr);
+    AwaitFileDialog(dialog);
     act(dialog);
   });
+}
+
+void Note(bool* answered) { *answered = true; }
+
+// Presses OK.  A dialog that opens a directory confirmed in it instead of
+// answering (GTK 3's) is cancelled once it shows the directory.
+void ConfirmWithOk(GtkWidget* dialog, const std::string& preset) {
+  bool answered = false;
+  gulong noting = g_signal_connect_swapped(dialog, "response", G_CALLBACK(Note), &answered);
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  if (!FileDialogReturnsDirectories && g_file_test(preset.c_str(), G_FILE_TEST_IS_DIR)) {
+    std::string opened = preset.back() == '/' ? preset.substr(0, preset.size() - 1) : preset;
+    RunUntil([&] { return answered || FileDialogFolder(dialog) == opened; }, 60000);
+    if (!answered) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+  }
+  g_signal_handler_disconnect(dialog, noting);
 }
 
 // <root>/Datei.txt, <root>/Grüße.txt (named in UTF-8), <root>/offen (1777),
@@ -74,23 +89,25 @@ TEST_F(FileDialog, ReturnsTheConfirmedPathOrNothing) {
        root + "/" + latin9Name},
       {"the pattern still in the field", "", Ok, ""},
       {"a directory writable for all", root + "/offen", Ok, ""},
-      {"the same typed with a trailing slash", root + "/offen/", TypedOk, root + "/offen/"},
-      {"a directory of mode 0755", root + "/zu", Ok, root + "/zu"},
+      {"the same typed with a trailing slash", root + "/offen/", TypedOk,
+       FileDialogReturnsDirectories ? root + "/offen/" : ""},
+      {"a directory of mode 0755", root + "/zu", Ok,
+       FileDialogReturnsDirectories ? root + "/zu" : ""},
+      {"the same typed", root + "/zu", TypedOk, FileDialogReturnsDirectories ? root + "/zu" : ""},
       {"cancelled", root + "/Datei.txt", Cancel, ""},
       {"closed by the window manager", root + "/Datei.txt", Close, ""},
   };
   for (const auto& c : cases) {
     std::string before = WorkingDirectory();
-    AnswerWhenOpen([&](GtkFileSelection* dialog) {
+    AnswerWhenOpen([&](GtkWidget* dialog) {
       if (c.answer == TypedOk) {
-        gtk_entry_set_text(GTK_ENTRY(dialog->selection_entry), c.preset.c_str());
+        TypeIntoFileDialog(dialog, c.preset);
       } else if (!c.preset.empty()) {
-        gtk_file_selection_set_filename(dialog, c.preset.c_str());
+        ChooseInFileDialog(dialog, c.preset);
       }
-      if (c.answer == Ok || c.answer == TypedOk)
-        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+      if (c.answer == Ok || c.answer == TypedOk) ConfirmWithOk(dialog, c.preset);
       if (c.answer == Cancel) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-      if (c.answer == Close) SendDeleteEvent(GTK_WIDGET(dialog));
+      if (c.answer == Close) SendDeleteEvent(dialog);
     });
     EXPECT_EQ(ChooseFile(window, root, "Datei lesen", "*.txt"), c.expected) << c.what;
     EXPECT_EQ(WorkingDirectory(), before) << c.what;
@@ -129,8 +146,8 @@ TEST_F(FileDialog, OpensInTheStartDirectory) {
     std::string seenByTick, seenByDialog, title;
     OnTickHook = [&] { seenByTick = WorkingDirectory(); };
     AnswerWhenOpen(
-        [&](GtkFileSelection* dialog) {
-          seenByDialog = gtk_file_selection_get_filename(dialog);
+        [&](GtkWidget* dialog) {
+          seenByDialog = FileDialogPath(dialog);
           title = gtk_window_get_title(GTK_WINDOW(dialog));
           gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
         },
@@ -155,9 +172,8 @@ TEST_F(FileDialog, RestoresAWorkingDirectoryOfAnyLength) {
   }
   const std::string deep = WorkingDirectory();
   ASSERT_GT(deep.size(), 1600u);
-  AnswerWhenOpen([](GtkFileSelection* dialog) {
-    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-  });
+  AnswerWhenOpen(
+      [](GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); });
   ChooseFile(window, root, "Datei lesen", "*.txt");
   EXPECT_EQ(WorkingDirectory(), deep);
   ASSERT_EQ(chdir(here.c_str()), 0);
@@ -181,9 +197,11 @@ TEST_F(FileDialog, OwnEventsNameNothingAndClearTheOuterEvent) {
         nestedDirectory = WorkingDirectory();
         return;
       }
-      AnswerWhenOpen([&](GtkFileSelection* dialog) {
-        gtk_file_selection_set_filename(dialog, (root + "/Datei.txt").c_str());
-        gtk_button_clicked(GTK_BUTTON(c.ok ? dialog->ok_button : dialog->cancel_button));
+      AnswerWhenOpen([&](GtkWidget* dialog) {
+        ChooseInFileDialog(dialog, root + "/Datei.txt");
+        int response = c.ok ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL;
+        gtk_button_clicked(
+            GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response)));
       });
       result = ChooseFile(EventWindow, root + "/zu", "Datei lesen", "*.txt");
       afterDialog = CurrentEvent();

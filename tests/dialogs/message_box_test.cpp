@@ -17,21 +17,21 @@ struct SeenDialog {
   GtkMessageType type = GTK_MESSAGE_OTHER;
   GtkWindow* parent = nullptr;
   bool modal = false;
-  std::vector<int> responses;  // of its buttons, left to right
+  std::vector<int> responses;  // of its buttons
 };
 
 GtkWidget* OpenMessageDialog() { return ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG); }
 
-std::vector<GtkWidget*> ButtonsOf(GtkWidget* dialog) {
-  return ChildrenOf(GTK_DIALOG(dialog)->action_area);
-}
+std::vector<GtkWidget*> ButtonsOf(GtkWidget* dialog) { return DialogButtons(dialog); }
 
 SeenDialog Inspect(GtkWidget* dialog) {
   SeenDialog seen;
   seen.found = true;
   seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
-  seen.text = gtk_label_get_text(GTK_LABEL(GTK_MESSAGE_DIALOG(dialog)->label));
-  g_object_get(dialog, "message-type", &seen.type, nullptr);
+  gchar* text = nullptr;
+  g_object_get(dialog, "text", &text, "message-type", &seen.type, nullptr);
+  seen.text = text ? text : "";
+  g_free(text);
   seen.parent = gtk_window_get_transient_for(GTK_WINDOW(dialog));
   seen.modal = gtk_window_get_modal(GTK_WINDOW(dialog));
   for (GtkWidget* b : ButtonsOf(dialog))

@@ -25,12 +25,13 @@
 #include "tests/e2e/demo_process.h"
 #include "tests/support/gtk_driving.h"
 #include "tests/support/test_program.h"
+#include "tests/support/toolkit.h"
 
 namespace {
 
 Display* X;
 
-Window XidOf(int window) { return GDK_WINDOW_XID(WindowHandle[window]->window); }
+Window XidOf(int window) { return GDK_WINDOW_XID(gtk_widget_get_window(WindowHandle[window])); }
 
 std::string LabelText(int window, int widget) {
   return gtk_label_get_text(GTK_LABEL(WidgetHandle[window][widget]));
@@ -54,7 +55,8 @@ GtkWidget* FirstMappedDialog() {
   GList* all = gtk_window_list_toplevels();
   for (GList* l = all; l; l = l->next) {
     GtkWidget* w = GTK_WIDGET(l->data);
-    if ((GTK_IS_MESSAGE_DIALOG(w) || GTK_IS_FILE_SELECTION(w)) && GTK_WIDGET_MAPPED(w)) found = w;
+    bool dialog = GTK_IS_MESSAGE_DIALOG(w) || G_TYPE_CHECK_INSTANCE_TYPE(w, FileDialogType());
+    if (dialog && gtk_widget_get_mapped(w)) found = w;
   }
   g_list_free(all);
   return found;
@@ -72,8 +74,8 @@ gboolean WatchForDialog(gpointer) {
   if (!dialog) return TRUE;
   Seen.seen = true;
   Seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
-  gdk_flush();  // what GTK sent has reached the server
-  Seen.transientFor = TransientFor(X, GDK_WINDOW_XID(dialog->window));
+  gdk_display_sync(gdk_display_get_default());  // what GTK sent has reached the server
+  Seen.transientFor = TransientFor(X, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
   if (GTK_IS_MESSAGE_DIALOG(dialog)) {
     gchar* text = nullptr;
     GtkMessageType type;
@@ -81,14 +83,20 @@ gboolean WatchForDialog(gpointer) {
     Seen.text = text ? text : "";
     Seen.messageType = type;
     g_free(text);
-    GList* buttons = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(dialog)->action_area));
-    Seen.buttons = g_list_length(buttons);
-    g_list_free(buttons);
+    Seen.buttons = int(DialogButtons(dialog).size());
   }
   WatchSource = 0;
+  // Input before GTK 3's file chooser has entered its folder may be lost.
+  if (G_TYPE_CHECK_INSTANCE_TYPE(dialog, FileDialogType())) AwaitFileDialog(dialog);
   Answer(dialog);
   return FALSE;
 }
+
+// How long a dialog may take from the click to its end: GTK 3's file
+// chooser, built with the sanitizers, takes seconds to open.  A dialog still
+// open a little before that is closed (CloseForgottenDialog).
+constexpr int DialogMs = 30000;
+constexpr int ForgottenMs = DialogMs - 5000;
 
 // A dialog that the answer failed to close would keep the event procedure,
 // and the test with it, in the dialog's loop for ever.
@@ -96,9 +104,8 @@ gboolean CloseForgottenDialog(gpointer) {
   ForgottenSource = 0;
   if (GtkWidget* dialog = FirstMappedDialog()) {
     ADD_FAILURE() << "dialog still open: " << gtk_window_get_title(GTK_WINDOW(dialog));
-    if (GTK_IS_FILE_SELECTION(dialog))
-      ADD_FAILURE() << "its name field holds "
-                    << gtk_entry_get_text(GTK_ENTRY(GTK_FILE_SELECTION(dialog)->selection_entry));
+    if (G_TYPE_CHECK_INSTANCE_TYPE(dialog, FileDialogType()))
+      ADD_FAILURE() << "its name field holds " << FileDialogName(dialog);
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
   }
   return FALSE;
@@ -115,7 +122,7 @@ void ArmDialogWatch(std::function<void(GtkWidget*)> answer) {
   Seen = SeenDialog();
   Answer = std::move(answer);
   WatchSource = g_timeout_add(20, WatchForDialog, nullptr);
-  ForgottenSource = g_timeout_add(8000, CloseForgottenDialog, nullptr);
+  ForgottenSource = g_timeout_add(ForgottenMs, CloseForgottenDialog, nullptr);
 }
 
 void AnswerOk(GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
@@ -129,7 +136,7 @@ void AnswerCancel(GtkWidget* dialog) {
 SeenDialog IntoDialog(const std::function<void()>& act, std::function<void(GtkWidget*)> answer) {
   ArmDialogWatch(std::move(answer));
   act();
-  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }));
+  EXPECT_TRUE(RunUntil([] { return Seen.seen && !FirstMappedDialog(); }, DialogMs));
   DisarmDialogWatch();
   return Seen;
 }
@@ -140,7 +147,7 @@ void Choose(int entry) { gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[Mai
 class Demo : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[MainWindow]); }));
+    ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[MainWindow]); }));
   }
   void TearDown() override {
     if (tick_) g_source_remove(tick_);
@@ -170,18 +177,16 @@ void ExpectTheStartUpState() {
             std::vector<int>({2, 3, 4, 6}));
   EXPECT_EQ(SecondWindow, 2);
   EXPECT_EQ(NameList, 1);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WindowHandle[SecondWindow]));
+  EXPECT_FALSE(gtk_widget_get_visible(WindowHandle[SecondWindow]));
 
   EXPECT_EQ(FieldText(), "gfgfghfhgfhg");
   EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField])), 80);
   EXPECT_EQ(GetWidgetValue(MainWindow, MainTextBlock), "ggjhgjhg\nblahblah");
-  GtkTooltipsData* tip = gtk_tooltips_data_get(WidgetHandle[MainWindow][WindowButton]);
-  ASSERT_NE(tip, nullptr);
-  EXPECT_STREQ(tip->tip_text, "Dr\303\274ck mich!");
-  EXPECT_EQ(gtk_tooltips_data_get(WidgetHandle[MainWindow][TextButton]), nullptr);
+  EXPECT_EQ(TooltipOf(WidgetHandle[MainWindow][WindowButton]), "Dr\303\274ck mich!");
+  EXPECT_EQ(TooltipOf(WidgetHandle[MainWindow][TextButton]), std::nullopt);
 
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), "Zeit");
-  guint tick = gtk_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
+  guint tick = g_timeout_add(100, OnTick, nullptr);  // as RunMainLoop does
   ASSERT_TRUE(RunUntil([] { return LabelText(MainWindow, ClockLabel) != "Zeit"; }, 1000));
   g_source_remove(tick);
   EXPECT_EQ(LabelText(MainWindow, ClockLabel), LastTime.substr(0, 5));
@@ -246,7 +251,7 @@ TEST_F(Demo, FileBoxLeavesTheWorkingDirectoryAsItWas) {
 
 TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
   Press(MainWindow, WindowButton);
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
   while (gtk_events_pending()) gtk_main_iteration();
   Window second = XidOf(SecondWindow);
   WindowInfo info = Describe(X, second);
@@ -256,20 +261,19 @@ TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
   // Tall enough for the whole list.
   EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);
 
-  GtkCList* list = GTK_CLIST(WidgetHandle[SecondWindow][NameList]);
-  ASSERT_EQ(list->rows, 2);
-  SeenDialog box = IntoDialog([list] { gtk_clist_select_row(list, 1, 0); }, AnswerOk);
+  GtkWidget* list = WidgetHandle[SecondWindow][NameList];
+  ASSERT_EQ(GridRowCount(list), 2);
+  SeenDialog box = IntoDialog([list] { SelectGridRow(list, 1); }, AnswerOk);
   EXPECT_EQ(box.text, "Folgende Spalte wurde gew\xC3\xA4hlt: 1");
   EXPECT_EQ(box.messageType, GTK_MESSAGE_WARNING);
   EXPECT_EQ(box.transientFor, second);
 
   SendCloseRequest(X, second);
-  ASSERT_TRUE(RunUntil([] { return !GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
+  ASSERT_TRUE(RunUntil([] { return !gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
   Press(MainWindow, WindowButton);
-  ASSERT_TRUE(RunUntil([] { return GTK_WIDGET_MAPPED(WindowHandle[SecondWindow]); }));
-  EXPECT_EQ(list->rows, 2);
-  ASSERT_NE(list->selection, nullptr);
-  EXPECT_EQ(GPOINTER_TO_INT(list->selection->data), 1);  // the selection stayed
+  ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
+  EXPECT_EQ(GridRowCount(list), 2);
+  EXPECT_EQ(SelectedGridRow(list), 1);  // the selection stayed
   HideWindow(SecondWindow);
 }
 

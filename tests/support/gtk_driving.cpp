@@ -1,5 +1,8 @@
 #include "tests/support/gtk_driving.h"
 
+// Before X11's headers, whose macros (None, Bool) break GoogleTest's.
+#include "tests/support/toolkit.h"
+
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
@@ -16,7 +19,7 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void DrainEvents() {
-  gdk_flush();
+  SyncWithDisplay();
   while (gtk_events_pending()) gtk_main_iteration();
 }
 
@@ -54,7 +57,7 @@ void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int
 
 void SendDeleteEvent(GtkWidget* toplevel) {
   GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(toplevel->window));
+  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(toplevel)));
   gtk_main_do_event(event);
   gdk_event_free(event);
 }
@@ -70,9 +73,9 @@ int XConnectionDescriptor() {
 }
 
 bool ConfirmFileDialog(const std::string& path) {
-  GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_FILE_SELECTION);
+  GtkWidget* dialog = ShownToplevelOfType(FileDialogType());
   if (!dialog) return false;
-  gtk_file_selection_set_filename(GTK_FILE_SELECTION(dialog), path.c_str());
+  ChooseInFileDialog(dialog, path);
   gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   return true;
 }
@@ -98,11 +101,39 @@ GtkWidget* ShownToplevelOfType(GType type) {
   GtkWidget* found = nullptr;
   GList* windows = gtk_window_list_toplevels();
   for (GList* w = windows; w; w = w->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
+    if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
       found = GTK_WIDGET(w->data);
   g_list_free(windows);
   return found;
 }
+
+GtkAllocation AllocationOf(GtkWidget* widget) {
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(widget, &allocation);
+  return allocation;
+}
+
+std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog) {
+  std::vector<GtkWidget*> buttons;
+  for (int response :
+       {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, GTK_RESPONSE_CLOSE, GTK_RESPONSE_YES, GTK_RESPONSE_NO,
+        GTK_RESPONSE_APPLY, GTK_RESPONSE_HELP, GTK_RESPONSE_ACCEPT, GTK_RESPONSE_REJECT})
+    if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response))
+      buttons.push_back(button);
+  return buttons;
+}
+
+namespace {
+
+bool IsBoxOf(GtkWidget* widget, GtkOrientation orientation) {
+  return GTK_IS_BOX(widget) &&
+         gtk_orientable_get_orientation(GTK_ORIENTABLE(widget)) == orientation;
+}
+
+}  // namespace
+
+bool IsVerticalBox(GtkWidget* widget) { return IsBoxOf(widget, GTK_ORIENTATION_VERTICAL); }
+bool IsHorizontalBox(GtkWidget* widget) { return IsBoxOf(widget, GTK_ORIENTATION_HORIZONTAL); }
 
 std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
   std::vector<GtkWidget*> children;

@@ -4,6 +4,7 @@
 
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "tests/support/test_program.h"
 
 int SharedWindow(const std::string& title, int width, int height) {
   static std::map<std::string, int> opened;
@@ -13,9 +14,13 @@ int SharedWindow(const std::string& title, int width, int height) {
   return window;
 }
 
+// A Wayland compositor gives a window it maps the keyboard focus, a little
+// later; a bare X server gives none.
 bool ShowOnScreen(int window) {
   ShowWindow(window);
-  bool shown = RunUntil([window] { return GTK_WIDGET_MAPPED(WindowHandle[window]); });
+  bool shown = RunUntil([window] { return gtk_widget_get_mapped(WindowHandle[window]); });
+  if (OnWayland())
+    RunUntil([window] { return gtk_window_is_active(GTK_WINDOW(WindowHandle[window])); }, 1000);
   DrainEvents();
   return shown;
 }
@@ -27,7 +32,7 @@ void HideAndSettle(int window) {
 
 void StartTickOnce() {
   static bool started = false;
-  if (!started) gtk_timeout_add(100, OnTick, nullptr);
+  if (!started) g_timeout_add(100, OnTick, nullptr);
   started = true;
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/layer_snapshot.h"
 #include "tests/support/recording.h"
 #include "tests/support/refusals.h"
+#include "tests/support/toolkit.h"
 
 // A window of that title, opened at the first call and shared from then on;
 // once it holds half of MaxPropsWidget widgets a new one takes its place, so
@@ -27,7 +28,8 @@
 int SharedWindow(const std::string& title, int width = 600, int height = 400);
 
 // Shows the window with ShowWindow and waits (bounded) until it is on screen
-// and GTK has handled what followed; false if it never appeared.
+// and GTK has handled what followed (on Wayland, the focus it gets); false if
+// it never appeared.
 bool ShowOnScreen(int window);
 // Hides the window with HideWindow and lets GTK handle what follows (its
 // focus change), so that it reaches no later test.

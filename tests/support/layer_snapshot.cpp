@@ -26,19 +26,22 @@ std::string Quoted(const char* text) {
 }
 std::string Quoted(const std::string& text) { return Quoted(text.c_str()); }
 
-// What GTK holds for the widget, in the words of its own getters.
-std::string DescribeWidget(GtkWidget* w) {
+// What GTK holds for the widget, in the words of its own getters; below
+// gets the widgets that hang off it outside its children.
+std::string DescribeWidget(GtkWidget* w, std::vector<GtkWidget*>& below) {
   std::ostringstream d;
-  d << G_OBJECT_TYPE_NAME(w) << " " << Pointer(w) << (GTK_WIDGET_VISIBLE(w) ? " shown" : " hidden")
-    << (GTK_WIDGET_SENSITIVE(w) ? "" : " insensitive");
+  d << G_OBJECT_TYPE_NAME(w) << " " << Pointer(w)
+    << (gtk_widget_get_visible(w) ? " shown" : " hidden")
+    << (gtk_widget_get_sensitive(w) ? "" : " insensitive");
   auto [width, height] = SizeRequestOf(w);
   d << " request " << width << "x" << height;
-  if (w->parent && GTK_IS_FIXED(w->parent)) {
+  GtkWidget* parent = gtk_widget_get_parent(w);
+  if (parent && GTK_IS_FIXED(parent)) {
     int x = 0, y = 0;
-    gtk_container_child_get(GTK_CONTAINER(w->parent), w, "x", &x, "y", &y, nullptr);
+    gtk_container_child_get(GTK_CONTAINER(parent), w, "x", &x, "y", &y, nullptr);
     d << " at " << x << "," << y;
   }
-  if (GtkTooltipsData* tip = gtk_tooltips_data_get(w)) d << " tip " << Quoted(tip->tip_text);
+  DescribeToolkitParts(w, d, below);
   if (GTK_IS_WINDOW(w)) {
     GtkWindow* window = GTK_WINDOW(w);
     int dw = 0, dh = 0;
@@ -47,20 +50,12 @@ std::string DescribeWidget(GtkWidget* w) {
       << " icon " << Pointer(gtk_window_get_icon(window)) << " modal "
       << gtk_window_get_modal(window) << " focus " << Pointer(gtk_window_get_focus(window));
   }
-  if (GTK_IS_MISC(w)) {
-    float x = 0, y = 0;
-    gtk_misc_get_alignment(GTK_MISC(w), &x, &y);
-    d << " align " << x << "," << y;
-  }
   if (GTK_IS_LABEL(w))
     d << " text " << Quoted(gtk_label_get_text(GTK_LABEL(w))) << " mnemonic "
       << gtk_label_get_mnemonic_keyval(GTK_LABEL(w));
-  if (GTK_IS_BUTTON(w)) {
-    float x = 0, y = 0;
-    gtk_button_get_alignment(GTK_BUTTON(w), &x, &y);
+  if (GTK_IS_BUTTON(w))
     d << " label " << Quoted(gtk_button_get_label(GTK_BUTTON(w))) << " underline "
-      << gtk_button_get_use_underline(GTK_BUTTON(w)) << " align " << x << "," << y;
-  }
+      << gtk_button_get_use_underline(GTK_BUTTON(w));
   if (GTK_IS_TOGGLE_BUTTON(w))
     d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
   if (GTK_IS_ENTRY(w))
@@ -75,26 +70,11 @@ std::string DescribeWidget(GtkWidget* w) {
     d << " buffer " << Pointer(buffer) << " text " << Quoted(TextOf(buffer)) << " editable "
       << gtk_text_view_get_editable(GTK_TEXT_VIEW(w));
   }
-  if (GTK_IS_CLIST(w)) {
-    GtkCList* list = GTK_CLIST(w);
-    d << " rows " << list->rows << " columns " << list->columns << " cells";
-    for (int row = 0; row < list->rows; ++row)
-      for (int column = 0; column < list->columns; ++column) {
-        gchar* text = nullptr;
-        gtk_clist_get_text(list, row, column, &text);
-        d << " " << Quoted(text);
-      }
-    d << " selected";
-    for (GList* s = list->selection; s; s = s->next) d << " " << GPOINTER_TO_INT(s->data);
-  }
   if (GTK_IS_IMAGE(w)) {
     GtkImageType storage = gtk_image_get_storage_type(GTK_IMAGE(w));
     d << " storage " << storage;
     if (storage == GTK_IMAGE_PIXBUF) d << " pixbuf " << Pointer(gtk_image_get_pixbuf(GTK_IMAGE(w)));
   }
-  if (GTK_IS_OPTION_MENU(w))
-    d << " history " << gtk_option_menu_get_history(GTK_OPTION_MENU(w)) << " menu "
-      << Pointer(gtk_option_menu_get_menu(GTK_OPTION_MENU(w)));
   if (GTK_IS_SCROLLED_WINDOW(w)) {
     GtkPolicyType horizontal, vertical;
     gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(w), &horizontal, &vertical);
@@ -108,16 +88,14 @@ void AddChild(GtkWidget* child, gpointer children) {
 }
 
 // The widget and everything below it, internal children included; menus
-// hang off their items and option menus, a combo's list off its popup.
+// hang off their items, and what the toolkit's own widgets hold outside
+// their children (an option menu's menu, a combo's list) off them.
 void DescribeTree(GtkWidget* w, int depth, std::vector<std::string>& lines) {
-  lines.push_back(std::string(2 * depth, ' ') + DescribeWidget(w));
   std::vector<GtkWidget*> below;
+  lines.push_back(std::string(2 * depth, ' ') + DescribeWidget(w, below));
   if (GTK_IS_CONTAINER(w)) gtk_container_forall(GTK_CONTAINER(w), AddChild, &below);
   if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)))
     below.push_back(gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)));
-  if (GTK_IS_OPTION_MENU(w) && gtk_option_menu_get_menu(GTK_OPTION_MENU(w)))
-    below.push_back(gtk_option_menu_get_menu(GTK_OPTION_MENU(w)));
-  if (GTK_IS_COMBO(w)) below.push_back(GTK_COMBO(w)->list);
   for (GtkWidget* child : below) DescribeTree(child, depth + 1, lines);
 }
 

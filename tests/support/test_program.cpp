@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/display/private_compositor.h"
 #include "tools/display/private_display.h"
 
 namespace {
@@ -16,8 +17,13 @@ namespace {
 // also reads the tests' output with.
 const char* const WarningDomains = FENSTER_WARNING_DOMAINS;  // "Gtk,Gdk,..."
 
-// Stopped by its destructor when the process ends, through exit() too.
+// Stopped by their destructors when the process ends, through exit() too.
 PrivateDisplay ThisDisplay;
+PrivateCompositor ThisCompositor;
+
+bool StartPrivateDisplay() {
+  return OnWayland() ? ThisCompositor.StartForThisProcess() : ThisDisplay.StartForThisProcess();
+}
 
 // The message still goes to standard error as GLib writes it, for ctest.
 void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
@@ -70,12 +76,17 @@ int RunTestProgram(int argc, char** argv, bool privateDisplay,
                    const std::function<void()>& beforeTests) {
   testing::InitGoogleTest(&argc, argv);
   InstallWarningGuard();
-  if (privateDisplay && !ThisDisplay.StartForThisProcess()) return 1;
+  if (privateDisplay && !StartPrivateDisplay()) return 1;
   if (beforeTests) beforeTests();
   return RUN_ALL_TESTS();
 }
 
 const std::string& TestDisplayName() { return ThisDisplay.Name(); }
+
+bool OnWayland() {
+  const char* display = std::getenv("FENSTER_TEST_DISPLAY");
+  return display && std::string(display) == "wayland";
+}
 
 // The same test as the pattern, "<domain>-WARNING" or "<domain>-CRITICAL",
 // without <regex> (GCC 12 warns falsely inside it under the sanitizers).

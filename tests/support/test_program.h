@@ -1,6 +1,7 @@
 // The frame of every test program: GoogleTest, the guard that fails a test
 // on any GTK or GLib warning, and for programs that show windows a private
-// Xvfb display for the whole run.
+// display for the whole run: an Xvfb, or with FENSTER_TEST_DISPLAY=wayland
+// (ctest's wayland/ tests of the GTK 3 build) a headless Wayland compositor.
 #pragma once
 
 #include <functional>
@@ -12,8 +13,12 @@
 int RunTestProgram(int argc, char** argv, bool privateDisplay,
                    const std::function<void()>& beforeTests = nullptr);
 
-// ":N" of the private display, empty without one.
+// ":N" of the private X display, empty without one.
 const std::string& TestDisplayName();
+
+// True when the tests run on the Wayland compositor: the checks that need X
+// (xdotool, XTest, a window's place on the screen) skip, saying why.
+bool OnWayland();
 
 // True when the text, e.g. a child process's standard error, carries a
 // warning of one of the domains the guard watches.

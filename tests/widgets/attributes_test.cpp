@@ -39,37 +39,30 @@ TEST_F(Attributes, TooltipTextReachesGtkInUtf8InOneGroupForAll) {
   int button = AddButton(window, 0, 0, 80, 30, "F_enster2", "", NoPicture);
   GtkWidget* handle = WidgetHandle[window][button];
   SetTooltip(window, button, "Dr\374ck mich!");
-  GtkTooltipsData* data = gtk_tooltips_data_get(handle);
-  ASSERT_NE(data, nullptr);
-  EXPECT_STREQ(data->tip_text, "Dr\303\274ck mich!");
-  EXPECT_EQ(data->tip_private, nullptr);
-  GtkTooltips* firstGroup = data->tooltips;
+  EXPECT_EQ(TooltipOf(handle), "Dr\303\274ck mich!");
+  const void* firstGroup = TooltipGroupOf(handle);
 
   SetTooltip(window, button, "anders");
-  data = gtk_tooltips_data_get(handle);
-  ASSERT_NE(data, nullptr);
-  EXPECT_STREQ(data->tip_text, "anders");
-  EXPECT_EQ(data->tooltips, firstGroup);
+  EXPECT_EQ(TooltipOf(handle), "anders");
+  EXPECT_EQ(TooltipGroupOf(handle), firstGroup);
 
   // An empty text hands GTK no tip text, which takes the tooltip away.
   SetTooltip(window, button, "");
-  EXPECT_EQ(gtk_tooltips_data_get(handle), nullptr);
+  EXPECT_EQ(TooltipOf(handle), std::nullopt);
 }
 
 TEST_F(Attributes, TooltipSitsOnTheRegisteredWidget) {
   int block = AddTextBlock(window, 0, 0, 100, 50, "Block");
   int picture = AddButton(window, 0, 0, 80, 30, "Bild", "", PlainXpm(1, 1));
   int label = AddLabel(window, 0, 0, 80, 20, "Etikett");
-  GtkTooltips* group = nullptr;
+  const void* group = nullptr;
   for (int n : {block, picture, label}) {
     SetTooltip(window, n, "Hilfe");
-    GtkTooltipsData* data = gtk_tooltips_data_get(WidgetHandle[window][n]);
-    ASSERT_NE(data, nullptr) << n;
-    EXPECT_STREQ(data->tip_text, "Hilfe");
-    if (!group) group = data->tooltips;
-    EXPECT_EQ(data->tooltips, group) << n;
+    EXPECT_EQ(TooltipOf(WidgetHandle[window][n]), "Hilfe") << n;
+    if (n == block) group = TooltipGroupOf(WidgetHandle[window][n]);
+    EXPECT_EQ(TooltipGroupOf(WidgetHandle[window][n]), group) << n;
   }
-  EXPECT_EQ(gtk_tooltips_data_get(gtk_widget_get_parent(WidgetHandle[window][block])), nullptr);
+  EXPECT_EQ(TooltipOf(gtk_widget_get_parent(WidgetHandle[window][block])), std::nullopt);
 }
 
 // A window full of tooltips, set again and again (30 000 calls): the heap
@@ -88,9 +81,7 @@ TEST_F(Attributes, TooltipsSetAgainAndAgainStayWithinAFixedMemoryBound) {
   for (int round = 10; round < 610; ++round) setAll(round);
   size_t after = HeapInUse();
   EXPECT_LT(after, before + (1u << 20)) << "grew by " << (after - before) << " bytes";
-  ASSERT_NE(gtk_tooltips_data_get(WidgetHandle[full][buttons[0]]), nullptr);
-  EXPECT_STREQ(gtk_tooltips_data_get(WidgetHandle[full][buttons[0]])->tip_text,
-               "Hilfe f\xC3\xBCr 609");
+  EXPECT_EQ(TooltipOf(WidgetHandle[full][buttons[0]]), "Hilfe f\xC3\xBCr 609");
 }
 
 // ---- ApplyWidgetProps -------------------------------------------------------------

@@ -21,7 +21,7 @@ TEST_F(BorderBox, IsAnEmptyFrameOnTheFixedContainer) {
   EXPECT_EQ(WidgetProps[window][n].Text, "");
   EXPECT_EQ(gtk_bin_get_child(GTK_BIN(frame)), nullptr);
   ExpectPlaced(window, frame, 0, 0, 485, 35);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(frame));
+  EXPECT_FALSE(gtk_widget_get_visible(frame));
 }
 
 // GTK's own default for a frame is GTK_SHADOW_ETCHED_IN.  A style command

@@ -24,7 +24,7 @@ struct PictureContent {
 
 PictureContent PictureContentOf(GtkWidget* button) {
   GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
-  if (!GTK_IS_HBOX(row)) return {};
+  if (!IsHorizontalBox(row)) return {};
   std::vector<GtkWidget*> children = ChildrenOf(row);
   if (children.size() != 2 || !GTK_IS_IMAGE(children[0]) || !GTK_IS_LABEL(children[1])) return {};
   return {GTK_IMAGE(children[0]), GTK_LABEL(children[1])};
@@ -42,7 +42,7 @@ TEST_F(Buttons, CaptionOnlyButton) {
   EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
   EXPECT_TRUE(GTK_IS_LABEL(gtk_bin_get_child(GTK_BIN(button))));
   ExpectPlaced(window, button, 200, 388, 150, 35);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(button));
+  EXPECT_FALSE(gtk_widget_get_visible(button));
 }
 
 // Captions go through ConvertText; an underscore marks the mnemonic.
@@ -54,11 +54,11 @@ TEST_F(Buttons, CaptionOnlyModesAndTexts) {
     const char* shown;
     guint mnemonic;
   } cases[] = {
-      {"mnemonic", "F_enster2", NoPicture, "Fenster2", GDK_e},
-      {"empty caption", "", NoPicture, "", GDK_VoidSymbol},
-      {"umlaut", "Dr\374ck", NoPicture, "Dr\303\274ck", GDK_VoidSymbol},
-      {"a single line is no picture", "eins", {"2 3 2 1"}, "eins", GDK_VoidSymbol},
-      {"no lines at all", "keins", {}, "keins", GDK_VoidSymbol},
+      {"mnemonic", "F_enster2", NoPicture, "Fenster2", GDK_KEY_e},
+      {"empty caption", "", NoPicture, "", GDK_KEY_VoidSymbol},
+      {"umlaut", "Dr\374ck", NoPicture, "Dr\303\274ck", GDK_KEY_VoidSymbol},
+      {"a single line is no picture", "eins", {"2 3 2 1"}, "eins", GDK_KEY_VoidSymbol},
+      {"no lines at all", "keins", {}, "keins", GDK_KEY_VoidSymbol},
   };
   for (const Case& c : cases) {
     int n = AddButton(window, 0, 0, 80, 30, c.text, "", c.lines);
@@ -88,11 +88,11 @@ TEST_F(Buttons, PictureAndCaptionShareOneRow) {
   for (const Case& c : cases) {
     int n = AddButton(window, 0, 0, 80, 40, c.text, c.file, c.lines);
     GtkWidget* row = gtk_bin_get_child(GTK_BIN(WidgetHandle[window][n]));
-    ASSERT_TRUE(GTK_IS_HBOX(row)) << c.what;
+    ASSERT_TRUE(IsHorizontalBox(row)) << c.what;
     EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(row)), 2u) << c.what;
     EXPECT_FALSE(gtk_box_get_homogeneous(GTK_BOX(row))) << c.what;
     EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(row)), 0) << c.what;
-    EXPECT_TRUE(GTK_WIDGET_VISIBLE(row)) << c.what;
+    EXPECT_TRUE(gtk_widget_get_visible(row)) << c.what;
     std::vector<GtkWidget*> children = ChildrenOf(row);
     ASSERT_EQ(children.size(), 2u) << c.what;
     EXPECT_TRUE(GTK_IS_IMAGE(children[0])) << c.what;
@@ -106,7 +106,7 @@ TEST_F(Buttons, PictureAndCaptionShareOneRow) {
       EXPECT_FALSE(fill) << c.what;
       EXPECT_EQ(padding, 3u) << c.what;
       EXPECT_EQ(pack, GTK_PACK_START) << c.what;
-      EXPECT_TRUE(GTK_WIDGET_VISIBLE(child)) << c.what;
+      EXPECT_TRUE(gtk_widget_get_visible(child)) << c.what;
     }
   }
 }
@@ -122,8 +122,8 @@ TEST_F(Buttons, PictureFromXpmLinesWithTheCaptionBeside) {
   EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), 2);
   EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), 3);
   EXPECT_STREQ(gtk_label_get_text(content.caption), "Fenster2");
-  EXPECT_EQ(gtk_label_get_mnemonic_keyval(content.caption), guint(GDK_e));
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(button));
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(content.caption), guint(GDK_KEY_e));
+  EXPECT_FALSE(gtk_widget_get_visible(button));
 
   int counter = AddButton(window, 10, 60, 35, 35, "", "", SmallXpm());
   PictureContent empty = PictureContentOf(WidgetHandle[window][counter]);
@@ -160,9 +160,7 @@ TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
   }
   PictureContent content = PictureContentOf(WidgetHandle[window][n]);
   ASSERT_TRUE(content.picture && content.caption);
-  ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_PIXBUF);
-  EXPECT_EQ(gdk_pixbuf_get_width(gtk_image_get_pixbuf(content.picture)), 5);
-  EXPECT_EQ(gdk_pixbuf_get_height(gtk_image_get_pixbuf(content.picture)), 7);
+  EXPECT_EQ(PictureSizeOf(content.picture), std::make_pair(5, 7));
   EXPECT_STREQ(gtk_label_get_text(content.caption), "Datei");
 
   // A file GTK cannot load, a name that a NUL byte would cut to a file that
@@ -176,10 +174,7 @@ TEST_F(Buttons, PictureFromFileWinsOverTheLines) {
   for (int broken : {missing, cut, pipe}) {
     PictureContent content = PictureContentOf(WidgetHandle[window][broken]);
     ASSERT_TRUE(content.picture && content.caption) << broken;
-    ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_STOCK) << broken;
-    gchar* stock = nullptr;
-    gtk_image_get_stock(content.picture, &stock, nullptr);
-    EXPECT_STREQ(stock, GTK_STOCK_MISSING_IMAGE) << broken;
+    EXPECT_TRUE(ShowsMissingImage(content.picture)) << broken;
   }
 }
 
@@ -196,9 +191,9 @@ TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
     std::string value;
     const char* shown;
     guint mnemonic;
-  } captions[] = {{"Gr\374\337e_x", "Gr\303\274\303\237ex", GDK_x},
-                  {"", "", GDK_VoidSymbol},
-                  {"caf\xE9", "caf\xC3\xA9", GDK_VoidSymbol}};
+  } captions[] = {{"Gr\374\337e_x", "Gr\303\274\303\237ex", GDK_KEY_x},
+                  {"", "", GDK_KEY_VoidSymbol},
+                  {"caf\xE9", "caf\xC3\xA9", GDK_KEY_VoidSymbol}};
   for (const auto& p : pictures) {
     int n = AddButton(window, 0, 0, 80, 40, "F_enster2", p.file, p.lines);
     GtkWidget* button = WidgetHandle[window][n];
@@ -209,7 +204,7 @@ TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
       PictureContent after = PictureContentOf(button);
       ASSERT_EQ(after.picture, before.picture) << p.what << ", '" << c.value << "'";
       ASSERT_EQ(after.caption, before.caption) << p.what << ", '" << c.value << "'";
-      EXPECT_EQ(gtk_image_get_storage_type(after.picture), GTK_IMAGE_PIXBUF) << p.what;
+      EXPECT_NE(PictureSizeOf(after.picture), std::nullopt) << p.what;
       EXPECT_STREQ(gtk_label_get_text(after.caption), c.shown) << p.what;
       EXPECT_EQ(gtk_label_get_mnemonic_keyval(after.caption), c.mnemonic) << p.what;
     }
@@ -251,12 +246,12 @@ TEST_F(Buttons, MnemonicPressesTheButton) {
   int plain = AddButton(w, 10, 10, 100, 30, "_Quelle", "", NoPicture);
   int picture = AddButton(w, 10, 50, 100, 40, "Bil_d", "", SmallXpm());
   ShowWindow(w);
-  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WidgetHandle[w][picture]); }));
+  ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WidgetHandle[w][picture]); }));
   DrainEvents();
   RecordedEvents.clear();
   GtkWindow* top = GTK_WINDOW(WindowHandle[w]);
-  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_q, GDK_MOD1_MASK));
-  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_d, GDK_MOD1_MASK));
+  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_KEY_q, GDK_MOD1_MASK));
+  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_KEY_d, GDK_MOD1_MASK));
   ASSERT_TRUE(RunUntil([] { return EventsNamed("CLICK").size() >= 2; }));
   std::vector<RecordedEvent> clicks = EventsNamed("CLICK");
   EXPECT_EQ(clicks[0].widget, plain);

@@ -26,7 +26,7 @@ TEST_F(CheckBox, IsRegisteredWithItsCaption) {
   ASSERT_TRUE(GTK_IS_LABEL(caption));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Gr\303\274\303\237e");
   ExpectPlaced(window, box, 30, 60, 120, 25);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(box));
+  EXPECT_FALSE(gtk_widget_get_visible(box));
 
   int bare = AddCheckBox(window, 30, 90, 120, 25, "0", "");
   EXPECT_STREQ(

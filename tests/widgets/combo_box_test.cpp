@@ -2,8 +2,6 @@
 // Enter in the field, and the value that passes in GTK's own UTF-8.
 #include <gtest/gtest.h>
 
-#include <gdk/gdkkeysyms.h>
-
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
 
@@ -12,15 +10,10 @@ namespace {
 class ComboBox : public testing::Test {
  protected:
   const int window = SharedWindow("Allerlei", 500, 400);
-  GtkEntry* Entry(int widget) const {
-    return GTK_ENTRY(GTK_COMBO(WidgetHandle[window][widget])->entry);
-  }
+  GtkEntry* Entry(int widget) const { return ComboEntryOf(WidgetHandle[window][widget]); }
   std::string Field(int widget) const { return gtk_entry_get_text(Entry(widget)); }
   std::vector<std::string> PopdownTexts(int widget) const {
-    std::vector<std::string> texts;
-    for (GtkWidget* item : ChildrenOf(GTK_COMBO(WidgetHandle[window][widget])->list))
-      texts.push_back(gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(item)))));
-    return texts;
+    return ComboListOf(WidgetHandle[window][widget]);
   }
 };
 
@@ -30,9 +23,8 @@ TEST_F(ComboBox, ConvertsItsItemsInPlace) {
   ASSERT_GT(n, 0);
   EXPECT_EQ(WidgetKind[window][n], "COMBO");
   GtkWidget* combo = WidgetHandle[window][n];
-  ASSERT_TRUE(GTK_IS_COMBO(combo));
+  ASSERT_TRUE(IsLayerComboBox(combo));
   ExpectPlaced(window, combo, 15, 25, 140, 26);
-  EXPECT_TRUE(GTK_COMBO(combo)->use_arrows_always);
   const std::vector<std::string> utf8 = {"\xC3\x84pfel", "Birne", "sch\xC3\xA4l"};
   EXPECT_EQ(items, utf8);
   EXPECT_EQ(PopdownTexts(n), utf8);
@@ -84,28 +76,14 @@ TEST_F(ComboBox, ItemsReplaceTheListAndLeaveTheField) {
   EXPECT_EQ(Field(empty), "");
 }
 
-void PressEscape(GtkWidget* widget) {
-  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-  event->key.window = GDK_WINDOW(g_object_ref(widget->window));
-  event->key.keyval = GDK_Escape;
-  event->key.time = GDK_CURRENT_TIME;
-  gtk_widget_event(widget, event);
-  gdk_event_free(event);
-  DrainEvents();
-}
-
 TEST_F(ComboBox, EnterInTheFieldNamesTheComboBox) {
   std::vector<std::string> items = {"a", "b"};
   int n = AddComboBox(window, 0, 0, 100, 25, items);
   ShowWindow(window);
-  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WindowHandle[window]); }));
+  ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WindowHandle[window]); }));
   g_signal_emit_by_name(Entry(n), "activate");
   DrainEvents();
-  // GTK's combo also drops its list down on Enter; Escape closes it again.
-  GtkWidget* popup = GTK_COMBO(WidgetHandle[window][n])->popwin;
-  if (GTK_WIDGET_VISIBLE(popup)) PressEscape(popup);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(popup));
-  EXPECT_EQ(gtk_grab_get_current(), nullptr);
+  EXPECT_TRUE(CloseComboList(WidgetHandle[window][n]));
   HideWindow(window);
   auto clicks = EventsNamed("CLICK");
   ASSERT_EQ(clicks.size(), 1u);

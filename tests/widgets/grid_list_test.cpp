@@ -10,11 +10,9 @@ namespace {
 class GridList : public testing::Test {
  protected:
   const int window = SharedWindow("Liste", 400, 300);
-  GtkCList* List(int widget) const { return GTK_CLIST(WidgetHandle[window][widget]); }
+  GtkWidget* List(int widget) const { return WidgetHandle[window][widget]; }
   std::string Cell(int widget, int row, int column) const {
-    gchar* text = nullptr;
-    if (!gtk_clist_get_text(List(widget), row, column, &text)) return "<none>";
-    return text;
+    return GridCell(List(widget), row, column);
   }
 };
 
@@ -25,7 +23,7 @@ TEST_F(GridList, IsAListInAPlacedScrolledWindow) {
   ASSERT_GT(n, 0);
   EXPECT_EQ(WidgetKind[window][n], "GRIDLIST");
   GtkWidget* list = WidgetHandle[window][n];
-  ASSERT_TRUE(GTK_IS_CLIST(list));
+  ASSERT_TRUE(IsLayerGridList(list));
   GtkWidget* scroller = gtk_widget_get_parent(list);
   ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scroller));
   ExpectPlaced(window, scroller, 20, 30, -1, -1);
@@ -34,11 +32,11 @@ TEST_F(GridList, IsAListInAPlacedScrolledWindow) {
   gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(scroller), &horizontal, &vertical);
   EXPECT_EQ(horizontal, GTK_POLICY_AUTOMATIC);
   EXPECT_EQ(vertical, GTK_POLICY_AUTOMATIC);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(scroller));
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(list));
+  EXPECT_TRUE(gtk_widget_get_visible(scroller));
+  EXPECT_FALSE(gtk_widget_get_visible(list));
   AddGridRow(window, n, {"M\xFCller", "K\xF6ln", ""});
   ASSERT_TRUE(ShowOnScreen(window));
-  EXPECT_TRUE(GTK_WIDGET_MAPPED(list));
+  EXPECT_TRUE(gtk_widget_get_mapped(list));
   HideAndSettle(window);
 }
 
@@ -57,9 +55,9 @@ TEST_F(GridList, ColumnsAndTitles) {
   for (const Case& c : cases) {
     int n = AddGridList(window, 0, 0, 100, 50, "", c.titles);
     ASSERT_GT(n, 0);
-    ASSERT_EQ(List(n)->columns, int(c.expected.size())) << c.titles.size();
+    ASSERT_EQ(GridColumnCount(List(n)), int(c.expected.size())) << c.titles.size();
     for (size_t i = 0; i < c.expected.size(); ++i)
-      EXPECT_STREQ(gtk_clist_get_column_title(List(n), int(i)), c.expected[i].c_str()) << i;
+      EXPECT_EQ(GridTitle(List(n), int(i)), c.expected[i]) << i;
   }
 }
 
@@ -69,24 +67,24 @@ TEST_F(GridList, RowsTakeOneCellPerColumnAndPadShortLists) {
   AddGridRow(window, n, {"nur eins"});
   AddGridRow(window, n, {"1", "2", "3", "4", "5"});
   AddGridRow(window, n, {});
-  ASSERT_EQ(List(n)->rows, 4);
+  ASSERT_EQ(GridRowCount(List(n)), 4);
   const char* expected[4][3] = {
       {"M\xC3\xBCller", "", "Z\xC3\xBCrich"}, {"nur eins", "", ""}, {"1", "2", "3"}, {"", "", ""}};
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 3; ++column)
       EXPECT_EQ(Cell(n, row, column), expected[row][column]) << row << "," << column;
   ClearGridList(window, n);
-  EXPECT_EQ(List(n)->rows, 0);
+  EXPECT_EQ(GridRowCount(List(n)), 0);
 }
 
 TEST_F(GridList, SelectingARowReportsItsNumber) {
   int n = AddGridList(window, 0, 0, 100, 50, "", {Name, Ort, ""});
   for (const char* who : {"Anna", "Bert", "Clara"}) AddGridRow(window, n, {who, "Ort", ""});
-  gtk_clist_select_row(List(n), 2, 0);
-  gtk_clist_select_row(List(n), 0, 1);
+  SelectGridRow(List(n), 2);
+  SelectGridRow(List(n), 0);
   ClearGridList(window, n);
   AddGridRow(window, n, {"Dora", "", ""});
-  gtk_clist_select_row(List(n), 0, 0);
+  SelectGridRow(List(n), 0);
   auto clicks = EventsNamed("CLICK");
   ASSERT_EQ(clicks.size(), 3u);
   const char* rows[] = {"2", "0", "0"};
@@ -112,15 +110,15 @@ TEST_F(GridList, ValueIsTheRowOfItsSelectionEvent) {
     seen.push_back(GetWidgetValue(window, grid));
     seenInOther.push_back(GetWidgetValue(window, other));
   };
-  gtk_clist_select_row(List(grid), 0, 0);
-  gtk_clist_select_row(List(grid), 1, 0);
+  SelectGridRow(List(grid), 0);
+  SelectGridRow(List(grid), 1);
   EXPECT_EQ(seen, (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(seenInOther, seen);
   EXPECT_EQ(GetWidgetValue(window, grid), "");
 
   std::string fromTick = "unset";
   OnTickHook = [&] { fromTick = GetWidgetValue(window, grid); };
-  guint tick = gtk_timeout_add(100, OnTick, nullptr);
+  guint tick = g_timeout_add(100, OnTick, nullptr);
   EXPECT_TRUE(RunUntil([&] { return fromTick != "unset"; }));
   g_source_remove(tick);
   EXPECT_EQ(fromTick, "");

@@ -37,9 +37,7 @@ class AnimationFile {
 };
 
 std::pair<int, int> PictureSize(GtkWidget* image) {
-  if (gtk_image_get_storage_type(GTK_IMAGE(image)) != GTK_IMAGE_PIXBUF) return {0, 0};
-  GdkPixbuf* picture = gtk_image_get_pixbuf(GTK_IMAGE(image));
-  return {gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture)};
+  return PictureSizeOf(GTK_IMAGE(image)).value_or(std::make_pair(0, 0));
 }
 
 TEST_F(Image, SizesFromArgumentsOrPicture) {
@@ -61,7 +59,7 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
       {"xpm, beyond X", 70000, 40000, "", PlainXpm(4, 3), {32767, 32767}, {4, 3}, GTK_IMAGE_PIXBUF},
       {"file, automatic", -1, -1, file.Path(), PlainXpm(4, 3), {7, 5}, {7, 5}, GTK_IMAGE_PIXBUF},
       {"file, fixed", 30, 20, file.Path(), {}, {30, 20}, {7, 5}, GTK_IMAGE_PIXBUF},
-      {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, GTK_IMAGE_STOCK},
+      {"missing file, automatic", -1, -1, missing, {}, {-1, -1}, {0, 0}, MissingImageStorage},
       {"a name a NUL would cut to the file",
        -1,
        -1,
@@ -69,7 +67,7 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
        {},
        {-1, -1},
        {0, 0},
-       GTK_IMAGE_STOCK},
+       MissingImageStorage},
       {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0}, GTK_IMAGE_ANIMATION},
       {"bad xpm, automatic",
        -1,

@@ -38,7 +38,8 @@ TEST(Kinds, AllKindsShowOnAMappedWindow) {
   AddOneOfEach(window);
   ASSERT_TRUE(ShowOnScreen(window));
   for (int i = 1; i <= WidgetCount[window]; ++i)
-    EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[window][i])) << i << " " << WidgetKind[window][i];
+    EXPECT_TRUE(gtk_widget_get_visible(WidgetHandle[window][i]))
+        << i << " " << WidgetKind[window][i];
   HideAndSettle(window);
 }
 

@@ -13,11 +13,7 @@ class Label : public testing::Test {
   const int window = SharedWindow("Etiketten", 800, 460);
 };
 
-std::pair<float, float> AlignmentOf(GtkWidget* widget) {
-  float x = -1, y = -1;
-  gtk_misc_get_alignment(GTK_MISC(widget), &x, &y);
-  return {x, y};
-}
+std::pair<float, float> AlignmentOf(GtkWidget* widget) { return TextAlignmentOf(widget); }
 
 TEST_F(Label, IsRightAlignedAtTheTopOfItsBox) {
   int before = WidgetCount[window];

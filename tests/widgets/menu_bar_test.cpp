@@ -114,12 +114,12 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
   EXPECT_EQ(WidgetKind[window][n], "MENU");
 
   GtkWidget* box = WidgetHandle[window][n];
-  ASSERT_TRUE(GTK_IS_VBOX(box));
+  ASSERT_TRUE(IsVerticalBox(box));
   ExpectPlaced(window, box, 80, 80, 480, 30);
   GtkWidget* bar = BarOf(n);
   ASSERT_TRUE(GTK_IS_MENU_BAR(bar));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(bar));
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(box));
+  EXPECT_TRUE(gtk_widget_get_visible(bar));
+  EXPECT_FALSE(gtk_widget_get_visible(box));
   guint padding = 0;
   gtk_container_child_get(GTK_CONTAINER(box), bar, "padding", &padding, nullptr);
   EXPECT_EQ(padding, 2u);
@@ -140,10 +140,10 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
   for (int k : {1, 5}) EXPECT_FALSE(Connected(MenuItemHandle[window][before + k])) << k;
   for (int k : {2, 3, 4, 6}) {
     EXPECT_TRUE(Connected(MenuItemHandle[window][before + k])) << k;
-    EXPECT_TRUE(GTK_WIDGET_VISIBLE(MenuItemHandle[window][before + k])) << k;
+    EXPECT_TRUE(gtk_widget_get_visible(MenuItemHandle[window][before + k])) << k;
   }
   ASSERT_TRUE(ShowOnScreen(window));
-  EXPECT_TRUE(GTK_WIDGET_MAPPED(headers[1]));
+  EXPECT_TRUE(gtk_widget_get_mapped(headers[1]));
   HideAndSettle(window);
 }
 

@@ -11,18 +11,9 @@ namespace {
 class OptionMenu : public testing::Test {
  protected:
   const int window = SharedWindow("Auswahl", 400, 300);
-  // The chosen item lends its label to the option menu while it is chosen.
-  static std::string Label(GtkWidget* item) {
-    GtkWidget* label = gtk_bin_get_child(GTK_BIN(item));
-    if (!label) {
-      GtkWidget* optionMenu = gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(item)));
-      label = gtk_bin_get_child(GTK_BIN(optionMenu));
-    }
-    return gtk_label_get_text(GTK_LABEL(label));
-  }
+  static std::string Label(GtkWidget* item) { return OptionItemText(item); }
   std::vector<GtkWidget*> Items(int widget) const {
-    GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][widget]));
-    return menu ? ChildrenOf(menu) : std::vector<GtkWidget*>{};
+    return OptionMenuItemsOf(WidgetHandle[window][widget]);
   }
   void Choose(int row) const {
     gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row]));
@@ -34,9 +25,9 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   ASSERT_GT(n, 0);
   EXPECT_EQ(WidgetKind[window][n], "OPTIONMENU");
   GtkWidget* optionMenu = WidgetHandle[window][n];
-  ASSERT_TRUE(GTK_IS_OPTION_MENU(optionMenu));
+  ASSERT_TRUE(IsLayerOptionMenu(optionMenu));
   GtkWidget* box = gtk_widget_get_parent(optionMenu);
-  ASSERT_TRUE(GTK_IS_VBOX(box));
+  ASSERT_TRUE(IsVerticalBox(box));
   ExpectPlaced(window, box, 30, 40, -1, -1);
   EXPECT_EQ(SizeRequestOf(optionMenu), std::make_pair(120, 28));
   gboolean expand = FALSE, fill = FALSE;
@@ -44,15 +35,16 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
                           nullptr);
   EXPECT_TRUE(expand);
   EXPECT_TRUE(fill);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(box));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(optionMenu));
+  EXPECT_TRUE(gtk_widget_get_visible(box));
+  EXPECT_TRUE(gtk_widget_get_visible(optionMenu));
   std::vector<GtkWidget*> items = Items(n);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(Label(items[0]), "Eins");
   EXPECT_EQ(Label(items[1]), "Zwei");
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(items[1]));
+  EXPECT_EQ(OptionMenuShownText(optionMenu), "Eins");
+  EXPECT_TRUE(gtk_widget_get_visible(items[1]));
   ASSERT_TRUE(ShowOnScreen(window));
-  EXPECT_TRUE(GTK_WIDGET_MAPPED(optionMenu));
+  EXPECT_TRUE(gtk_widget_get_mapped(optionMenu));
   HideAndSettle(window);
 }
 
@@ -106,7 +98,9 @@ TEST_F(OptionMenu, ClearTakesTheListAwayAndSetGivesItBack) {
   int n = AddOptionMenu(window, 0, 0, 100, 25, {"x", "y"});
   int count = OptionItemCount[window];
   ClearOptionMenu(window, n);
-  EXPECT_EQ(gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][n])), nullptr);
+  EXPECT_EQ(OptionMenuMenuOf(WidgetHandle[window][n]), nullptr);
+  EXPECT_EQ(OptionMenuShownText(WidgetHandle[window][n]), "");
+  EXPECT_EQ(GetWidgetValue(window, n), "-1");
   EXPECT_EQ(OptionItemCount[window], count);
   EXPECT_EQ(OptionItemOwner[window][count], n);
   ClearOptionMenu(window, n);
@@ -122,20 +116,20 @@ TEST_F(OptionMenu, AnEmptyListAddsNoRows) {
   int count = OptionItemCount[window];
   int n = AddOptionMenu(window, 0, 0, 100, 25, {});
   EXPECT_TRUE(Items(n).empty());
-  EXPECT_NE(gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[window][n])), nullptr);
+  EXPECT_NE(OptionMenuMenuOf(WidgetHandle[window][n]), nullptr);
   EXPECT_EQ(OptionItemCount[window], count);
 }
 
 TEST_F(OptionMenu, ValueIsTheChosenIndex) {
   int options = AddOptionMenu(window, 0, 0, 150, 25, {"eins", "zwei", "drei"});
-  GtkOptionMenu* menu = GTK_OPTION_MENU(WidgetHandle[window][options]);
+  GtkWidget* menu = WidgetHandle[window][options];
   const struct {
     std::string value;
     int index;
   } cases[] = {{"2", 2}, {"&H1", 1}, {"0", 0}, {" 1", 1}};
   for (const auto& c : cases) {
     SetWidgetValue(window, options, c.value);
-    EXPECT_EQ(gtk_option_menu_get_history(menu), c.index) << "'" << c.value << "'";
+    EXPECT_EQ(OptionMenuChosenIndex(menu), c.index) << "'" << c.value << "'";
     EXPECT_EQ(GetWidgetValue(window, options), std::to_string(c.index)) << "'" << c.value << "'";
   }
   // A text that is no number chooses the first item, with a line.
@@ -143,7 +137,7 @@ TEST_F(OptionMenu, ValueIsTheChosenIndex) {
   EXPECT_EQ(StderrLinesOf([&] { SetWidgetValue(window, options, "abc"); }),
             std::vector<std::string>{
                 RefusalLine("SetWidgetValue", "\"abc\" is no whole number; read as 0")});
-  EXPECT_EQ(gtk_option_menu_get_history(menu), 0);
+  EXPECT_EQ(OptionMenuChosenIndex(menu), 0);
   // An index the menu does not have is refused and changes nothing, and GTK
   // stays quiet.
   const std::string widget =
@@ -155,7 +149,7 @@ TEST_F(OptionMenu, ValueIsTheChosenIndex) {
               std::vector<std::string>{
                   RefusalLine("SetWidgetValue", widget + " is an OPTIONMENU without item " +
                                                     std::string(index) + " (its items: 0..2)")});
-    EXPECT_EQ(gtk_option_menu_get_history(menu), 0) << value;
+    EXPECT_EQ(OptionMenuChosenIndex(menu), 0) << value;
   }
   ClearOptionMenu(window, options);
   EXPECT_EQ(StderrLinesOf([&] { SetWidgetValue(window, options, "0"); }),
@@ -184,8 +178,7 @@ TEST_F(OptionMenu, ItemsBeyondTwoHundredAreRefused) {
   SetOptionMenuItems(full, n, items);
   std::string error = testing::internal::GetCapturedStderr();
   EXPECT_EQ(OptionItemCount[full], MaxOptionItems);
-  GtkWidget* menu = gtk_option_menu_get_menu(GTK_OPTION_MENU(WidgetHandle[full][n]));
-  EXPECT_EQ(ChildrenOf(menu).size(), 50u);
+  EXPECT_EQ(OptionMenuItemsOf(WidgetHandle[full][n]).size(), 50u);
   EXPECT_EQ(OptionItemHandle[full + 1][0], nullptr);  // the row just past the table
   EXPECT_EQ(OptionItemOwner[full + 1][0], 0);
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);

@@ -41,9 +41,9 @@ TEST_F(TextBlock, IsAViewInAScrollerInASunkenFrame) {
   ExpectPlaced(window, frame, 200, 232, -1, -1);
   EXPECT_EQ(SizeRequestOf(view), std::make_pair(592, 104));
   // Shown here: ShowWindow shows only the registered view.
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(frame));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(scroller));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(view));
+  EXPECT_TRUE(gtk_widget_get_visible(frame));
+  EXPECT_TRUE(gtk_widget_get_visible(scroller));
+  EXPECT_TRUE(gtk_widget_get_visible(view));
 
   int empty = AddTextBlock(window, 0, 0, 50, 50, "");
   EXPECT_EQ(TextIn(window, empty), "");
@@ -70,11 +70,11 @@ TEST_F(TextBlock, ShowsScrollBarsOnlyWhenTheTextDoesNotFit) {
   int wider = AddTextBlock(w, 200, 0, 150, 80, std::string(200, 'w'));
   int label = AddLabel(w, 200, 200, 80, 20, "versteckt");
   ShowWindow(w);
-  ASSERT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WindowHandle[w]); }));
+  ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WindowHandle[w]); }));
   auto bars = [&](int block) {
     GtkScrolledWindow* s = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(WidgetHandle[w][block]));
-    return std::make_pair(bool(GTK_WIDGET_VISIBLE(gtk_scrolled_window_get_hscrollbar(s))),
-                          bool(GTK_WIDGET_VISIBLE(gtk_scrolled_window_get_vscrollbar(s))));
+    return std::make_pair(ShowsScrollbar(gtk_scrolled_window_get_hscrollbar(s)),
+                          ShowsScrollbar(gtk_scrolled_window_get_vscrollbar(s)));
   };
   EXPECT_TRUE(RunUntil([&] { return bars(longer).second && bars(wider).first; }));
   DrainEvents();
@@ -85,11 +85,11 @@ TEST_F(TextBlock, ShowsScrollBarsOnlyWhenTheTextDoesNotFit) {
   // Added to a window on screen: the block appears at once, a label does not.
   int lateBlock = AddTextBlock(w, 200, 100, 100, 50, "sofort");
   int lateLabel = AddLabel(w, 200, 230, 80, 20, "sp\xE4ter");
-  EXPECT_TRUE(RunUntil([&] { return GTK_WIDGET_MAPPED(WidgetHandle[w][lateBlock]); }));
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(WidgetHandle[w][lateLabel]));
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[w][label]));
+  EXPECT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WidgetHandle[w][lateBlock]); }));
+  EXPECT_FALSE(gtk_widget_get_visible(WidgetHandle[w][lateLabel]));
+  EXPECT_TRUE(gtk_widget_get_visible(WidgetHandle[w][label]));
   ShowWindow(w);
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(WidgetHandle[w][lateLabel]));
+  EXPECT_TRUE(gtk_widget_get_visible(WidgetHandle[w][lateLabel]));
   HideAndSettle(w);
 }
 

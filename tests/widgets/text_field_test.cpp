@@ -38,7 +38,7 @@ TEST_F(TextField, IsRegisteredAndHandedToGtk) {
   EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(entry)), 80);
   EXPECT_TRUE(gtk_editable_get_editable(GTK_EDITABLE(entry)));
   ExpectPlaced(window, entry, 200, 200, 594, 25);
-  EXPECT_FALSE(GTK_WIDGET_VISIBLE(entry));
+  EXPECT_FALSE(gtk_widget_get_visible(entry));
   EXPECT_TRUE(RecordedEvents.empty());
 }
 
@@ -137,8 +137,7 @@ TEST_F(TextField, TypingIsLimitedToTheMaximumLengthAndRaisesNothing) {
   DrainEvents();
   RecordedEvents.clear();
 
-  for (guint key : {GDK_a, GDK_b, GDK_c})
-    ASSERT_TRUE(gtk_test_widget_send_key(entry, key, GdkModifierType(0)));
+  for (guint key : {GDK_KEY_a, GDK_KEY_b, GDK_KEY_c}) ASSERT_TRUE(PressKey(entry, key));
   RunUntil([&] { return std::string(gtk_entry_get_text(GTK_ENTRY(entry))).size() >= 80; });
   DrainEvents();
   EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(entry)), start + "ab");

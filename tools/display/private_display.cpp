@@ -1,5 +1,7 @@
 #include "tools/display/private_display.h"
 
+#include "tools/display/environment.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -63,9 +65,16 @@ bool PrivateDisplay::StartForThisProcess() {
     std::fprintf(stderr, "cannot start Xvfb (is the xvfb package installed?)\n");
     return false;
   }
-  setenv("DISPLAY", name_.c_str(), 1);
-  setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus in a bare X server
+  ChangeThisEnvironment(ClientEnvironment());
   return true;
+}
+
+// GTK 3 would take a Wayland display of the caller's before X; there is no
+// session or accessibility bus beside a bare X server, so GTK 3's settings
+// (the file chooser's, say) stay in memory.
+std::vector<std::string> PrivateDisplay::ClientEnvironment() const {
+  return {"DISPLAY=" + name_, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
+          "GSETTINGS_BACKEND=memory"};
 }
 
 void PrivateDisplay::Stop() {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "tools/display/environment.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -23,20 +25,29 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv, int outFd,
-                     int errFd) {
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+            int outFd, int errFd) {
+  // Everything is prepared before the fork: the child only calls what is
+  // safe between fork and exec in a program with threads.
+  std::vector<std::string> env = ChangedEnvironment(environment);
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  args.push_back(nullptr);
+  envp.push_back(nullptr);
   pid_t pid = fork();
   if (pid != 0) return pid;
   int devNull = open("/dev/null", O_RDWR);
   dup2(devNull, 0);
   if (outFd >= 0) dup2(outFd, 1);
   if (errFd >= 0) dup2(errFd, 2);
-  setenv("DISPLAY", display.c_str(), 1);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
+  execvpe(args[0], args.data(), envp.data());
   _exit(127);
+}
+
+pid_t SpawnOnDisplay(const std::string& display, const std::vector<std::string>& argv, int outFd,
+                     int errFd) {
+  return Spawn(argv, {"DISPLAY=" + display, "GDK_BACKEND=x11", "WAYLAND_DISPLAY"}, outFd, errFd);
 }
 
 bool WaitForChild(pid_t pid, int timeoutMs, int* status) {
@@ -111,6 +122,40 @@ bool LineCollector::WaitForLineCount(size_t count, int timeoutMs) {
                  timeoutMs);
 }
 
+// ---- Program --------------------------------------------------------------------
+
+bool Program::StartProgram(const std::vector<std::string>& argv,
+                           const std::vector<std::string>& environment) {
+  // The collectors come first, so that Out() and Err() are there whatever fails.
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return false;
+  out_ = std::make_unique<LineCollector>(out[0]);
+  err_ = std::make_unique<LineCollector>(err[0]);
+  if (!argv.empty()) pid_ = Spawn(argv, environment, out[1], err[1]);
+  close(out[1]);
+  close(err[1]);
+  return pid_ > 0;
+}
+
+void Program::StopProgram() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  out_.reset();
+  err_.reset();
+}
+
+bool Program::WaitForExit(int timeoutMs, int* status) {
+  if (pid_ <= 0) return false;
+  if (!WaitForChild(pid_, timeoutMs, status)) return false;
+  pid_ = -1;
+  return true;
+}
+
+bool Program::Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
 // ---- ProgramOnDisplay ---------------------------------------------------------
 
 bool ProgramOnDisplay::Start(const std::string& path) {
@@ -119,36 +164,29 @@ bool ProgramOnDisplay::Start(const std::string& path) {
 
 bool ProgramOnDisplay::Start(const std::vector<std::string>& argv) {
   XSetErrorHandler(IgnoreXError);
-  // The collectors come first, so that Out() and Err() are there whatever fails.
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return false;
-  out_ = std::make_unique<LineCollector>(out[0]);
-  err_ = std::make_unique<LineCollector>(err[0]);
-  if (display_.Start() && (x_ = XOpenDisplay(display_.Name().c_str())))
-    pid_ = SpawnOnDisplay(display_.Name(), argv, out[1], err[1]);
-  close(out[1]);
-  close(err[1]);
-  return pid_ > 0;
+  if (!display_.Start() || !(x_ = XOpenDisplay(display_.Name().c_str())))
+    return StartProgram({}, {});
+  return StartProgram(argv, display_.ClientEnvironment());
 }
 
 void ProgramOnDisplay::Stop() {
-  if (pid_ > 0) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  out_.reset();
-  err_.reset();
+  StopProgram();
   if (x_) XCloseDisplay(x_);
   x_ = nullptr;
   display_.Stop();
 }
 
-bool ProgramOnDisplay::WaitForExit(int timeoutMs, int* status) {
-  if (pid_ <= 0) return false;
-  if (!WaitForChild(pid_, timeoutMs, status)) return false;
-  pid_ = -1;
-  return true;
+// ---- ProgramOnCompositor --------------------------------------------------------
+
+bool ProgramOnCompositor::Start(const std::string& path,
+                                const std::vector<std::string>& environment) {
+  if (!compositor_.Start()) return StartProgram({}, {});
+  std::vector<std::string> env = compositor_.ClientEnvironment();
+  env.insert(env.end(), environment.begin(), environment.end());
+  return StartProgram({path}, env);
 }
 
-bool ProgramOnDisplay::Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+void ProgramOnCompositor::Stop() {
+  StopProgram();
+  compositor_.Stop();
+}

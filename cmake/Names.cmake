@@ -1,0 +1,43 @@
+# The names this build installs under.  A GTK 3 build (FENSTER_GTK 3) has
+# names of its own, so that both builds of the layer can live in one prefix:
+#
+#   what                GTK+ 2                     GTK 3
+#   library             libfenster-gui.a           libfenster-gui-gtk3.a
+#   header              include/fenster-gui/...    include/fenster-gui-gtk3/...
+#   CMake package       FensterGui                 FensterGuiGtk3
+#   CMake target        FensterGui::fenster-gui    FensterGui::fenster-gui-gtk3
+#   pkg-config module   fenster-gui                fenster-gui-gtk3
+#   test kit            libfenster-drive.a,        libfenster-drive-gtk3.a,
+#                       bin/fenster-drive,         bin/fenster-drive-gtk3,
+#                       FensterGui::fenster-drive  FensterGui::fenster-drive-gtk3,
+#                       fenster-drive.pc           fenster-drive-gtk3.pc
+#   Debian package      libfenster-gui-dev         libfenster-gui-gtk3-dev
+#
+# The demo is one program whichever toolkit it runs on: it keeps its name,
+# and a prefix holds one of the two.  Only its Debian package is named for
+# the toolkit (fenster-demo, fenster-demo-gtk3), so that one replaces the
+# other.
+include(GNUInstallDirs)
+if(FENSTER_GTK EQUAL 3)  # cmake/Toolkit.cmake
+  set(FENSTER_GUI_NAME fenster-gui-gtk3)
+  set(FENSTER_GUI_PACKAGE FensterGuiGtk3)
+  set(FENSTER_GTK_TITLE "GTK 3")
+  set(FENSTER_GTK_DEV_PACKAGE libgtk-3-dev)
+else()
+  set(FENSTER_GUI_NAME fenster-gui)
+  set(FENSTER_GUI_PACKAGE FensterGui)
+  set(FENSTER_GTK_TITLE "GTK+ 2")
+  set(FENSTER_GTK_DEV_PACKAGE libgtk2.0-dev)
+endif()
+set(FENSTER_DEV_PACKAGE lib${FENSTER_GUI_NAME}-dev)
+string(REPLACE fenster-gui fenster-drive FENSTER_DRIVE_NAME ${FENSTER_GUI_NAME})
+string(REPLACE fenster-gui fenster-demo FENSTER_DEMO_PACKAGE ${FENSTER_GUI_NAME})
+
+set_target_properties(fenster-gui PROPERTIES OUTPUT_NAME ${FENSTER_GUI_NAME}
+                                             EXPORT_NAME ${FENSTER_GUI_NAME})
+target_include_directories(fenster-gui PUBLIC
+                           $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}>)
+# In a parent project the installed target's name works as well.
+if(NOT FENSTER_GUI_NAME STREQUAL "fenster-gui")
+  add_library(FensterGui::${FENSTER_GUI_NAME} ALIAS fenster-gui)
+endif()

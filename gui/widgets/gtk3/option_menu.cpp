@@ -1,0 +1,201 @@
+// Option menus on GTK 3, which has no GtkOptionMenu: a menu button showing
+// the chosen text of its pop-up menu, with an arrow.  Items are numbered in
+// one sequence per window, over all option menus and every replacement of
+// their lists; OptionItemOwner names each item's option menu, which a chosen
+// item reports as EventWidget.
+#include "gui/core/internal.h"
+#include "gui/core/kinds.h"
+
+namespace {
+
+extern const KindBehaviour OptionMenuKind;  // the kind's row, at the end
+
+// What the button keeps: its caption and the index of the chosen item, -1
+// for none.  Freed with the button.
+struct Choice {
+  GtkLabel* caption;
+  int index;
+};
+
+Choice* ChoiceOf(GtkWidget* button) {
+  return static_cast<Choice*>(g_object_get_data(G_OBJECT(button), "fenster-choice"));
+}
+
+GtkWidget* MenuOf(GtkWidget* button) {
+  GtkMenu* menu = gtk_menu_button_get_popup(GTK_MENU_BUTTON(button));
+  return menu ? GTK_WIDGET(menu) : nullptr;
+}
+
+std::vector<GtkWidget*> ItemsOf(GtkWidget* button) {
+  std::vector<GtkWidget*> items;
+  if (GtkWidget* menu = MenuOf(button)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* c = children; c; c = c->next) items.push_back(GTK_WIDGET(c->data));
+    g_list_free(children);
+  }
+  return items;
+}
+
+// Shows item index of the menu as chosen; an index the menu lacks changes
+// nothing.
+void Choose(GtkWidget* button, int index) {
+  std::vector<GtkWidget*> items = ItemsOf(button);
+  if (index < 0 || index >= int(items.size())) return;
+  Choice* choice = ChoiceOf(button);
+  choice->index = index;
+  gtk_label_set_text(choice->caption, gtk_menu_item_get_label(GTK_MENU_ITEM(items[index])));
+}
+
+// The menu opens with the chosen item selected, as GTK 2's option menu
+// opens: the arrow keys go on from it.
+void OnMenuOpened(GtkToggleButton* button, gpointer) {
+  GtkWidget* menu = MenuOf(GTK_WIDGET(button));
+  int chosen = ChoiceOf(GTK_WIDGET(button))->index;
+  if (!gtk_toggle_button_get_active(button) || !menu || chosen < 0) return;
+  std::vector<GtkWidget*> items = ItemsOf(GTK_WIDGET(button));
+  if (chosen < int(items.size())) gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), items[chosen]);
+}
+
+// Runs before the layer's CLICK handler, so that the event procedure reads
+// the new choice, as it does on GTK 2 after a choice with the pointer.
+void OnItemChosen(GtkWidget* item, gpointer button) {
+  std::vector<GtkWidget*> items = ItemsOf(GTK_WIDGET(button));
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == item) Choose(GTK_WIDGET(button), int(i));
+}
+
+// A replaced list's items are freed: forgetting an item's row when it goes
+// keeps OptionItemHandle from naming a freed item, whose address a later
+// item may be given.  The row travels as data: window * (MaxOptionItems + 1) + k.
+void OnOptionItemDestroyed(GtkWidget*, gpointer row) {
+  int code = GPOINTER_TO_INT(row);
+  OptionItemHandle[code / (MaxOptionItems + 1)][code % (MaxOptionItems + 1)] = nullptr;
+}
+
+// A new pop-up menu of one item per text, each registered for owner.  Beyond
+// the window's 200 items the first refused one is reported and the rest
+// left out.
+GtkWidget* NewMenu(int window, int owner, GtkWidget* button, const std::vector<std::string>& items,
+                   const char* operation) {
+  GtkWidget* menu = gtk_menu_new();
+  for (const std::string& text : items) {
+    int k = ClaimOptionItem(window, operation);
+    if (k == 0) break;
+    GtkWidget* item = gtk_menu_item_new_with_label(CaptionForGtk(text).c_str());
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    OptionItemHandle[window][k] = item;
+    OptionItemOwner[window][k] = owner;
+    g_signal_connect(item, "activate", G_CALLBACK(OnItemChosen), button);
+    ConnectEvent(item, "activate", G_CALLBACK(OnClick), WidgetSource(window, owner));
+    g_signal_connect(item, "destroy", G_CALLBACK(OnOptionItemDestroyed),
+                     GINT_TO_POINTER(window * (MaxOptionItems + 1) + k));
+    gtk_widget_show(item);
+  }
+  return menu;
+}
+
+// Puts menu (null: none) in place of the button's menu, which is destroyed
+// with its items, and shows its first item as chosen.
+void ReplaceMenu(GtkWidget* button, GtkWidget* menu) {
+  if (GtkWidget* old = MenuOf(button)) {
+    g_object_ref(old);
+    gtk_menu_button_set_popup(GTK_MENU_BUTTON(button), nullptr);
+    gtk_widget_destroy(old);
+    g_object_unref(old);
+  }
+  if (menu) gtk_menu_button_set_popup(GTK_MENU_BUTTON(button), menu);
+  Choice* choice = ChoiceOf(button);
+  choice->index = -1;
+  gtk_label_set_text(choice->caption, "");
+  Choose(button, 0);
+}
+
+// The arrow's icon comes from the icon theme, which GTK reads at the first
+// use: the first one waits until the window is on screen and the loop's first
+// tick has run, then goes in before the first frame is drawn, as a combo
+// box's arrow, which GTK draws with its first frame, does.
+gboolean ShowArrowIcon(gpointer arrow) {
+  gtk_image_set_from_icon_name(GTK_IMAGE(arrow), "pan-down-symbolic", GTK_ICON_SIZE_BUTTON);
+  g_object_unref(arrow);
+  return FALSE;
+}
+
+void OnArrowMapped(GtkWidget* arrow, gpointer) {
+  g_signal_handlers_disconnect_by_func(arrow, reinterpret_cast<gpointer>(OnArrowMapped), nullptr);
+  g_idle_add_full(G_PRIORITY_DEFAULT + 1, ShowArrowIcon, g_object_ref(arrow), nullptr);
+}
+
+// The button's face: the chosen text, and an arrow at its right.
+GtkWidget* NewOptionButton() {
+  GtkWidget* button = gtk_menu_button_new();
+  GtkWidget* face = compat::NewBox(GTK_ORIENTATION_HORIZONTAL);
+  GtkWidget* caption = gtk_label_new("");
+  compat::SetTextAlignment(caption, 0.0f, 0.5f);
+  GtkWidget* arrow = gtk_image_new();
+  g_signal_connect(arrow, "map", G_CALLBACK(OnArrowMapped), nullptr);
+  gtk_box_pack_start(GTK_BOX(face), caption, TRUE, TRUE, 0);
+  gtk_box_pack_end(GTK_BOX(face), arrow, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(button), face);
+  gtk_widget_show_all(face);
+  g_object_set_data_full(G_OBJECT(button), "fenster-choice", new Choice{GTK_LABEL(caption), -1},
+                         [](gpointer choice) { delete static_cast<Choice*>(choice); });
+  g_signal_connect_after(button, "toggled", G_CALLBACK(OnMenuOpened), nullptr);
+  return button;
+}
+
+GtkWidget* OptionMenuOf(int window, int widget) {
+  return WidgetOfKind(window, widget, OptionMenuKind);
+}
+
+}  // namespace
+
+// The size request is the button's; the box around it is what is placed.
+int AddOptionMenu(int window, int x, int y, int width, int height,
+                  const std::vector<std::string>& items) {
+  int n = ClaimWidgetId(window, "AddOptionMenu");
+  if (n == 0) return 0;
+  GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
+  GtkWidget* button = NewOptionButton();
+  RegisterWidget(window, n, button, &OptionMenuKind);
+  ReplaceMenu(button, NewMenu(window, n, button, items, "AddOptionMenu"));
+  gtk_box_pack_start(GTK_BOX(box), button, TRUE, TRUE, 0);
+  PutOnWindow(window, box, x, y);
+  RequestSize(button, width, height);
+  gtk_widget_show(button);
+  gtk_widget_show(box);
+  return n;
+}
+
+// The option menu then shows nothing and offers nothing; the item rows stay.
+int ClearOptionMenu(int window, int widget) {
+  if (GtkWidget* button = OptionMenuOf(window, widget)) ReplaceMenu(button, nullptr);
+  return 0;
+}
+
+// The new items' rows follow the rows already given out in the window.
+int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items) {
+  GtkWidget* button = OptionMenuOf(window, widget);
+  if (!button) return 0;
+  ReplaceMenu(button, nullptr);
+  ReplaceMenu(button, NewMenu(window, widget, button, items, "SetOptionMenuItems"));
+  return 0;
+}
+
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
+
+// The chosen item's place in the list, from 0; "-1" with no list.
+std::string OptionMenuValue(int, int, GtkWidget* button) {
+  return NumberToText(ChoiceOf(button)->index);
+}
+
+// The value is read as a whole number, the place of the item to show.
+void SetOptionMenuValue(int, int, GtkWidget* button, const std::string& value) {
+  Choose(button, ReadWholeNumber(value));
+}
+
+const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,
+                                      nullptr};
+
+}  // namespace

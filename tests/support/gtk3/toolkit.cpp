@@ -1,0 +1,431 @@
+// The tests' reading of the widgets that stand in for GTK 2's on GTK 3: a
+// GtkComboBoxText with an entry, GtkTreeViews over a list store and a tree
+// store, a menu button with a menu, widgets' own tooltips, and the
+// GtkFileChooserDialog.
+#include "tests/support/toolkit.h"
+
+#include <gdk/gdkwayland.h>
+
+#include "tests/support/gtk_driving.h"
+
+const int ToolkitMajor = 3;
+
+// On Wayland, gdk_display_sync's blocking round trip can wait for ever for
+// an answer that GDK's own event source, prepared to read, holds back after
+// a dialog's loop: the round trip's answer is taken in GTK's loop instead.
+void SyncWithDisplay() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!GDK_IS_WAYLAND_DISPLAY(display)) return gdk_display_sync(display);
+  static const wl_callback_listener done = {[](void* answered, wl_callback* callback, uint32_t) {
+    *static_cast<bool*>(answered) = true;
+    wl_callback_destroy(callback);
+  }};
+  bool* answered = new bool(false);  // leaked when no answer comes, as the callback is
+  wl_callback_add_listener(wl_display_sync(gdk_wayland_display_get_wl_display(display)), &done,
+                           answered);
+  gdk_display_flush(display);
+  if (RunUntil([answered] { return *answered; })) delete answered;
+}
+
+// GTK 3 takes its input on X through the X Input extension, and passes
+// over the keys that gtk_test_widget_send_key sends the window: the events
+// go to GTK itself, from the seat's keyboard.
+bool PressKey(GtkWidget* widget, guint keyval) {
+  GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+  if (!window) return false;
+  GdkDisplay* display = gdk_window_get_display(window);
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  guint16 keycode = 0;
+  // A keymap may lack the key (the Wayland compositor's virtual keyboard has
+  // no layout): the event then carries no keycode.
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
+                                        &count) &&
+      count > 0)
+    keycode = guint16(keys[0].keycode);
+  g_free(keys);
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(window));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    event->key.hardware_keycode = keycode;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  return true;
+}
+
+// ---- Labels, pictures, tooltips --------------------------------------------------
+
+std::pair<float, float> TextAlignmentOf(GtkWidget* label) {
+  return {gtk_label_get_xalign(GTK_LABEL(label)), gtk_label_get_yalign(GTK_LABEL(label))};
+}
+
+std::optional<std::pair<int, int>> PictureSizeOf(GtkImage* image) {
+  GtkImageType storage = gtk_image_get_storage_type(image);
+  if (storage == GTK_IMAGE_PIXBUF) {
+    GdkPixbuf* picture = gtk_image_get_pixbuf(image);
+    return std::make_pair(gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
+  }
+  if (storage != GTK_IMAGE_SURFACE) return std::nullopt;
+  cairo_surface_t* surface = nullptr;
+  g_object_get(image, "surface", &surface, nullptr);
+  double scaleX = 1, scaleY = 1;
+  cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+  auto size = std::make_pair(int(cairo_image_surface_get_width(surface) / scaleX),
+                             int(cairo_image_surface_get_height(surface) / scaleY));
+  cairo_surface_destroy(surface);
+  return size;
+}
+
+bool ShowsMissingImage(GtkImage* image) {
+  if (gtk_image_get_storage_type(image) != GTK_IMAGE_ICON_NAME) return false;
+  const gchar* name = nullptr;
+  gtk_image_get_icon_name(image, &name, nullptr);
+  return name && std::string(name) == "image-missing";
+}
+
+const GtkImageType MissingImageStorage = GTK_IMAGE_ICON_NAME;
+const int SmallestSizeRequest = 1;
+
+// The scrolled window keeps both bars shown and hides one by taking it off
+// the screen.
+bool ShowsScrollbar(GtkWidget* scrollbar) {
+  return gtk_widget_get_visible(scrollbar) && gtk_widget_get_child_visible(scrollbar);
+}
+
+std::optional<std::string> TooltipOf(GtkWidget* widget) {
+  gchar* text = gtk_widget_get_tooltip_text(widget);
+  if (!text) return std::nullopt;
+  std::string tip = text;
+  g_free(text);
+  return tip;
+}
+
+const void* TooltipGroupOf(GtkWidget*) { return nullptr; }
+
+// ---- Combo boxes -----------------------------------------------------------------
+
+namespace {
+
+// The texts of a model's first column, rows of the first level.
+std::vector<std::string> FirstColumn(GtkTreeModel* model) {
+  std::vector<std::string> texts;
+  GtkTreeIter row;
+  for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
+       more = gtk_tree_model_iter_next(model, &row)) {
+    gchar* text = nullptr;
+    gtk_tree_model_get(model, &row, 0, &text, -1);
+    texts.push_back(text ? text : "<none>");
+    g_free(text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+testing::AssertionResult IsLayerComboBox(GtkWidget* combo) {
+  if (!GTK_IS_COMBO_BOX_TEXT(combo)) return testing::AssertionFailure() << "no GtkComboBoxText";
+  if (!gtk_combo_box_get_has_entry(GTK_COMBO_BOX(combo)))
+    return testing::AssertionFailure() << "no entry";
+  return testing::AssertionSuccess();
+}
+
+GtkEntry* ComboEntryOf(GtkWidget* combo) { return GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo))); }
+
+std::vector<std::string> ComboListOf(GtkWidget* combo) {
+  return FirstColumn(gtk_combo_box_get_model(GTK_COMBO_BOX(combo)));
+}
+
+// GTK 3's combo box opens no list on Enter.
+testing::AssertionResult CloseComboList(GtkWidget* combo) {
+  gtk_combo_box_popdown(GTK_COMBO_BOX(combo));
+  DrainEvents();
+  if (gtk_grab_get_current()) return testing::AssertionFailure() << "a grab is left";
+  return testing::AssertionSuccess();
+}
+
+// ---- Grid lists ------------------------------------------------------------------
+
+namespace {
+
+GtkTreeModel* ModelOf(GtkWidget* view) { return gtk_tree_view_get_model(GTK_TREE_VIEW(view)); }
+
+}  // namespace
+
+testing::AssertionResult IsLayerGridList(GtkWidget* list) {
+  if (!GTK_IS_TREE_VIEW(list)) return testing::AssertionFailure() << "no GtkTreeView";
+  if (!GTK_IS_LIST_STORE(ModelOf(list))) return testing::AssertionFailure() << "no GtkListStore";
+  return testing::AssertionSuccess();
+}
+
+int GridColumnCount(GtkWidget* list) {
+  return int(gtk_tree_view_get_n_columns(GTK_TREE_VIEW(list)));
+}
+
+int GridRowCount(GtkWidget* list) { return gtk_tree_model_iter_n_children(ModelOf(list), nullptr); }
+
+std::string GridTitle(GtkWidget* list, int column) {
+  GtkTreeViewColumn* c = gtk_tree_view_get_column(GTK_TREE_VIEW(list), column);
+  const gchar* title = c ? gtk_tree_view_column_get_title(c) : nullptr;
+  return title ? title : "<none>";
+}
+
+std::string GridCell(GtkWidget* list, int row, int column) {
+  GtkTreeModel* model = ModelOf(list);
+  GtkTreeIter iter;
+  if (column < 0 || column >= gtk_tree_model_get_n_columns(model) ||
+      !gtk_tree_model_iter_nth_child(model, &iter, nullptr, row))
+    return "<none>";
+  gchar* text = nullptr;
+  gtk_tree_model_get(model, &iter, column, &text, -1);
+  std::string cell = text ? text : "";
+  g_free(text);
+  return cell;
+}
+
+namespace {
+
+// A click selects the row it is on, alone: the cursor goes there and the
+// selection follows, as GTK's own click does.
+void ClickRow(GtkWidget* view, GtkTreePath* path) {
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(view));
+  gtk_tree_selection_unselect_all(selection);
+  gtk_tree_selection_select_path(selection, path);
+}
+
+}  // namespace
+
+void SelectGridRow(GtkWidget* list, int row) {
+  GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+  ClickRow(list, path);
+  gtk_tree_path_free(path);
+}
+
+int SelectedGridRow(GtkWidget* list) {
+  GList* rows = gtk_tree_selection_get_selected_rows(
+      gtk_tree_view_get_selection(GTK_TREE_VIEW(list)), nullptr);
+  int row = rows ? gtk_tree_path_get_indices(static_cast<GtkTreePath*>(rows->data))[0] : -1;
+  g_list_free_full(rows, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
+  return row;
+}
+
+int GridRowAt(GtkWidget* list, int x, int y) {
+  int listX = 0, listY = 0, binX = 0, binY = 0;
+  if (!gtk_widget_translate_coordinates(gtk_widget_get_toplevel(list), list, x, y, &listX, &listY))
+    return -1;
+  gtk_tree_view_convert_widget_to_bin_window_coords(GTK_TREE_VIEW(list), listX, listY, &binX,
+                                                    &binY);
+  GtkTreePath* path = nullptr;
+  if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(list), binX, binY, &path, nullptr, nullptr,
+                                     nullptr))
+    return -1;
+  int row = gtk_tree_path_get_indices(path)[0];
+  gtk_tree_path_free(path);
+  return row;
+}
+
+// ---- Option menus ----------------------------------------------------------------
+
+namespace {
+
+// The label in the button's face, before the arrow.
+GtkLabel* CaptionOf(GtkWidget* optionMenu) {
+  GtkWidget* face = gtk_bin_get_child(GTK_BIN(optionMenu));
+  std::vector<GtkWidget*> parts = face ? ChildrenOf(face) : std::vector<GtkWidget*>{};
+  return !parts.empty() && GTK_IS_LABEL(parts[0]) ? GTK_LABEL(parts[0]) : nullptr;
+}
+
+}  // namespace
+
+testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu) {
+  if (!GTK_IS_MENU_BUTTON(optionMenu)) return testing::AssertionFailure() << "no GtkMenuButton";
+  if (!CaptionOf(optionMenu)) return testing::AssertionFailure() << "no caption in its face";
+  return testing::AssertionSuccess();
+}
+
+GtkWidget* OptionMenuMenuOf(GtkWidget* optionMenu) {
+  GtkMenu* menu = gtk_menu_button_get_popup(GTK_MENU_BUTTON(optionMenu));
+  return menu ? GTK_WIDGET(menu) : nullptr;
+}
+
+std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
+  GtkWidget* menu = OptionMenuMenuOf(optionMenu);
+  return menu ? ChildrenOf(menu) : std::vector<GtkWidget*>{};
+}
+
+std::string OptionItemText(GtkWidget* item) { return gtk_menu_item_get_label(GTK_MENU_ITEM(item)); }
+
+std::string OptionMenuShownText(GtkWidget* optionMenu) {
+  GtkLabel* caption = CaptionOf(optionMenu);
+  return caption ? gtk_label_get_text(caption) : "";
+}
+
+// GTK 3's menu button keeps no choice: the one it shows is the only one.
+int OptionMenuChosenIndex(GtkWidget* optionMenu) {
+  std::vector<GtkWidget*> items = OptionMenuItemsOf(optionMenu);
+  std::string shown = OptionMenuShownText(optionMenu);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (OptionItemText(items[i]) == shown) return int(i);
+  return -1;
+}
+
+// ---- The tree demo ---------------------------------------------------------------
+
+namespace {
+
+// The store's columns, as the layer fills them.
+enum { LabelColumn, RowAddressColumn, SubtreeAddressColumn };
+
+GtkWidget* ViewOf(GtkWidget* scroller) { return gtk_bin_get_child(GTK_BIN(scroller)); }
+
+TreeDemoItem ItemAt(GtkTreeModel* model, GtkTreeIter* row) {
+  gchar* label = nullptr;
+  gpointer address = nullptr, subtree = nullptr;
+  gtk_tree_model_get(model, row, LabelColumn, &label, RowAddressColumn, &address,
+                     SubtreeAddressColumn, &subtree, -1);
+  TreeDemoItem item{label ? label : "", address, subtree, {}};
+  g_free(label);
+  return item;
+}
+
+}  // namespace
+
+testing::AssertionResult IsLayerTreeDemo(GtkWidget* scroller) {
+  GtkWidget* view = ViewOf(scroller);
+  if (!GTK_IS_TREE_VIEW(view)) return testing::AssertionFailure() << "no GtkTreeView";
+  if (!GTK_IS_TREE_STORE(ModelOf(view))) return testing::AssertionFailure() << "no GtkTreeStore";
+  return testing::AssertionSuccess();
+}
+
+TreeDemoTree TreeDemoOf(GtkWidget* scroller) {
+  TreeDemoTree tree;
+  GtkWidget* view = ViewOf(scroller);
+  tree.root = view;
+  GtkTreeModel* model = ModelOf(view);
+  GtkTreeIter row;
+  for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
+       more = gtk_tree_model_iter_next(model, &row)) {
+    TreeDemoItem item = ItemAt(model, &row);
+    GtkTreeIter sub;
+    for (bool moreSub = gtk_tree_model_iter_children(model, &sub, &row); moreSub;
+         moreSub = gtk_tree_model_iter_next(model, &sub))
+      item.subItems.push_back(ItemAt(model, &sub));
+    tree.items.push_back(item);
+  }
+  return tree;
+}
+
+void SelectInTreeDemo(GtkWidget* scroller, int item, int subItem) {
+  GtkTreePath* path = subItem < 0 ? gtk_tree_path_new_from_indices(item, -1)
+                                  : gtk_tree_path_new_from_indices(item, subItem, -1);
+  GtkWidget* view = ViewOf(scroller);
+  gtk_tree_view_expand_to_path(GTK_TREE_VIEW(view), path);
+  ClickRow(view, path);
+  gtk_tree_path_free(path);
+}
+
+// ---- The file dialog -------------------------------------------------------------
+
+GType FileDialogType() { return GTK_TYPE_FILE_CHOOSER_DIALOG; }
+
+std::string FileDialogName(GtkWidget* dialog) {
+  gchar* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog));
+  std::string text = name ? name : "";
+  g_free(name);
+  return text;
+}
+
+namespace {
+
+// GTK 3's chooser enters its folder while its loop runs, so a dialog just
+// opened may have none yet; a sanitizer build, which slows every allocation,
+// can take seconds.
+constexpr int SettlingMs = 60000;
+
+std::string HeldPath(GtkWidget* dialog) {
+  gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+  std::string text = path ? path : "";
+  g_free(path);
+  return text;
+}
+
+}  // namespace
+
+void AwaitFileDialog(GtkWidget* dialog) {
+  RunUntil([dialog] { return !HeldPath(dialog).empty(); }, SettlingMs);
+}
+
+std::string FileDialogPath(GtkWidget* dialog) {
+  AwaitFileDialog(dialog);
+  return HeldPath(dialog);
+}
+
+std::string FileDialogFolder(GtkWidget* dialog) {
+  gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog));
+  std::string text = folder ? folder : "";
+  g_free(folder);
+  return text;
+}
+
+// GTK 3's chooser enters the file's folder and names the file in its field
+// while its loop runs: the loop runs (bounded) until it has done so.
+void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  AwaitFileDialog(dialog);
+  gtk_file_chooser_set_filename(chooser, path.c_str());
+  gchar* folder = g_path_get_dirname(path.c_str());
+  gchar* name = g_path_get_basename(path.c_str());
+  bool directory = g_file_test(path.c_str(), G_FILE_TEST_IS_DIR);
+  RunUntil(
+      [&] {
+        gchar* current = gtk_file_chooser_get_current_folder(chooser);
+        bool there = current && std::string(current) == folder &&
+                     (directory || FileDialogName(dialog) == name);
+        g_free(current);
+        return there;
+      },
+      SettlingMs);
+  g_free(folder);
+  g_free(name);
+}
+
+void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text) {
+  AwaitFileDialog(dialog);
+  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), text.c_str());
+}
+
+const bool FileDialogReturnsDirectories = false;
+
+// ---- The layer snapshot ----------------------------------------------------------
+
+void DescribeToolkitParts(GtkWidget* w, std::ostream& d, std::vector<GtkWidget*>& below) {
+  if (std::optional<std::string> tip = TooltipOf(w)) d << " tip '" << *tip << "'";
+  if (GTK_IS_LABEL(w)) {
+    auto [x, y] = TextAlignmentOf(w);
+    d << " align " << x << "," << y;
+  }
+  if (GTK_IS_TREE_VIEW(w)) {
+    GtkTreeModel* model = ModelOf(w);
+    int columns = gtk_tree_model_get_n_columns(model);
+    d << " rows " << gtk_tree_model_iter_n_children(model, nullptr) << " columns " << columns;
+    if (GTK_IS_LIST_STORE(model)) {
+      d << " cells";
+      for (int row = 0; row < GridRowCount(w); ++row)
+        for (int column = 0; column < columns; ++column)
+          d << " '" << GridCell(w, row, column) << "'";
+    }
+    d << " selected " << SelectedGridRow(w);
+  }
+  if (GTK_IS_COMBO_BOX(w)) {
+    d << " active " << gtk_combo_box_get_active(GTK_COMBO_BOX(w)) << " list";
+    for (const std::string& text : ComboListOf(w)) d << " '" << text << "'";
+  }
+  if (GTK_IS_MENU_BUTTON(w)) {
+    d << " menu " << OptionMenuMenuOf(w);
+    if (GtkWidget* menu = OptionMenuMenuOf(w)) below.push_back(menu);
+  }
+}

@@ -1,0 +1,137 @@
+// What the in-process tests read and do through the widgets whose GTK 2 type
+// GTK 3 removed (and the few other places where the two toolkits differ): one
+// declaration here, GTK 2's definition in toolkit.cpp and GTK 3's in
+// gtk3/toolkit.cpp, which the build chooses between as it does for the
+// layer's sources.  Everything else the tests read through calls that both
+// toolkits have.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// 2 or 3.
+extern const int ToolkitMajor;
+
+// Presses and releases the key on the widget's window, which hands it to the
+// widget with the focus.
+bool PressKey(GtkWidget* widget, guint keyval);
+
+// A round trip to the display server: the events that follow from everything
+// sent so far have arrived when it returns (bounded on Wayland).
+void SyncWithDisplay();
+
+// ---- Labels, pictures, tooltips --------------------------------------------------
+
+// Where a label's text sits in its box: x, y from 0.0 (left, top) to 1.0.
+std::pair<float, float> TextAlignmentOf(GtkWidget* label);
+
+// The size of the still picture the image shows; nullopt when it shows none.
+std::optional<std::pair<int, int>> PictureSizeOf(GtkImage* image);
+// Whether the image shows GTK's picture for a file that cannot be loaded, and
+// how GTK keeps that picture (a stock image on GTK 2, an icon name on GTK 3).
+bool ShowsMissingImage(GtkImage* image);
+extern const GtkImageType MissingImageStorage;
+
+// The size request that a request of 0 pixels gives: GTK 3 takes 0 as 1.
+extern const int SmallestSizeRequest;
+
+// Whether a scrolled window shows the scroll bar.
+bool ShowsScrollbar(GtkWidget* scrollbar);
+
+// The widget's tooltip text; nullopt when it has none.
+std::optional<std::string> TooltipOf(GtkWidget* widget);
+// GTK 2's tooltips group that holds the widget's tooltip; null without one,
+// and always on GTK 3, which has no groups.
+const void* TooltipGroupOf(GtkWidget* widget);
+
+// ---- Combo boxes -----------------------------------------------------------------
+
+// Passes when the widget is the toolkit's combo box as AddComboBox makes it.
+testing::AssertionResult IsLayerComboBox(GtkWidget* combo);
+GtkEntry* ComboEntryOf(GtkWidget* combo);
+std::vector<std::string> ComboListOf(GtkWidget* combo);
+// Closes the combo box's drop-down list where GTK opened it (GTK 2 drops it
+// down on Enter); passes when no list is open afterwards and no grab is left.
+testing::AssertionResult CloseComboList(GtkWidget* combo);
+
+// ---- Grid lists ------------------------------------------------------------------
+
+testing::AssertionResult IsLayerGridList(GtkWidget* list);
+int GridColumnCount(GtkWidget* list);
+int GridRowCount(GtkWidget* list);
+std::string GridTitle(GtkWidget* list, int column);
+// "<none>" for a cell that is not there.
+std::string GridCell(GtkWidget* list, int row, int column);
+// Selects the row as a user's click does.
+void SelectGridRow(GtkWidget* list, int row);
+// The selected row, -1 for none.
+int SelectedGridRow(GtkWidget* list);
+// The row at (x, y) of the list's window, in that window's coordinates; -1
+// for none.
+int GridRowAt(GtkWidget* list, int x, int y);
+
+// ---- Option menus ----------------------------------------------------------------
+
+testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu);
+// The option menu's pop-up menu, null when it has none.
+GtkWidget* OptionMenuMenuOf(GtkWidget* optionMenu);
+std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu);
+std::string OptionItemText(GtkWidget* item);
+// The text the option menu shows as chosen.
+std::string OptionMenuShownText(GtkWidget* optionMenu);
+// The chosen item's index as GTK keeps it, -1 for none.
+int OptionMenuChosenIndex(GtkWidget* optionMenu);
+
+// ---- The tree demo ---------------------------------------------------------------
+
+// The tree demo as GTK holds it below the registered scrolled window: what
+// its trace names, and its labels.
+struct TreeDemoItem {
+  std::string label;
+  const void* address = nullptr;
+  const void* subtree = nullptr;  // of a first-level item
+  std::vector<TreeDemoItem> subItems;
+};
+struct TreeDemoTree {
+  const void* root = nullptr;
+  std::vector<TreeDemoItem> items;
+};
+testing::AssertionResult IsLayerTreeDemo(GtkWidget* scroller);
+TreeDemoTree TreeDemoOf(GtkWidget* scroller);
+// Selects sub-item subItem of item (both from 0), or with subItem -1 the item
+// itself, as a user's click does.
+void SelectInTreeDemo(GtkWidget* scroller, int item, int subItem);
+
+// ---- The file dialog -------------------------------------------------------------
+
+GType FileDialogType();
+// Returns when the dialog has entered its folder and takes an answer: at once
+// on GTK 2, while GTK 3's loop runs on GTK 3 (bounded).
+void AwaitFileDialog(GtkWidget* dialog);
+// The name field's text.
+std::string FileDialogName(GtkWidget* dialog);
+// The path the dialog would answer with now: its folder and its name.
+std::string FileDialogPath(GtkWidget* dialog);
+// The folder it shows.
+std::string FileDialogFolder(GtkWidget* dialog);
+// Chooses the file of that path, as a user's click in the list does.
+void ChooseInFileDialog(GtkWidget* dialog, const std::string& path);
+// Writes text into the name field, as a user types it.
+void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text);
+// Whether the dialog answers with a directory confirmed in it (GTK 2), or
+// opens it and goes on (GTK 3).
+extern const bool FileDialogReturnsDirectories;
+
+// ---- The layer snapshot ----------------------------------------------------------
+
+// Writes what the toolkit's own widgets of the layer hold (tooltips, text
+// alignment, lists, rows, items) to description, and adds the widgets that
+// hang off the widget outside its children (menus, lists) to below.
+void DescribeToolkitParts(GtkWidget* widget, std::ostream& description,
+                          std::vector<GtkWidget*>& below);

@@ -1,0 +1,271 @@
+#include "tools/display/private_compositor.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tools/display/environment.h"
+#include "tools/display/json.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// sway's IPC message types.
+constexpr int IpcGetOutputs = 3;
+constexpr int IpcGetInputs = 100;
+
+// Who runs the compositor: the caller, or "nobody" when the caller is root.
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+};
+
+bool CompositorOwner(Owner* owner) {
+  if (geteuid() != 0) {
+    *owner = {geteuid(), getegid()};
+    return true;
+  }
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody) return false;
+  *owner = {nobody->pw_uid, nobody->pw_gid};
+  return true;
+}
+
+// The caller's environment with the compositor's own settings; nothing of a
+// display the caller may have.
+std::vector<std::string> CompositorEnvironment(const std::string& runtimeDir) {
+  return ChangedEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "WLR_BACKENDS=headless",
+                             "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
+                             "XDG_RUNTIME_DIR=" + runtimeDir, "HOME=" + runtimeDir});
+}
+
+// Starts argv with exactly the environment env, its output appended to the
+// file log, as owner unless that is null; the child ends with this process,
+// however that ends.
+pid_t StartChild(std::vector<std::string> argv, std::vector<std::string> env,
+                 const std::string& log, const Owner* owner) {
+  std::vector<char*> args, envp;
+  for (std::string& a : argv) args.push_back(&a[0]);
+  for (std::string& e : env) envp.push_back(&e[0]);
+  args.push_back(nullptr);
+  envp.push_back(nullptr);
+  pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int devNull = open("/dev/null", O_RDONLY);
+  int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  dup2(devNull, 0);
+  dup2(logFd, 1);
+  dup2(logFd, 2);
+  if (owner && geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(owner->gid) != 0 || setuid(owner->uid) != 0))
+    _exit(126);
+  // After setuid, which clears it.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(0);
+  execvpe(args[0], args.data(), envp.data());
+  _exit(127);
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
+
+// The name of the Wayland socket in the runtime directory, "" before sway made it.
+std::string WaylandSocketIn(const std::string& dir) {
+  std::string found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string name = e->d_name;
+      if (name.compare(0, 8, "wayland-") == 0 && name.find('.') == std::string::npos) found = name;
+    }
+    closedir(d);
+  }
+  return found;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+  for (size_t sent = 0; sent < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
+    if (n <= 0) return false;
+    sent += n;
+  }
+  return true;
+}
+
+bool ReceiveAll(int fd, std::string& bytes, size_t count) {
+  bytes.resize(count);
+  for (size_t got = 0; got < count;) {
+    ssize_t n = read(fd, &bytes[got], count - got);
+    if (n <= 0) return false;
+    got += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrivateCompositor::Start(int width, int height, int scale) {
+  Owner owner;
+  if (!CompositorOwner(&owner)) return Fail("no user \"nobody\" to run sway as");
+  char dir[] = "/tmp/fenster-wayland-XXXXXX";
+  if (!mkdtemp(dir)) return Fail("cannot make a runtime directory");
+  runtimeDir_ = dir;
+  if (chown(dir, owner.uid, owner.gid) != 0 || chmod(dir, 0700) != 0)
+    return Fail("cannot hand the runtime directory to sway's user");
+  if (!WriteConfig(width, height, scale)) return Fail("cannot write sway's config");
+
+  pid_ = StartChild({"sway", "-c", runtimeDir_ + "/config"}, CompositorEnvironment(runtimeDir_),
+                    runtimeDir_ + "/sway.log", &owner);
+  if (pid_ < 0) return Fail("cannot fork");
+  return WaitUntilReady(owner.uid) && StartKeyboard();
+}
+
+// A headless compositor has no input devices, and without a keyboard its
+// seat gives no window the keyboard focus.  wtype's virtual keyboard is one,
+// for as long as wtype runs (it only waits here).
+bool PrivateCompositor::StartKeyboard() {
+  keyboard_ = StartChild({"wtype", "-s", "2000000000"}, ChangedEnvironment(ClientEnvironment()),
+                         "/dev/null", nullptr);
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    if (waitpid(keyboard_, nullptr, WNOHANG) == keyboard_) {
+      keyboard_ = -1;
+      return Fail("wtype ended at its start (is the wtype package installed?)");
+    }
+    for (const Json& input : ParseJson(Ask(IpcGetInputs)).items)
+      if (input["type"].text == "keyboard") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return Fail("the virtual keyboard did not appear in 10 s");
+}
+
+// One headless output; windows keep the size they ask for (floating, no
+// border), as they do under Xvfb without a window manager.
+bool PrivateCompositor::WriteConfig(int width, int height, int scale) {
+  std::ofstream config(runtimeDir_ + "/config");
+  config << "xwayland disable\n"
+         << "output * resolution " << width * scale << "x" << height * scale << " scale " << scale
+         << "\n"
+         << "default_border none\n"
+         << "default_floating_border none\n"
+         << "for_window [shell=\".*\"] floating enable\n";
+  return bool(config.flush());
+}
+
+// The Wayland socket, then the IPC socket, then one active output: only
+// then does a client find everything it asks about.
+bool PrivateCompositor::WaitUntilReady(uid_t owner) {
+  ipcSocket_ =
+      runtimeDir_ + "/sway-ipc." + std::to_string(owner) + "." + std::to_string(pid_) + ".sock";
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() < deadline) {
+    int status;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      std::ifstream log(runtimeDir_ + "/sway.log");
+      std::stringstream text;
+      text << log.rdbuf();
+      return Fail("sway ended at its start:\n" + text.str());
+    }
+    socket_ = WaylandSocketIn(runtimeDir_);
+    if (!socket_.empty() && access(ipcSocket_.c_str(), F_OK) == 0) {
+      Json outputs = ParseJson(Ask(IpcGetOutputs));
+      if (!outputs.items.empty() && outputs.items[0]["active"].flag) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return Fail("sway did not get ready in 20 s");
+}
+
+bool PrivateCompositor::StartForThisProcess() {
+  if (!Start()) {
+    std::fprintf(stderr, "cannot start the compositor (is the sway package installed?): %s\n",
+                 failure_.c_str());
+    return false;
+  }
+  ChangeThisEnvironment(ClientEnvironment());
+  return true;
+}
+
+// No DISPLAY: there is no X server to fall back on.  No session or
+// accessibility bus either: GTK 3's settings stay in memory.
+std::vector<std::string> PrivateCompositor::ClientEnvironment() const {
+  return {"XDG_RUNTIME_DIR=" + runtimeDir_,
+          "WAYLAND_DISPLAY=" + socket_,
+          "GDK_BACKEND=wayland",
+          "DISPLAY",
+          "NO_AT_BRIDGE=1",
+          "GSETTINGS_BACKEND=memory"};
+}
+
+std::string PrivateCompositor::Ask(int type, const std::string& payload) const {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return "";
+  timeval bound{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", ipcSocket_.c_str());
+  // "i3-ipc", the payload's length and the type, in the machine's byte order.
+  std::string message = "i3-ipc";
+  uint32_t header[2] = {static_cast<uint32_t>(payload.size()), static_cast<uint32_t>(type)};
+  message.append(reinterpret_cast<const char*>(header), sizeof header);
+  message += payload;
+  std::string reply, answer;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      SendAll(fd, message) && ReceiveAll(fd, reply, 6 + sizeof header)) {
+    std::memcpy(header, reply.data() + 6, sizeof header);
+    if (!ReceiveAll(fd, answer, header[0])) answer.clear();
+  }
+  close(fd);
+  return answer;
+}
+
+void PrivateCompositor::Stop() {
+  if (keyboard_ > 0) {
+    kill(keyboard_, SIGKILL);
+    waitpid(keyboard_, nullptr, 0);
+    keyboard_ = -1;
+  }
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (Clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid_ = -1;
+  }
+  // The clients' own files too (dconf's, say).
+  if (!runtimeDir_.empty()) nftw(runtimeDir_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+  runtimeDir_.clear();
+  socket_.clear();
+}
+
+bool PrivateCompositor::Fail(const std::string& reason) {
+  failure_ = reason;
+  Stop();
+  return false;
+}
