@@ -134,7 +134,7 @@ bool NamedByLayout(const std::string& kind, GtkWidget* handle) {
 // The window's widgets as the layout rule sees them, widget i at i - 1:
 // labels and titled frames with their texts, and the widgets it names.
 std::vector<Placed> LayoutOf(int window) {
-  std::vector<Placed> layout(size_t(WidgetCount[window]));
+  std::vector<Placed> layout(static_cast<size_t>(WidgetCount[window]));
   for (int i = 1; i <= WidgetCount[window]; ++i) {
     GtkWidget* handle = GivenOutWidget(window, i);
     const std::string& kind = KindOf(window, i);

@@ -52,10 +52,9 @@ GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
   for (int n = 1; n <= WindowCount; ++n) {
     GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
     if (!own || GDK_WINDOW_XID(own) != event.xdestroywindow.window) continue;
-    gdk_error_trap_push();
+    compat::TrapXErrors();
     gtk_widget_destroy(WindowHandle[n]);
-    gdk_flush();
-    gdk_error_trap_pop();
+    compat::IgnoreTrappedXErrors();
     SentUnaware[n] = {event.xany.serial, NextRequest(event.xany.display)};
     break;
   }
@@ -84,7 +83,9 @@ int OnXError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+// Only X has other clients that destroy a program's windows.
 void WatchForDestroyedWindows() {
+  if (!compat::OnX11()) return;
   gdk_window_add_filter(nullptr, OnXEvent, nullptr);
   GdkErrorHandler = XSetErrorHandler(OnXError);
 }

@@ -10,6 +10,9 @@
 #pragma once
 
 #include <gtk/gtk.h>
+#if GTK_CHECK_VERSION(3, 0, 0) && defined(GDK_WINDOWING_X11)
+#include <gdk/gdkx.h>  // which display the program runs on
+#endif
 
 #include <algorithm>
 
@@ -69,6 +72,16 @@ inline bool PictureSize(GtkImage* image, int& width, int& height) {
 
 // A scrolled window asks for its child's size: nothing to do.
 inline void FollowChildSize(GtkWidget*, int, int) {}
+
+// Whether the program runs on an X server (GTK+ 2 always does).
+inline bool OnX11() { return true; }
+
+// Around requests whose X errors are to be ignored.
+inline void TrapXErrors() { gdk_error_trap_push(); }
+inline void IgnoreTrappedXErrors() {
+  gdk_display_sync(gdk_display_get_default());
+  [[maybe_unused]] gint error = gdk_error_trap_pop();
+}
 
 inline void ScreenSize(int& width, int& height) {
   GdkScreen* screen = gdk_screen_get_default();
@@ -168,6 +181,27 @@ inline void FollowChildSize(GtkWidget* scroller, int width, int height) {
 }
 
 // The screen is what its monitors cover together.
+// Whether the program runs on an X server, not on Wayland.
+inline bool OnX11() {
+#ifdef GDK_WINDOWING_X11
+  return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#else
+  return false;
+#endif
+}
+
+inline void TrapXErrors() {
+#ifdef GDK_WINDOWING_X11
+  gdk_x11_display_error_trap_push(gdk_display_get_default());
+#endif
+}
+inline void IgnoreTrappedXErrors() {
+#ifdef GDK_WINDOWING_X11
+  gdk_display_sync(gdk_display_get_default());
+  gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+#endif
+}
+
 inline void ScreenSize(int& width, int& height) {
   GdkDisplay* display = gdk_display_get_default();
   GdkRectangle all = {0, 0, 0, 0};

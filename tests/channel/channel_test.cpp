@@ -240,7 +240,9 @@ TEST_F(Channel, SavesAWindowAsPng) {
   EXPECT_EQ(Request("screenshot " + std::to_string(window) + " " + file), "ok");
   GdkPixbuf* picture = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(gdk_pixbuf_get_width(picture), WindowHandle[window]->allocation.width);
+  GtkAllocation frame;
+  gtk_widget_get_allocation(WindowHandle[window], &frame);
+  EXPECT_EQ(gdk_pixbuf_get_width(picture), frame.width);
   g_object_unref(picture);
   unlink(file.c_str());
   EXPECT_EQ(Request("screenshot " + std::to_string(window) + " /nonexistent/x.png")

@@ -154,7 +154,7 @@ class Demo : public testing::Test {
   }
   // The 100 ms tick, as RunMainLoop installs it, until the test ends.
   void StartTicks() {
-    if (!tick_) tick_ = gtk_timeout_add(100, OnTick, nullptr);
+    if (!tick_) tick_ = g_timeout_add(100, OnTick, nullptr);
   }
 
  private:

@@ -1,6 +1,6 @@
 // Combo boxes on GTK 3: a GtkComboBoxText with an entry, a text field with a
-// drop-down list of texts.  The item lists are converted to UTF-8 in place,
-// and the field's text is exchanged unconverted, so both stay in GTK's own
+// drop-down list of texts.  The item lists are converted to UTF-8 in place
+// (a UTF-8 program's are left alone), and the field's text is exchanged unconverted, so both stay in GTK's own
 // form.  Enter in the field is a CLICK of the combo box.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
@@ -12,13 +12,17 @@ extern const KindBehaviour ComboKind;  // the kind's row, at the end
 GtkEntry* EntryOf(GtkWidget* combo) { return GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo))); }
 
 // Converts the caller's items in place and hands them to the drop-down list,
-// which copies them, in place of the list it had.  The field keeps its text.
+// which copies them, in place of the list it had.  A UTF-8 program's items
+// are left as they are: GTK gets copies, repaired where they hold bytes that
+// are no UTF-8.  The field keeps its text.
 void SetListTexts(GtkWidget* combo, std::vector<std::string>& items) {
   std::string field = gtk_entry_get_text(EntryOf(combo));
   gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(combo));
+  bool utf8 = ProgramEncoding() == Encoding::Utf8;
   for (std::string& item : items) {
-    item = CaptionForGtk(item);
-    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), item.c_str());
+    std::string converted = CaptionForGtk(item);
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), converted.c_str());
+    if (!utf8) item = std::move(converted);
   }
   gtk_entry_set_text(EntryOf(combo), field.c_str());
 }
@@ -27,7 +31,9 @@ void SetListTexts(GtkWidget* combo, std::vector<std::string>& items) {
 // field's signal has no value, and the field GTK hands on second is none.
 gint OnComboEnter(gpointer source, gpointer) { return OnClick(source, nullptr); }
 
-GtkWidget* ComboOf(int window, int widget) { return WidgetOfKind(window, widget, ComboKind); }
+GtkWidget* ComboOf(int window, int widget, const char* operation) {
+  return WidgetOfKind(window, widget, ComboKind, operation);
+}
 
 }  // namespace
 
@@ -47,7 +53,7 @@ int AddComboBox(int window, int x, int y, int width, int height, std::vector<std
 }
 
 int SetComboItems(int window, int widget, std::vector<std::string>& items) {
-  if (GtkWidget* combo = ComboOf(window, widget)) SetListTexts(combo, items);
+  if (GtkWidget* combo = ComboOf(window, widget, "SetComboItems")) SetListTexts(combo, items);
   return 0;
 }
 
@@ -64,7 +70,7 @@ int SetComboItems(int window, int widget, const std::vector<std::string>& items)
 }
 
 int ClearComboBox(int window, int widget) {
-  GtkWidget* combo = ComboOf(window, widget);
+  GtkWidget* combo = ComboOf(window, widget, "ClearComboBox");
   if (!combo) return 0;
   gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(combo));
   gtk_entry_set_text(EntryOf(combo), "");

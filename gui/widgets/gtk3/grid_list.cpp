@@ -42,7 +42,36 @@ GtkWidget* NewListView(const std::vector<std::string>& titles, int columns) {
   return view;
 }
 
-GtkWidget* GridListOf(int window, int widget) { return WidgetOfKind(window, widget, GridListKind); }
+GtkWidget* GridListOf(int window, int widget, const char* operation) {
+  return WidgetOfKind(window, widget, GridListKind, operation);
+}
+
+// Where row `row` is on screen, for the test kit's driver: a row out of view
+// is scrolled into it first, as a user would.  The cell area is in the tree
+// view's own pixels; the view's area on screen may be in the display's.
+bool GridRowArea(int, int, GtkWidget* view, int row, ScreenArea* area, std::string* why) {
+  int rows = gtk_tree_model_iter_n_children(GTK_TREE_MODEL(StoreOf(view)), nullptr);
+  if (row >= rows) {
+    *why = "the grid list has " + std::to_string(rows) + " rows";
+    return false;
+  }
+  ScreenArea shown;
+  int width = gtk_widget_get_allocated_width(view);
+  if (!AreaOfWidget(view, &shown) || width <= 0) {
+    *why = "the grid list is not on screen";
+    return false;
+  }
+  GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+  gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(view), path, nullptr, FALSE, 0, 0);
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(GTK_TREE_VIEW(view), path, nullptr, &cell);
+  gtk_tree_path_free(path);
+  int x = 0, y = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(view), 0, cell.y, &x, &y);
+  double scale = double(shown.width) / width;
+  *area = {shown.x, shown.y + int(y * scale), shown.width, int(cell.height * scale)};
+  return true;
+}
 
 }  // namespace
 
@@ -59,6 +88,7 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
                                  GTK_POLICY_AUTOMATIC);
   GtkWidget* view = NewListView(titles, columns);
   RegisterWidget(window, n, view, &GridListKind);
+  LocatePartsWith(GridListKind, "rows", GridRowArea);
   gtk_container_add(GTK_CONTAINER(scroller), view);
   RequestSize(view, width, height);
   compat::FollowChildSize(scroller, ClampedSize(width), ClampedSize(height));
@@ -71,7 +101,7 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
 
 // Cells beyond the column count are not used; missing cells stay empty.
 int AddGridRow(int window, int widget, const std::vector<std::string>& cells) {
-  GtkWidget* view = GridListOf(window, widget);
+  GtkWidget* view = GridListOf(window, widget, "AddGridRow");
   if (!view) return 0;
   GtkListStore* store = StoreOf(view);
   int columns = gtk_tree_model_get_n_columns(GTK_TREE_MODEL(store));
@@ -84,7 +114,8 @@ int AddGridRow(int window, int widget, const std::vector<std::string>& cells) {
 }
 
 int ClearGridList(int window, int widget) {
-  if (GtkWidget* view = GridListOf(window, widget)) gtk_list_store_clear(StoreOf(view));
+  if (GtkWidget* view = GridListOf(window, widget, "ClearGridList"))
+    gtk_list_store_clear(StoreOf(view));
   return 0;
 }
 

@@ -143,8 +143,25 @@ GtkWidget* NewOptionButton() {
   return button;
 }
 
-GtkWidget* OptionMenuOf(int window, int widget) {
-  return WidgetOfKind(window, widget, OptionMenuKind);
+GtkWidget* OptionMenuOf(int window, int widget, const char* operation) {
+  return WidgetOfKind(window, widget, OptionMenuKind, operation);
+}
+
+// Where item `index` (from 0) of the option menu's list is, for the test
+// kit's driver, while the list is open: its items are the window's rows of
+// that owner which GTK has not freed, in order.
+bool OptionItemArea(int window, int widget, GtkWidget*, int index, ScreenArea* area,
+                    std::string* why) {
+  int count = 0;
+  for (int k = 1; k <= OptionItemCount[window]; ++k) {
+    GtkWidget* item = OptionItemHandle[window][k];
+    if (OptionItemOwner[window][k] != widget || !item || count++ != index) continue;
+    if (AreaOfWidget(item, area)) return true;
+    *why = "the list of option menu " + std::to_string(widget) + " is not open";
+    return false;
+  }
+  *why = "option menu " + std::to_string(widget) + " has " + std::to_string(count) + " items";
+  return false;
 }
 
 }  // namespace
@@ -157,6 +174,7 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
   GtkWidget* button = NewOptionButton();
   RegisterWidget(window, n, button, &OptionMenuKind);
+  LocatePartsWith(OptionMenuKind, "items", OptionItemArea);
   ReplaceMenu(button, NewMenu(window, n, button, items, "AddOptionMenu"));
   gtk_box_pack_start(GTK_BOX(box), button, TRUE, TRUE, 0);
   PutOnWindow(window, box, x, y);
@@ -168,13 +186,14 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
 
 // The option menu then shows nothing and offers nothing; the item rows stay.
 int ClearOptionMenu(int window, int widget) {
-  if (GtkWidget* button = OptionMenuOf(window, widget)) ReplaceMenu(button, nullptr);
+  if (GtkWidget* button = OptionMenuOf(window, widget, "ClearOptionMenu"))
+    ReplaceMenu(button, nullptr);
   return 0;
 }
 
 // The new items' rows follow the rows already given out in the window.
 int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items) {
-  GtkWidget* button = OptionMenuOf(window, widget);
+  GtkWidget* button = OptionMenuOf(window, widget, "SetOptionMenuItems");
   if (!button) return 0;
   ReplaceMenu(button, nullptr);
   ReplaceMenu(button, NewMenu(window, widget, button, items, "SetOptionMenuItems"));
@@ -190,9 +209,12 @@ std::string OptionMenuValue(int, int, GtkWidget* button) {
   return NumberToText(ChoiceOf(button)->index);
 }
 
-// The value is read as a whole number, the place of the item to show.
-void SetOptionMenuValue(int, int, GtkWidget* button, const std::string& value) {
-  Choose(button, ReadWholeNumber(value));
+// The value is read as a whole number, the place of the item to show; a
+// place the list lacks is reported and changes nothing.
+void SetOptionMenuValue(int window, int widget, GtkWidget* button, const std::string& value) {
+  int count = int(ItemsOf(button).size());
+  if (std::optional<int> index = ItemIndexIn(value, count, window, widget, "SetWidgetValue"))
+    Choose(button, *index);
 }
 
 const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,

@@ -1,0 +1,109 @@
+// The driver channel's toolkit part on GTK 3: where a widget is on the
+// screen, whether a window is, its X window id and its pixels, and what a
+// widget shows as its caption.  On X, input comes through the X server: the
+// kit sends it with XTest at the points these give, in the server's pixels
+// (a window at scale 2 has twice as many as GTK's logical ones).  On
+// Wayland no client may send input to another, and the program takes the
+// kit's input itself ("gtk").
+#include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+#include <algorithm>
+
+#include "gui/channel/channel.h"
+
+namespace {
+
+bool OnX11() {
+#ifdef GDK_WINDOWING_X11
+  return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+const char* InputPath() { return OnX11() ? "x11" : "gtk"; }
+
+bool OnScreen(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+  // The withdrawn state ends with the display server's MapNotify.
+  return window && gtk_widget_get_mapped(toplevel) &&
+         !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
+bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  if (!gtk_widget_get_mapped(widget) || !GTK_IS_WINDOW(toplevel) || !OnScreen(toplevel))
+    return false;
+  GtkAllocation own, frame;
+  gtk_widget_get_allocation(widget, &own);
+  gtk_widget_get_allocation(toplevel, &frame);
+  int x = 0, y = 0;
+  if (!gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y)) return false;
+  // What lies beyond the window's edge is not on screen.
+  int left = std::max(x, 0), top = std::max(y, 0);
+  int right = std::min(x + own.width, frame.width), bottom = std::min(y + own.height, frame.height);
+  if (right <= left || bottom <= top) return false;
+  int originX = 0, originY = 0;
+  if (OnX11()) gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+  int scale = OnX11() ? gtk_widget_get_scale_factor(toplevel) : 1;
+  *area = {(originX + left) * scale, (originY + top) * scale, (right - left) * scale,
+           (bottom - top) * scale};
+  return true;
+}
+
+// 0 on Wayland, which has no window ids.
+unsigned long DisplayWindowOf(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+#ifdef GDK_WINDOWING_X11
+  if (window && OnX11()) return GDK_WINDOW_XID(window);
+#endif
+  return 0;
+}
+
+// Drawn anew into a picture of its own, so that other windows over it (a
+// dialog, the second window) are not in it; in GTK's logical pixels.
+GdkPixbuf* PictureOfWindow(GtkWidget* toplevel) {
+  if (!OnScreen(toplevel)) return nullptr;
+  int width = gtk_widget_get_allocated_width(toplevel);
+  int height = gtk_widget_get_allocated_height(toplevel);
+  if (width <= 0 || height <= 0) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(toplevel, cr);
+  cairo_destroy(cr);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+namespace {
+
+// The first label inside a widget, depth first: a picture button's caption
+// sits in a box beside its picture.
+GtkWidget* LabelInside(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GtkWidget* found = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* c = children; c && !found; c = c->next) found = LabelInside(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
+}
+
+}  // namespace
+
+std::string CaptionShown(GtkWidget* widget) {
+  const char* text = nullptr;
+  if (GTK_IS_WINDOW(widget))
+    text = gtk_window_get_title(GTK_WINDOW(widget));
+  else if (GTK_IS_FRAME(widget))
+    text = gtk_frame_get_label(GTK_FRAME(widget));
+  else if (GtkWidget* label = LabelInside(widget))
+    text = gtk_label_get_text(GTK_LABEL(label));  // without the mnemonic's underscore
+  return text ? text : "";
+}
