@@ -13,6 +13,7 @@
 #include "gui/channel/channel.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/refusals.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -176,13 +177,18 @@ TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
       {"shown " + w + std::to_string(label), "ok 1"},
       {"shown " + w + "0", "ok 1"},
       {"utf8 M\xFCller", "ok M\xC3\xBCller"},
-      {"input-path", "ok x11"},
-      // This program runs without an accessibility implementation (GTK 2: GAIL).
-      {"accessible " + w.substr(0, w.size() - 1),
-       "error no accessibility implementation is loaded: start the program with "
-       "GTK_MODULES=gail"},
+      {"input-path", OnWayland() ? "ok gtk" : "ok x11"},  // no XTest on Wayland
   };
   for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
+  // GTK 2 has an accessibility implementation only with GAIL, which this
+  // program runs without; GTK 3's is its own.
+  std::string tree = Request("accessible " + w.substr(0, w.size() - 1));
+  if (GTK_MAJOR_VERSION == 2)
+    EXPECT_EQ(tree,
+              "error no accessibility implementation is loaded: start the program with "
+              "GTK_MODULES=gail");
+  else
+    EXPECT_EQ(tree.substr(0, tree.find(" [")), "ok frame \"Kanal\" \"\"") << tree;
   HideAndSettle(window);
   EXPECT_EQ(Request("shown " + w + "0"), "ok 0");
 }
