@@ -32,17 +32,19 @@ void DieWithParent(pid_t parent) {
   if (getppid() != parent) _exit(127);
 }
 
-// The caller's environment, with the names of `set` replaced by its values.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& set) {
+// The caller's environment with the changes made: "NAME=VALUE" sets NAME,
+// "NAME" alone removes it.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
   std::vector<std::string> result;
   auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
-    bool replaced = false;
-    for (const std::string& s : set) replaced |= nameOf(s) == nameOf(entry);
-    if (!replaced) result.push_back(entry);
+    bool changed = false;
+    for (const std::string& c : changes) changed |= nameOf(c) == nameOf(entry);
+    if (!changed) result.push_back(entry);
   }
-  result.insert(result.end(), set.begin(), set.end());
+  for (const std::string& c : changes)
+    if (c.find('=') != std::string::npos) result.push_back(c);
   return result;
 }
 
@@ -114,8 +116,8 @@ PrivateXvfb::~PrivateXvfb() {
 
 // ---- The program ------------------------------------------------------------------
 
-Child StartChild(const std::string& path, const Options& options, const std::string& display,
-                 bool privateDisplay) {
+Child StartChild(const std::string& path, const Options& options,
+                 const std::vector<std::string>& display) {
   int channel[2], out[2], err[2], failed[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0 ||
       pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0 || pipe2(failed, O_CLOEXEC) != 0)
@@ -123,11 +125,10 @@ Child StartChild(const std::string& path, const Options& options, const std::str
 
   // Everything the child needs is made before fork: after it, only calls
   // that are safe in a child of a threaded process.
-  std::vector<std::string> set{"DISPLAY=" + display,
-                               "FENSTER_DRIVE_FD=" + std::to_string(channel[1])};
-  if (privateDisplay) set.push_back("NO_AT_BRIDGE=1");  // no accessibility bus there
-  set.insert(set.end(), options.environment.begin(), options.environment.end());
-  std::vector<std::string> environment = EnvironmentWith(set);
+  std::vector<std::string> changes = display;
+  changes.push_back("FENSTER_DRIVE_FD=" + std::to_string(channel[1]));
+  changes.insert(changes.end(), options.environment.begin(), options.environment.end());
+  std::vector<std::string> environment = EnvironmentWith(changes);
   std::vector<std::string> arguments{path};
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv = Pointers(arguments), envp = Pointers(environment);

@@ -42,11 +42,12 @@ struct Child {
   int channel = -1, out = -1, err = -1;
 };
 
-// Starts the program with DISPLAY and the channel's variable set, its
-// standard input from /dev/null; it dies with the kit's thread.  Throws
-// Failure when it cannot be started.
-Child StartChild(const std::string& path, const Options& options, const std::string& display,
-                 bool privateDisplay);
+// Starts the program with the display's changes to the caller's
+// environment ("NAME=VALUE" sets, "NAME" removes), then the channel's
+// variable and the options' own, its standard input from /dev/null; it dies
+// with the kit's thread.  Throws Failure when it cannot be started.
+Child StartChild(const std::string& path, const Options& options,
+                 const std::vector<std::string>& display);
 
 // Waits for the child with a bound; true with its exit status (128 + the
 // signal's number for one killed by a signal) when it has ended.

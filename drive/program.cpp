@@ -22,6 +22,7 @@
 #include "drive/process.h"
 #include "gui/channel/request.h"
 #include "gui/drive.h"
+#include "tools/display/private_compositor.h"
 
 namespace fenster::drive {
 
@@ -41,7 +42,9 @@ struct Program::State {
   std::string path;
   Options options;
   PrivateXvfb xvfb;
-  std::string display;
+  PrivateCompositor compositor;
+  std::string display;                   // its name
+  std::vector<std::string> environment;  // what the program needs to reach it
   Child child;
   std::unique_ptr<Output> output;
   std::unique_ptr<Input> input;
@@ -169,8 +172,7 @@ struct Program::State {
   }
 
   void CloseWindow(int window) {
-    unsigned long id = std::strtoul(AskRunning("window " + Number(window)).c_str(), nullptr, 10);
-    input->CloseRequest(id);
+    input->CloseRequest(window);
     Settle();
   }
 
@@ -265,11 +267,44 @@ struct Program::State {
 
   // ---- Start and end ----------------------------------------------------------------
 
+  // FENSTER_DRIVE_DISPLAY=wayland: a private headless compositor.  Else the
+  // caller's X display, or else the caller's Wayland compositor, or else a
+  // private Xvfb.  A private display has no session or accessibility bus:
+  // GTK 3 keeps its settings in memory there.
+  void StartDisplay() {
+    const char* wanted = std::getenv("FENSTER_DRIVE_DISPLAY");
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wanted && std::string(wanted) == "wayland") {
+      if (!compositor.Start())
+        throw Failure(
+            "cannot start a private Wayland compositor (is sway installed? Debian: "
+            "apt-get install sway wtype): " +
+            compositor.Failure());
+      display = compositor.Socket();
+      environment = compositor.ClientEnvironment();
+    } else if (x && *x) {
+      display = x;
+    } else if (wayland && *wayland) {
+      display = wayland;
+    } else {
+      display = xvfb.Start(options.timeoutMs);
+      environment = {"DISPLAY=" + display, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
+                     "GSETTINGS_BACKEND=memory"};
+    }
+  }
+
+  // The X display the program uses, by the environment it got.
+  std::string XDisplay() const {
+    for (const std::string& e : environment)
+      if (e.compare(0, 8, "DISPLAY=") == 0) return e.substr(8);
+    const char* x = std::getenv("DISPLAY");
+    return x ? x : "";
+  }
+
   void Start() {
-    const char* existing = std::getenv("DISPLAY");
-    bool privateDisplay = !existing || !*existing;
-    display = privateDisplay ? xvfb.Start(options.timeoutMs) : existing;
-    child = StartChild(path, options, display, privateDisplay);
+    StartDisplay();
+    child = StartChild(path, options, environment);
     output = std::make_unique<Output>(child.out, child.err, options.echoErrors);
     std::string how;
     try {
@@ -281,8 +316,13 @@ struct Program::State {
     } catch (const Refusal& refusal) {
       throw Failed({"start", {}, ""}, path + ": " + refusal.reason);
     }
-    if (how != "x11") throw Failed({"start", {}, ""}, "the kit has no input path " + how);
-    input = X11Input(display);
+    auto ask = [this](const std::string& line) { return AskRunning(line); };
+    if (how == "x11")
+      input = X11Input(XDisplay(), ask);
+    else if (how == "gtk")
+      input = GtkInput(ask);
+    else
+      throw Failed({"start", {}, ""}, "the kit has no input path " + how);
     Settle();
   }
 

@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -51,7 +52,7 @@ KeySym ModifierNamed(const std::string& name) {
 
 class XTestInput : public Input {
  public:
-  explicit XTestInput(Display* x) : x_(x) {
+  XTestInput(Display* x, Ask ask) : x_(x), ask_(std::move(ask)) {
     XDisplayKeycodes(x_, &first_, &last_);
     ReadMap();
   }
@@ -88,7 +89,8 @@ class XTestInput : public Input {
     }
   }
 
-  void CloseRequest(unsigned long id) override {
+  void CloseRequest(int window) override {
+    unsigned long id = std::strtoul(ask_("window " + std::to_string(window)).c_str(), nullptr, 10);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = id;
@@ -187,6 +189,7 @@ class XTestInput : public Input {
   }
 
   Display* x_;
+  Ask ask_;
   int first_ = 0, last_ = 0, perCode_ = 0;
   std::vector<KeySym> map_;
   std::map<KeySym, KeyCode> bound_;
@@ -199,7 +202,7 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-std::unique_ptr<Input> X11Input(const std::string& display) {
+std::unique_ptr<Input> X11Input(const std::string& display, Ask ask) {
   XSetErrorHandler(IgnoreXError);
   Display* x = XOpenDisplay(display.c_str());
   if (!x) throw Failure("cannot open the X display " + display);
@@ -208,7 +211,7 @@ std::unique_ptr<Input> X11Input(const std::string& display) {
     XCloseDisplay(x);
     throw Failure("the X display " + display + " has no XTest extension");
   }
-  return std::make_unique<XTestInput>(x);
+  return std::make_unique<XTestInput>(x, std::move(ask));
 }
 
 }  // namespace fenster::drive

@@ -29,6 +29,9 @@ struct OpenDialog {
   bool answerScheduled = false;
 };
 OpenDialog Open;
+// A dialog answered but not yet gone: GTK 3's file chooser checks the name
+// it got before it gives its response.
+GtkWidget* Answered = nullptr;
 
 bool BoxShown = false;
 std::string BoxTitle, BoxText;
@@ -92,6 +95,7 @@ gboolean GiveAnswer(gpointer) {
   if (!AnswerHeldForOpen() || !Open.onScreen) return FALSE;
   GtkWidget* dialog = Open.dialog;
   Open.dialog = nullptr;  // answered: the next request finds no open dialog
+  Answered = dialog;
   if (IsFileDialog()) {
     Answers.file = false;
     AnswerFile(dialog, Answers.path);
@@ -118,6 +122,7 @@ gboolean OnDialogMapped(GtkWidget* dialog, GdkEvent*, gpointer) {
 
 void OnDialogGone(GtkWidget* dialog, gpointer) {
   if (dialog == Open.dialog) Open = OpenDialog();
+  if (dialog == Answered) Answered = nullptr;
 }
 
 // The box's texts as the program wrote them.
@@ -158,4 +163,4 @@ bool LastMessageBox(std::string* title, std::string* text) {
   return BoxShown;
 }
 
-bool AnswerOutstanding() { return AnswerHeldForOpen(); }
+bool AnswerOutstanding() { return AnswerHeldForOpen() || Answered; }

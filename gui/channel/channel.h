@@ -7,6 +7,7 @@
 //   parts.cpp    where parts of widgets are: rows, items, menu entries
 //   screen.cpp   the toolkit's part (GTK 2 on X): places on the screen,
 //                the window's X id and its picture
+//   gtk_input.cpp  input the program delivers itself (GTK 3 on Wayland)
 #pragma once
 
 #include <functional>
@@ -45,7 +46,8 @@ void HoldFileAnswer(const std::string& path);
 // The title and text of the last message box shown, in the program's
 // encoding; false when none was shown.
 bool LastMessageBox(std::string* title, std::string* text);
-// True while a dialog that the kit answers is open and not yet answered.
+// True while a dialog that the kit answers is open and not yet answered,
+// or answered and not yet gone.
 bool AnswerOutstanding();
 
 // ---- Parts of widgets (parts.cpp) -----------------------------------------------
@@ -58,10 +60,25 @@ bool AreaOfPart(int window, int widget, const std::string& parts, int part, Scre
 bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why);
 bool AreaOfMenuEntry(int window, int entry, ScreenArea* area, std::string* why);
 
+// ---- Input the program delivers itself (gtk_input.cpp) ----------------------------
+
+// gtk-click X Y, gtk-keys KEYS, gtk-type UTF8, gtk-close W: replied to at
+// once, the events delivered through gtk_main_do_event from GTK's loop
+// right after.  A click goes to the toplevel of the last point located.
+Outcome DeliverInput(const fenster::channel::Request& request);
+// True while events of such a request are still to be delivered.
+bool DeliveryPending();
+
 // ---- The toolkit (screen.cpp) ---------------------------------------------------
 
-// "x11": the kit gives input through the X server (XTest).
+// "x11": the kit gives input through the X server (XTest); "gtk": the
+// program delivers it (DeliverInput).
 const char* InputPath();
+// True while a key's activation of a button is under way, its click still
+// to come; the first call starts watching for them.
+bool ActivationPending();
+// The toplevel that the last AreaOfWidget found its widget in; null before.
+GtkWidget* ToplevelLocatedLast();
 // The toplevel's window on the display (an X window id); 0 when it has none yet.
 unsigned long DisplayWindowOf(GtkWidget* toplevel);
 // The toplevel's pixels as GTK shows them; null when it is not on screen.

@@ -16,7 +16,8 @@ struct Word {
 
 // Every word either side knows.  The first group is what a test writes
 // (fenster-drive's standard input); the second what the kit asks the
-// program on the way.
+// program on the way, the gtk- words for input that the program delivers
+// itself (Wayland).
 constexpr Word Words[] = {
     {"click", 2, TextArgument::None},        {"type", 2, TextArgument::Required},
     {"key", 2, TextArgument::Required},      {"menu", 2, TextArgument::None},
@@ -34,6 +35,8 @@ constexpr Word Words[] = {
     {"point-entry", 2, TextArgument::None},  {"focus", 2, TextArgument::None},
     {"window", 1, TextArgument::None},       {"settle", 0, TextArgument::None},
     {"utf8", 0, TextArgument::Optional},     {"input-path", 0, TextArgument::None},
+    {"gtk-click", 2, TextArgument::None},    {"gtk-keys", 0, TextArgument::Required},
+    {"gtk-type", 0, TextArgument::Required}, {"gtk-close", 1, TextArgument::None},
 };
 
 const Word* WordNamed(const std::string& word) {

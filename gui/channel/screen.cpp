@@ -12,6 +12,11 @@
 
 const char* InputPath() { return "x11"; }
 
+// GTK 2's button that a key activates clicks as the key comes up.
+bool ActivationPending() { return false; }
+
+GtkWidget* ToplevelLocatedLast() { return nullptr; }  // GTK 2 takes no input itself
+
 bool OnScreen(GtkWidget* toplevel) {
   GdkWindow* window = gtk_widget_get_window(toplevel);
   // The withdrawn state ends with the display server's MapNotify.

@@ -18,7 +18,9 @@
 //   window W           the window's X id                    ok ID
 //   settle             replies once GTK has handled all     ok
 //   utf8 TEXT          the text in UTF-8                    ok TEXT
-//   input-path         how the kit gives input: x11         ok x11
+//   input-path         how the kit gives input: x11, gtk    ok x11
+//   gtk-click X Y, gtk-keys KEYS, gtk-type TEXT, gtk-close W
+//                      input delivered by the program (gtk)  ok
 #include <gtk/gtk.h>
 
 #include "gui/accessible/accessible.h"
@@ -285,7 +287,7 @@ Outcome DisplayWindow(int window) {
 Outcome Settle() {
   return Polled(
       [](std::string* reply) {
-        if (AnswerOutstanding()) return Poll::Wait;
+        if (AnswerOutstanding() || ActivationPending() || DeliveryPending()) return Poll::Wait;
         // Before GTK starts there is no display and nothing to handle.
         if (GdkDisplay* display = gdk_display_get_default()) {
           gdk_display_sync(display);
@@ -323,5 +325,6 @@ Outcome Serve(const Request& request) {
   if (word == "settle") return Settle();
   if (word == "utf8") return Replied(OkReply(ValueForGtk(request.text)));
   if (word == "input-path") return Replied(OkReply(InputPath()));
+  if (word.compare(0, 4, "gtk-") == 0) return DeliverInput(request);
   return Refused(word + " is the kit's own request, not the program's");
 }

@@ -95,3 +95,7 @@ grep -q "adresse.txt ist keine gewöhnliche Datei" "$work/full.err" ||
 
 ask "close 1"
 expect_exit 0
+# GTK 3's file chooser notes each chosen file in recently-used.xbel, which
+# the full disk refuses too: its warnings are the injection's, not the
+# program's.
+sed -i '/recently-used\.xbel.*No space left on device/d' "$work/full.err"

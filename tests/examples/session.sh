@@ -34,6 +34,12 @@ finish() {
 trap finish EXIT
 trap 'exit 1' HUP INT TERM
 
+# The programs keep their settings and data in $work, never in the user's
+# home: GTK 3's file chooser notes every chosen file in
+# $XDG_DATA_HOME/recently-used.xbel.
+mkdir "$work/config" "$work/data"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+
 # wait_until SECONDS COMMAND...: true as soon as COMMAND succeeds, polling
 # every 50 ms; false when it has not within SECONDS.
 wait_until() {

@@ -28,6 +28,35 @@ bool OnX11() {
 
 const char* InputPath() { return OnX11() ? "x11" : "gtk"; }
 
+namespace {
+
+// The button that a key activated last (its mnemonic, say), while it lives.
+GtkWidget* Activated = nullptr;
+
+gboolean OnButtonActivated(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
+  if (Activated) g_object_remove_weak_pointer(G_OBJECT(Activated), (gpointer*)&Activated);
+  Activated = GTK_WIDGET(g_value_get_object(&parameters[0]));
+  g_object_add_weak_pointer(G_OBJECT(Activated), (gpointer*)&Activated);
+  return TRUE;  // for every activation to come
+}
+
+}  // namespace
+
+// A button activated by a key shows itself pressed and clicks on the key's
+// release, if it got hold of the keyboard, else a quarter of a second
+// later (XTest's release, sent at once, never reaches it): until then it is
+// active, and the click that the key caused still to come.
+bool ActivationPending() {
+  static bool watching = false;
+  if (!watching && gdk_display_get_default()) {
+    g_type_class_ref(GTK_TYPE_BUTTON);  // its signals exist once its class does
+    g_signal_add_emission_hook(g_signal_lookup("activate", GTK_TYPE_BUTTON), 0, OnButtonActivated,
+                               nullptr, nullptr);
+    watching = true;
+  }
+  return Activated && (gtk_widget_get_state_flags(Activated) & GTK_STATE_FLAG_ACTIVE);
+}
+
 bool OnScreen(GtkWidget* toplevel) {
   GdkWindow* window = gtk_widget_get_window(toplevel);
   // The withdrawn state ends with the display server's MapNotify.
@@ -35,10 +64,23 @@ bool OnScreen(GtkWidget* toplevel) {
          !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN);
 }
 
+namespace {
+
+GtkWidget* LocatedLast = nullptr;  // while it lives
+
+}  // namespace
+
+GtkWidget* ToplevelLocatedLast() { return LocatedLast; }
+
+// On Wayland, where a window's place on the screen is the compositor's
+// secret, in the pixels of the widget's toplevel (ToplevelLocatedLast).
 bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
   GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
   if (!gtk_widget_get_mapped(widget) || !GTK_IS_WINDOW(toplevel) || !OnScreen(toplevel))
     return false;
+  if (LocatedLast) g_object_remove_weak_pointer(G_OBJECT(LocatedLast), (gpointer*)&LocatedLast);
+  LocatedLast = toplevel;
+  g_object_add_weak_pointer(G_OBJECT(LocatedLast), (gpointer*)&LocatedLast);
   GtkAllocation own, frame;
   gtk_widget_get_allocation(widget, &own);
   gtk_widget_get_allocation(toplevel, &frame);

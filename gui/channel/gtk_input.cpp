@@ -1,0 +1,13 @@
+// Input that the program delivers itself: on GTK 2, which runs on X only,
+// the kit gives every input through the X server, and these requests are
+// refused.  The GTK 3 build has a source of its own in its place.
+#include "gui/channel/channel.h"
+
+Outcome DeliverInput(const fenster::channel::Request& request) {
+  Outcome outcome;
+  outcome.reply =
+      fenster::channel::ErrorReply(request.word + ": input comes through the X server (x11)");
+  return outcome;
+}
+
+bool DeliveryPending() { return false; }
