@@ -43,9 +43,18 @@ struct Options {
 
 class Program {
  public:
-  // Starts the program on DISPLAY, or on a private Xvfb of its own when
-  // DISPLAY is not set, and returns once its main loop runs and it has
-  // settled.  The destructor ends it (if it still runs) and its display.
+  // Starts the program and returns once its main loop runs and it has
+  // settled.  Where: with FENSTER_DRIVE_DISPLAY=wayland on a private
+  // headless Wayland compositor (sway, run as "nobody" when the caller is
+  // root; GTK 3 builds only); else on DISPLAY; else on WAYLAND_DISPLAY;
+  // else on a private Xvfb.  A private display has no session or
+  // accessibility bus, so the program gets GSETTINGS_BACKEND=memory and
+  // NO_AT_BRIDGE=1 there (GTK 3 would try to start dconf through D-Bus and
+  // warn).  On X the kit gives input through XTest; on Wayland, where no
+  // client may send input to another, the program delivers it itself as GDK
+  // events (gtk_main_do_event), which its widgets and event procedure see
+  // as a user's.  The destructor ends the program (if it still runs) and
+  // its display.
   explicit Program(const std::string& path, Options options = {});
   ~Program();
   Program(const Program&) = delete;
@@ -109,7 +118,9 @@ class Program {
   // Failure when it still runs after timeoutMs.
   int WaitExit(int timeoutMs = 5000);
 
-  void Screenshot(int window, const std::string& pngFile);  // the window as PNG
+  // The window as PNG, drawn anew by the program (on Wayland too), so
+  // without windows that lie over it.
+  void Screenshot(int window, const std::string& pngFile);
 
   // ---- Requests as text --------------------------------------------------------
   // One request line, the way fenster-drive reads them, and its reply line:
@@ -126,7 +137,7 @@ class Program {
   std::string Request(const std::string& line);
 
   int Pid() const;
-  const std::string& DisplayName() const;  // ":N"
+  const std::string& DisplayName() const;  // ":N", or the Wayland socket's name
 
  private:
   struct State;
