@@ -666,6 +666,14 @@ int DispatchEvent(gpointer first, gpointer second);
 //   window and widget is twice its size in device pixels, and texts are
 //   drawn at that resolution.  Positions, sizes and GetScreenSize stay in
 //   logical pixels (a 2560 x 1600 screen at scale 2 is 1280 x 800).
+// - The driver channel: on X the test kit gives input through the X server
+//   as on GTK 2.  On Wayland, where no client may send input to another, the
+//   program delivers the kit's input itself as GDK events (gtk_main_do_event):
+//   clicks, typed text, keys and close requests reach the widgets and the
+//   event procedure as a user's do; mnemonic keys and menus cannot be driven
+//   there yet.  A button activated by a key clicks on GTK 3 only when its
+//   activation ends, and the file chooser checks a name before it answers:
+//   the kit's requests wait for both.
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library
