@@ -4,8 +4,9 @@
 //   1. the program's own, from SetAccessibleName;
 //   2. for a widget that holds a value and shows no caption (text field,
 //      combo box, text block, grid list, option menu, a check box without
-//      caption), the text of its naming label or frame by the layout rule
-//      (naming.cpp), with a LABELLED_BY / LABEL_FOR pair to that label;
+//      caption, a tree demo shown as one list), the text of its naming
+//      label or frame by the layout rule (naming.cpp), with a LABELLED_BY / LABEL_FOR pair to that
+//      label;
 //   3. for an image, and a picture button without caption, its picture
 //      file's name without folder and extension;
 //   4. whatever the toolkit gives: a button's caption, a label's text, a
@@ -13,8 +14,8 @@
 // A description is the program's (SetAccessibleDescription), else the
 // toolkit's (the tooltip).  Names and descriptions go on the registered
 // widget's accessible object and, where that widget cannot take the
-// keyboard focus, on the one inside it that can (a combo box's field),
-// which is the object a screen reader announces.
+// keyboard focus, on those inside it that can (a combo box's field), which
+// are the objects a screen reader announces.
 //
 // When: ShowWindow gives the window's widgets their names before the window
 // shows.  From then on a change that a name rests on gives it anew at once:
@@ -120,13 +121,18 @@ bool BoxOf(int window, GtkWidget* handle, Rectangle* box) {
   return true;
 }
 
+bool IsTreeView(GtkWidget* widget) { return GTK_IS_TREE_VIEW(widget); }
+
 // A widget that holds a value and shows no caption of its own: the layout
-// names it.
+// names it.  The tree demo, which has no kind, is such a widget where the
+// toolkit shows it as one list (GTK 3's tree view); GTK 2's tree has an
+// object per item, named by its text.
 bool NamedByLayout(const std::string& kind, GtkWidget* handle) {
   if (kind == KindCheckBox) {
     const char* caption = gtk_button_get_label(GTK_BUTTON(handle));
     return !caption || Trimmed(caption).empty();
   }
+  if (kind.empty()) return FirstInside(handle, IsTreeView) != nullptr;
   return kind == KindText || kind == KindCombo || kind == KindTextBlock || kind == KindGridList ||
          kind == KindOptionMenu;
 }
@@ -229,14 +235,31 @@ std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layou
 
 // ---- Handing them to ATK ------------------------------------------------------------
 
-bool CanFocus(GtkWidget* widget) { return gtk_widget_get_can_focus(widget); }
+// The accessibles of the widgets inside that take the keyboard focus, the
+// widget's own parts among them (a combo box's arrow button), not looking
+// into those.
+void AddFocusable(GtkWidget* child, gpointer accessibles) {
+  auto* found = static_cast<std::vector<AtkObject*>*>(accessibles);
+  if (gtk_widget_get_can_focus(child))
+    found->push_back(gtk_widget_get_accessible(child));
+  else if (GTK_IS_CONTAINER(child))
+    gtk_container_forall(GTK_CONTAINER(child), AddFocusable, found);
+}
 
-// The accessibles a widget's names go on.
+// The accessibles a widget's names go on: its own and those that Tab
+// reaches in its place: what a scrolled window scrolls, which takes the
+// focus from it (GTK 3's scrolled window can take the focus, but hands it
+// on), and where it takes no focus itself, each one inside that does (a
+// combo box's field, and on GTK 3 its arrow button too).
 std::vector<AtkObject*> AccessiblesOf(GtkWidget* handle) {
   std::vector<AtkObject*> accessibles{gtk_widget_get_accessible(handle)};
-  if (!GTK_IS_WINDOW(handle) && !gtk_widget_get_can_focus(handle))
-    if (GtkWidget* inner = FirstInside(handle, CanFocus))
-      accessibles.push_back(gtk_widget_get_accessible(inner));
+  if (GTK_IS_WINDOW(handle)) return accessibles;
+  GtkWidget* scrolled =
+      GTK_IS_SCROLLED_WINDOW(handle) ? gtk_bin_get_child(GTK_BIN(handle)) : nullptr;
+  if (scrolled && gtk_widget_get_can_focus(scrolled))
+    accessibles.push_back(gtk_widget_get_accessible(scrolled));
+  else if (!gtk_widget_get_can_focus(handle) && GTK_IS_CONTAINER(handle))
+    gtk_container_forall(GTK_CONTAINER(handle), AddFocusable, &accessibles);
   return accessibles;
 }
 

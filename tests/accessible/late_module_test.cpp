@@ -1,14 +1,14 @@
 // Without an accessibility implementation the layer makes no accessible
 // object and keeps what the program names; when GTK loads one while the
 // program runs (its "gtk-modules" setting, as a desktop that turns
-// accessibility on sets it), the windows on screen get their names.  GTK 2
-// only: GTK 3's accessible objects are always there.
+// accessibility on sets it), the windows on screen get their names.
 #include <gtest/gtest.h>
 
 #include "gui/accessible/accessible.h"
 #include "gui/gui.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/toolkit.h"
 
 namespace {
 
@@ -18,6 +18,9 @@ bool HasAccessibleObject(GtkWidget* widget) {
 }
 
 TEST(LateModule, NamesTheShownWindowsWhenGtkLoadsIt) {
+  if (ToolkitMajor == 3)
+    GTEST_SKIP() << "GTK 3 makes its accessible objects itself, from the start: there is no "
+                    "module to load later";
   int w = OpenWindow(-1, -1, 400, 200, "Sp\xE4t");
   AddLabel(w, 10, 10, 80, 25, "Name:");
   int field = AddTextField(w, 100, 10, 200, 25, 0, "");

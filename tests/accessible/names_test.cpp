@@ -78,11 +78,18 @@ TEST_F(AccessibleNames, EveryKindThatHoldsAValueIsNamedByItsLabel) {
     EXPECT_EQ(Name(widget), expected) << WidgetKind[w][widget];
     EXPECT_TRUE(Related(Of(widget), Of(label))) << WidgetKind[w][widget];
   }
-  // A combo box's field takes the focus, and is what a screen reader announces.
-  GtkWidget* field = WidgetHandle[w][rows[1].widget];
-  while (!gtk_widget_get_can_focus(field)) field = ChildrenOf(field).front();
-  EXPECT_EQ(NameOf(AccessibleOf(field)), "Straße 2:");
-  EXPECT_TRUE(Related(AccessibleOf(field), Of(rows[1].label)));
+  // Tab stops in a combo box at its field (on GTK 3 at its arrow button too),
+  // and what has the focus is what a screen reader announces.
+  GtkWidget* combo = WidgetHandle[w][rows[1].widget];
+  ASSERT_TRUE(ActivateWindow(w));
+  std::vector<GtkWidget*> inside;
+  for (GtkWidget* reached : TabChain(w))
+    if (gtk_widget_is_ancestor(reached, combo)) inside.push_back(reached);
+  ASSERT_FALSE(inside.empty());
+  for (GtkWidget* inner : inside) {
+    EXPECT_EQ(NameOf(AccessibleOf(inner)), "Straße 2:") << G_OBJECT_TYPE_NAME(inner);
+    EXPECT_TRUE(Related(AccessibleOf(inner), Of(rows[1].label))) << G_OBJECT_TYPE_NAME(inner);
+  }
 }
 
 TEST_F(AccessibleNames, WidgetsWithACaptionKeepTheirOwn) {

@@ -31,6 +31,9 @@ TEST_F(AccessibleTree, ShowsEachObjectOnALineIndentedByDepth) {
   AddLabel(w, 10, 50, 150, 30, "Gr\374\337e");
   ASSERT_TRUE(ShowOnScreen(w));
   ASSERT_TRUE(AccessibilityLoaded());
+  // No focus, whether or not the display server made the window active
+  // (Wayland's compositor does, and GTK then focuses the button).
+  gtk_window_set_focus(GTK_WINDOW(WindowHandle[w]), nullptr);
   std::vector<std::string> lines = Lines(AccessibleTreeText(WindowHandle[w]));
   ASSERT_EQ(lines.size(), 4u) << AccessibleTreeText(WindowHandle[w]);
   EXPECT_EQ(lines[0].compare(0, 17, "frame \"Baum\" \"\" ["), 0) << lines[0];

@@ -1,7 +1,7 @@
 // The demo as a screen reader meets it, with the toolkit's accessibility
-// implementation loaded (GAIL on GTK 2): every widget that Tab reaches in
-// either window has a role and the German name it should have, read
-// through ATK in this very process.
+// implementation loaded (GAIL on GTK 2, GTK 3's own): every widget that Tab
+// reaches in either window has a role and the German name it should have,
+// read through ATK in this very process.
 #include <gtest/gtest.h>
 
 #include "app/demo.h"
@@ -9,6 +9,7 @@
 #include "tests/support/accessibility.h"
 #include "tests/support/gtk_driving.h"
 #include "tests/support/test_program.h"
+#include "tests/support/toolkit.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ std::vector<Reached> TabWalk(int window) {
 }
 
 TEST(DemoAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
+  const bool gtk3 = ToolkitMajor == 3;
+  std::vector<Reached> second{{"table", "Namen und Orte"}};
+  // GTK 2's tree view takes Tab at the grid list's column title first;
+  // GTK 3's moves to its titles with the arrow keys.
+  if (!gtk3) second.insert(second.begin(), {"push button", "Name          "});
   const struct {
     int* window;
     const char* title;
@@ -41,16 +47,14 @@ TEST(DemoAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
   } windows[] = {
       {&MainWindow,
        "Mein 1.Fenster",
-       {{"combo box", "Textauswahl"},
+       // GTK 3's option menu is a menu button, a toggle button to ATK.
+       {{gtk3 ? "toggle button" : "combo box", "Textauswahl"},
         {"push button", "Fenster2"},
         {"text", "Textfeld"},
         {"text", "Textblock"},
         {"push button", "der Text"},
         {"push button", "Zähler"}}},
-      {&SecondWindow,
-       "Mein 2.Fenster",
-       {{"push button", "Name          "},  // the grid list's column title
-        {"table", "Namen und Orte"}}},
+      {&SecondWindow, "Mein 2.Fenster", second},
   };
   for (const auto& w : windows) {
     if (*w.window == SecondWindow) ShowWindow(SecondWindow);

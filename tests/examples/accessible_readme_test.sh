@@ -1,9 +1,14 @@
 # The README's section "Accessibility" shows the driver's answer for the
 # demo's main window as it is: the code block that begins with the window's
 # own line is what "accessible 1" answers, one line for each "\n" of the
-# reply, whatever time the clock shows.
+# reply, whatever time the clock shows.  The README shows GTK 2's tree:
+# on GTK 3, whose objects differ in roles and states, it skips (exit 77).
 #
-#   sh accessible_readme_test.sh README.md DEMO
+#   sh accessible_readme_test.sh README.md DEMO GTK
+if [ "$3" != 2 ]; then
+  echo "SKIP: the README shows GTK 2's accessible tree, and this build is GTK $3's"
+  exit 77
+fi
 . "$(dirname "$0")/session.sh"
 
 readme=$1

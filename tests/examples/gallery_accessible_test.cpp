@@ -1,10 +1,11 @@
 // The gallery as a screen reader meets it: started by the test kit with the
-// toolkit's accessibility implementation (GAIL on GTK 2), Tab pressed through
-// the display server as a user presses it (Ctrl+Tab out of the text block,
-// which takes Tab as text), and after each key the object the accessible
-// tree shows focused, read with the driver's "accessible" request: every
-// widget Tab reaches has a role and its German name.  (A focused object that
-// the tree does not hold is walked as "outside the tree".)
+// toolkit's accessibility implementation (GAIL on GTK 2, GTK 3's own), Tab
+// pressed through the display server as a user presses it (Ctrl+Tab out of
+// the text block, which takes Tab as text), and after each key the object
+// the accessible tree shows focused, read with the driver's "accessible"
+// request: every widget Tab reaches has a role and its German name.  (A
+// focused object that the tree does not hold is walked as "outside the
+// tree".)  TOOLKIT_MAJOR is the build's GTK, 2 or 3.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -48,9 +49,46 @@ bool FocusedIn(const std::string& tree, Reached* focused) {
   return false;
 }
 
+// What Tab reaches from the text field on, on GTK 2.
+const std::vector<Reached> Gtk2Walk = {
+    {"text", "Textfeld"},
+    {"check box", "Häkchen"},
+    {"combo box", "Kombinationsfeld"},  // its field has the focus, GAIL tells the combo box's
+    {"combo box", "Ausrichtung"},
+    {"push button", "Bild wechseln"},
+    {"text", "Textblock"},
+    {"list item", "Foo"},
+    {"list item", "Bar"},
+    {"list item", "Baz"},
+    {"list item", "Quux"},
+    {"list item", "Maurice"},
+    // The grid list's first column title: GAIL gives a table's titles as
+    // objects of its own, not as the table's children; the demo's test
+    // reads such a title's name in its process.
+    {"outside the tree", ""},
+    {"table", "Listen"},  // named by its frame
+};
+
+// The same on GTK 3.  Its Tab goes by the middle of each widget's box, and
+// the theme makes the text field taller than asked: the check box, whose
+// middle is higher, comes before it, so last in a walk from the text field.
+const std::vector<Reached> Gtk3Walk = {
+    {"text", "Textfeld"},
+    {"text", "Kombinationsfeld"},  // the combo box's field
+    // Its arrow button, which GTK 3 takes Tab to but keeps out of the
+    // combo box's tree (the layer names it as the field).
+    {"outside the tree", ""},
+    {"toggle button", "Ausrichtung"},  // the option menu, a menu button
+    {"push button", "Bild wechseln"},
+    {"text", "Textblock"},
+    {"tree table", "Listen"},  // the tree demo, one tree view, named by its frame
+    {"table", "Listen"},
+    {"check box", "Häkchen"},
+};
+
 TEST(GalleryAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
   drive::Options options;
-  options.environment = {"GTK_MODULES=gail"};
+  if (TOOLKIT_MAJOR == 2) options.environment = {"GTK_MODULES=gail"};
   drive::Program gallery(GALLERY_PATH, options);
   gallery.Key(1, 3,
               "End");  // the focus into the text field, as Tab gives it: the walk begins there
@@ -62,24 +100,7 @@ TEST(GalleryAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
     walk.push_back(focused);
     gallery.Key(1, 0, focused.multiLine ? "ctrl+Tab" : "Tab");
   }
-  const std::vector<Reached> expected = {
-      {"text", "Textfeld"},
-      {"check box", "Häkchen"},
-      {"combo box", "Kombinationsfeld"},  // its field has the focus, GAIL tells the combo box's
-      {"combo box", "Ausrichtung"},
-      {"push button", "Bild wechseln"},
-      {"text", "Textblock"},
-      {"list item", "Foo"},
-      {"list item", "Bar"},
-      {"list item", "Baz"},
-      {"list item", "Quux"},
-      {"list item", "Maurice"},
-      // The grid list's first column title: GAIL gives a table's titles as
-      // objects of its own, not as the table's children; the demo's test
-      // reads such a title's name in its process.
-      {"outside the tree", ""},
-      {"table", "Listen"},  // named by its frame
-  };
+  const std::vector<Reached>& expected = TOOLKIT_MAJOR == 2 ? Gtk2Walk : Gtk3Walk;
   EXPECT_EQ(walk, expected);
   for (const Reached& reached : walk)
     EXPECT_TRUE(reached.role == "outside the tree" || !reached.name.empty()) << reached.role;
