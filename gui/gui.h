@@ -345,8 +345,8 @@ int HideWidget(int window, int widget);
 // The layer adds what GTK cannot know.  A widget's accessible name is the
 // first of these that applies:
 //   1. the one SetAccessibleName gave it;
-//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, and a CHECKBOX
-//      without caption: the text of the label that names it by the layout,
+//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, a CHECKBOX
+//      without caption, and on GTK 3 the tree demo: the text of the label that names it by the layout,
 //      with a LABELLED_BY / LABEL_FOR relation between the two:
 //      - a LABEL directly left of it on the same row: the label's box ends
 //        at most 30 px before the widget's box begins (or reaches at most
@@ -371,8 +371,9 @@ int HideWidget(int window, int widget);
 //      shows.
 // A description is the one SetAccessibleDescription gave, else the tooltip.
 // They go on the widget's accessible object and, where the widget itself
-// takes no keyboard focus, also on the one inside it that does (a combo
-// box's field), which is the object a screen reader announces.  A mnemonic
+// takes no keyboard focus, also on those inside it that do (a combo box's
+// field; on GTK 3 its arrow button too), and on what a scrolled widget
+// scrolls: the objects a screen reader announces.  A mnemonic
 // ("_Grüßen") is the object's key binding ("<Alt>g").
 // ShowWindow gives the names, before the window shows; afterwards a new text
 // of a naming label or frame, a new picture (SetImage) and the two calls
@@ -666,6 +667,17 @@ int DispatchEvent(gpointer first, gpointer second);
 //   window and widget is twice its size in device pixels, and texts are
 //   drawn at that resolution.  Positions, sizes and GetScreenSize stay in
 //   logical pixels (a 2560 x 1600 screen at scale 2 is 1280 x 800).
+// - Accessibility: GTK 3 makes its accessible objects itself, always, so
+//   ShowWindow gives the names every time (about 0.13 ms of the demo main
+//   window's 9 ms ShowWindow), and no module is ever loaded later.  The
+//   roles are GTK 3's: an OPTIONMENU is a menu button (role "toggle button",
+//   its items the object's children), and the tree demo is one tree view
+//   (role "tree table"), which the layout names as it names a GRIDLIST.  A
+//   COMBO's arrow button takes Tab as well and carries the same name and
+//   LABELLED_BY relation as its field.  A GRIDLIST's column titles are no Tab
+//   stops.  Tab goes by the middle of each widget's box, so a widget that the
+//   theme makes taller than asked can come later in the Tab order than on
+//   GTK 2.
 // - The driver channel: on X the test kit gives input through the X server
 //   as on GTK 2.  On Wayland, where no client may send input to another, the
 //   program delivers the kit's input itself as GDK events (gtk_main_do_event):
