@@ -61,6 +61,22 @@ bool AreaOfPart(int window, int widget, const std::string& parts, int part, Scre
   return locator->locate(window, widget, GivenOutWidget(window, widget), part, area, why);
 }
 
+// An option menu's items are the window's rows of that owner which GTK has
+// not freed, in order; they are on screen while its list is open.
+bool OptionItemArea(int window, int widget, GtkWidget*, int index, ScreenArea* area,
+                    std::string* why) {
+  int count = 0;
+  for (int k = 1; k <= OptionItemCount[window]; ++k) {
+    GtkWidget* item = OptionItemHandle[window][k];
+    if (OptionItemOwner[window][k] != widget || !item || count++ != index) continue;
+    if (AreaOfWidget(item, area)) return true;
+    *why = "the list of option menu " + std::to_string(widget) + " is not open";
+    return false;
+  }
+  *why = "option menu " + std::to_string(widget) + " has " + std::to_string(count) + " items";
+  return false;
+}
+
 // An item's header is the one whose menu holds it.
 bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why) {
   GtkWidget* item = EntryItem(window, entry, why);

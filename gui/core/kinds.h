@@ -52,3 +52,6 @@ using PartLocator = bool (*)(int window, int widget, GtkWidget* handle, int part
 // Tells the channel how to find the parts of the kind's widgets, named in
 // the plural ("rows", "items"); called by the kind's creating operation.
 void LocatePartsWith(const KindBehaviour& kind, const char* parts, PartLocator locate);
+// The option menu's locator on either toolkit, from the window's item rows.
+bool OptionItemArea(int window, int widget, GtkWidget* handle, int index, ScreenArea* area,
+                    std::string* why);

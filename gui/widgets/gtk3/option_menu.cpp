@@ -147,23 +147,6 @@ GtkWidget* OptionMenuOf(int window, int widget, const char* operation) {
   return WidgetOfKind(window, widget, OptionMenuKind, operation);
 }
 
-// Where item `index` (from 0) of the option menu's list is, for the test
-// kit's driver, while the list is open: its items are the window's rows of
-// that owner which GTK has not freed, in order.
-bool OptionItemArea(int window, int widget, GtkWidget*, int index, ScreenArea* area,
-                    std::string* why) {
-  int count = 0;
-  for (int k = 1; k <= OptionItemCount[window]; ++k) {
-    GtkWidget* item = OptionItemHandle[window][k];
-    if (OptionItemOwner[window][k] != widget || !item || count++ != index) continue;
-    if (AreaOfWidget(item, area)) return true;
-    *why = "the list of option menu " + std::to_string(widget) + " is not open";
-    return false;
-  }
-  *why = "option menu " + std::to_string(widget) + " has " + std::to_string(count) + " items";
-  return false;
-}
-
 }  // namespace
 
 // The size request is the button's; the box around it is what is placed.
