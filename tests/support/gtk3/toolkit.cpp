@@ -5,6 +5,7 @@
 #include "tests/support/toolkit.h"
 
 #include <gdk/gdkwayland.h>
+#include <gdk/gdkx.h>
 
 #include "tests/support/gtk_driving.h"
 
@@ -25,6 +26,13 @@ void SyncWithDisplay() {
                            answered);
   gdk_display_flush(display);
   if (RunUntil([answered] { return *answered; })) delete answered;
+}
+
+int DisplayConnectionDescriptor() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (GDK_IS_WAYLAND_DISPLAY(display))
+    return wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
+  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(display));
 }
 
 // GTK 3 takes its input on X through the X Input extension, and passes
