@@ -30,6 +30,10 @@ struct OpenDialog {
 };
 OpenDialog Open;
 
+// A file dialog answered and not yet gone: GTK 3's chooser checks the name
+// it is given before it ends, and the program goes on only then.
+GtkWidget* Confirming = nullptr;
+
 bool BoxShown = false;
 std::string BoxTitle, BoxText;
 
@@ -94,6 +98,7 @@ gboolean GiveAnswer(gpointer) {
   Open.dialog = nullptr;  // answered: the next request finds no open dialog
   if (IsFileDialog()) {
     Answers.file = false;
+    Confirming = dialog;
     AnswerFile(dialog, Answers.path);
   } else {
     Answers.box = false;
@@ -118,6 +123,7 @@ gboolean OnDialogMapped(GtkWidget* dialog, GdkEvent*, gpointer) {
 
 void OnDialogGone(GtkWidget* dialog, gpointer) {
   if (dialog == Open.dialog) Open = OpenDialog();
+  if (dialog == Confirming) Confirming = nullptr;
 }
 
 // The box's texts as the program wrote them.
@@ -158,4 +164,4 @@ bool LastMessageBox(std::string* title, std::string* text) {
   return BoxShown;
 }
 
-bool AnswerOutstanding() { return AnswerHeldForOpen(); }
+bool AnswerOutstanding() { return AnswerHeldForOpen() || Confirming; }

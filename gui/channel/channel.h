@@ -45,7 +45,8 @@ void HoldFileAnswer(const std::string& path);
 // The title and text of the last message box shown, in the program's
 // encoding; false when none was shown.
 bool LastMessageBox(std::string* title, std::string* text);
-// True while a dialog that the kit answers is open and not yet answered.
+// True while a dialog that the kit answers is open and not yet answered, and
+// while a file dialog it answered is still open.
 bool AnswerOutstanding();
 
 // ---- Parts of widgets (parts.cpp) -----------------------------------------------
