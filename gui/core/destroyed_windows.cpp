@@ -5,7 +5,7 @@
 // of the window still answers; then the registry forgets the window.
 #include "gui/core/internal.h"
 
-#include <X11/Xlibint.h>  // Xlib's event queue, which the error handler reads
+#include <X11/Xlibint.h>  // Xlib's event queue and error converters
 #include <gdk/gdkx.h>
 
 #include <climits>
