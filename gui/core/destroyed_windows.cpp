@@ -5,8 +5,10 @@
 // of the window still answers; then the registry forgets the window.
 #include "gui/core/internal.h"
 
-#include <X11/Xlibint.h>  // Xlib's event queue, which the error handler reads
+#include <X11/Xlibint.h>  // Xlib's event queue and error converters
 #include <gdk/gdkx.h>
+
+#include <climits>
 
 namespace {
 
@@ -34,7 +36,7 @@ bool IsDestroyedByOther(const XEvent& event) {
 // The requests GTK sent after the X server destroyed a layer window and
 // before GTK heard of it: from the serial number the server's news carries
 // (its last request handled before) to the first request after GTK's own
-// destruction.
+// destruction, open-ended while that runs.
 struct Requests {
   unsigned long after = 0, before = 0;
   bool Hold(unsigned long serial) const { return after < serial && serial < before; }
@@ -46,16 +48,19 @@ Requests SentUnaware[MaxWindows + 1];
 // the news first and destroys the window through GTK, as a program would:
 // GDK then takes the news for the answer to its own request.  GTK's last
 // requests on the vanished X window fail, and their errors are ignored.
+// The window's close rule runs inside the destruction and may end the
+// program there (exit() makes requests of its own): the requests are
+// held from the start.  No error trap: GTK 3's would take the errors
+// from the handler below, and end the program for the earlier ones.
 GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
   const XEvent& event = *static_cast<const XEvent*>(native);
   if (!IsDestroyedByOther(event)) return GDK_FILTER_CONTINUE;
   for (int n = 1; n <= WindowCount; ++n) {
     GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
     if (!own || GDK_WINDOW_XID(own) != event.xdestroywindow.window) continue;
-    compat::TrapXErrors();
+    SentUnaware[n] = {event.xany.serial, ULONG_MAX};
     gtk_widget_destroy(WindowHandle[n]);
-    compat::IgnoreTrappedXErrors();
-    SentUnaware[n] = {event.xany.serial, NextRequest(event.xany.display)};
+    SentUnaware[n].before = NextRequest(event.xany.display);
     break;
   }
   return GDK_FILTER_CONTINUE;
@@ -66,8 +71,6 @@ GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
 // their errors: an error of a request that the server handled after it
 // destroyed a layer window, and that GTK sent before it knew, is ignored.
 // Xlib may already hold the news in its queue while GDK has not read it.
-XErrorHandler GdkErrorHandler;
-
 bool SentWhileUnaware(Display* display, unsigned long serial) {
   for (const Requests& requests : SentUnaware)
     if (requests.Hold(serial)) return true;
@@ -76,9 +79,18 @@ bool SentWhileUnaware(Display* display, unsigned long serial) {
   return false;
 }
 
-int OnXError(Display* display, XErrorEvent* error) {
-  if (SentWhileUnaware(display, error->serial)) return 0;
-  return GdkErrorHandler ? GdkErrorHandler(display, error) : 0;
+// Xlib passes every error through the converter of its code before the
+// error handler, whose place GDK takes over and again (GTK 3 for each of
+// its error traps, which end the program for an error sent before the
+// trap).  These converters, one for every code, keep the errors to ignore
+// from the handler.
+using ErrorConverter = Bool (*)(Display*, XErrorEvent*, xError*);
+ErrorConverter XlibConverters[256];
+
+Bool OnXError(Display* display, XErrorEvent* error, xError* wire) {
+  if (SentWhileUnaware(display, error->serial)) return False;  // ignored
+  ErrorConverter before = XlibConverters[wire->errorCode];
+  return before ? before(display, error, wire) : True;
 }
 
 }  // namespace
@@ -87,7 +99,9 @@ int OnXError(Display* display, XErrorEvent* error) {
 void WatchForDestroyedWindows() {
   if (!compat::OnX11()) return;
   gdk_window_add_filter(nullptr, OnXEvent, nullptr);
-  GdkErrorHandler = XSetErrorHandler(OnXError);
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  for (int code = 0; code < 256; ++code)
+    XlibConverters[code] = XESetWireToError(display, code, OnXError);
 }
 
 void WatchForDestruction(int window) {

@@ -76,13 +76,6 @@ inline void FollowChildSize(GtkWidget*, int, int) {}
 // Whether the program runs on an X server (GTK+ 2 always does).
 inline bool OnX11() { return true; }
 
-// Around requests whose X errors are to be ignored.
-inline void TrapXErrors() { gdk_error_trap_push(); }
-inline void IgnoreTrappedXErrors() {
-  gdk_display_sync(gdk_display_get_default());
-  [[maybe_unused]] gint error = gdk_error_trap_pop();
-}
-
 inline void ScreenSize(int& width, int& height) {
   GdkScreen* screen = gdk_screen_get_default();
   width = gdk_screen_get_width(screen);
@@ -180,7 +173,6 @@ inline void FollowChildSize(GtkWidget* scroller, int width, int height) {
     gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroller), height);
 }
 
-// The screen is what its monitors cover together.
 // Whether the program runs on an X server, not on Wayland.
 inline bool OnX11() {
 #ifdef GDK_WINDOWING_X11
@@ -190,18 +182,7 @@ inline bool OnX11() {
 #endif
 }
 
-inline void TrapXErrors() {
-#ifdef GDK_WINDOWING_X11
-  gdk_x11_display_error_trap_push(gdk_display_get_default());
-#endif
-}
-inline void IgnoreTrappedXErrors() {
-#ifdef GDK_WINDOWING_X11
-  gdk_display_sync(gdk_display_get_default());
-  gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
-#endif
-}
-
+// The screen is what its monitors cover together.
 inline void ScreenSize(int& width, int& height) {
   GdkDisplay* display = gdk_display_get_default();
   GdkRectangle all = {0, 0, 0, 0};

@@ -35,7 +35,7 @@ TEST(StartUp, ScreenSizeBeforeAnyWindowStartsGtk) {
 }
 
 // Started with its standard descriptors closed, a program must not have
-// the X connection take one of them: its standard output would write into
+// the display connection take one of them: its standard output would write into
 // the X socket.  Standard error is kept aside for the checks' report.
 TEST(StartUp, ClosedStandardDescriptorsAreOpenedOnDevNullBeforeGtk) {
   InFreshRun([] {
@@ -52,7 +52,7 @@ TEST(StartUp, ClosedStandardDescriptorsAreOpenedOnDevNullBeforeGtk) {
       ASSERT_TRUE(open[fd]) << fd;
       EXPECT_EQ(standard[fd].st_rdev, devNull.st_rdev) << fd;
     }
-    EXPECT_GT(XConnectionDescriptor(), STDERR_FILENO);
+    EXPECT_GT(DisplayConnectionDescriptor(), STDERR_FILENO);
   });
 }
 
@@ -436,9 +436,10 @@ int UseEveryOperation(const FullWindow& f) {
 const struct {
   const char* by;
   void (*destroy)(GtkWidget* toplevel);
+  bool needsX;  // Wayland has no other client that could destroy a program's window
 } kDestroyers[] = {
-    {"another X client", DestroyFromOutside},
-    {"the program, through GTK", gtk_widget_destroy},
+    {"another X client", DestroyFromOutside, true},
+    {"the program, through GTK", gtk_widget_destroy, false},
 };
 
 // The window's close rule runs first, while its widgets still answer; then
@@ -446,6 +447,7 @@ const struct {
 // refused as one for a window that is not open: no crash, no warning.
 TEST(DestroyedWindow, ItsCloseEventComesFirstThenItsNumbersAreRefused) {
   for (const auto& destroyer : kDestroyers) {
+    if (destroyer.needsX && OnWayland()) continue;
     FullWindow f;
     ASSERT_TRUE(ShowOnScreen(f.window));
     RecordedEvents.clear();

@@ -5,6 +5,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -42,8 +43,13 @@ class WidgetState : public testing::Test {
 int WidgetState::window, WidgetState::button, WidgetState::check, WidgetState::field,
     WidgetState::block, WidgetState::grid, WidgetState::options;
 
+// A user's click is given through XTest, which only an X server has.
+const char* const NoClickOnWayland =
+    "a user's click is given through XTest, which needs an X server";
+
 // The user's click reaches an enabled button only.
 TEST_F(WidgetState, ADisabledWidgetTakesNoClick) {
+  if (OnWayland()) GTEST_SKIP() << NoClickOnWayland;
   GtkWidget* handle = WidgetHandle[window][button];
   ClickWithPointer(handle);
   ASSERT_EQ(EventsNamed(ClickEvent).size(), 1u) << "the click reaches an enabled button";
@@ -94,10 +100,11 @@ TEST_F(WidgetState, TheWholeWidgetFollows) {
 // Hidden, a widget takes no click and keeps its value; ShowWindow leaves it
 // hidden, ShowWidget shows it again.
 TEST_F(WidgetState, AHiddenWidgetStaysHiddenUntilShowWidget) {
+  const bool clicks = !OnWayland();  // else: NoClickOnWayland
   GtkWidget* handle = WidgetHandle[window][button];
   SetWidgetValue(window, field, "bleibt");
   for (int widget : {button, field, block}) HideWidget(window, widget);
-  ClickWithPointer(handle);
+  if (clicks) ClickWithPointer(handle);
   EXPECT_TRUE(EventsNamed(ClickEvent).empty());
   HideWindow(window);
   ShowWindow(window);
@@ -108,6 +115,7 @@ TEST_F(WidgetState, AHiddenWidgetStaysHiddenUntilShowWidget) {
   ShowWidget(window, button);
   EXPECT_TRUE(IsShown(handle));
   ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(handle); }));
+  if (!clicks) return;
   ClickWithPointer(handle);
   EXPECT_EQ(EventsNamed(ClickEvent).size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/gtk_driving.h"
 
 // Before X11's headers, whose macros (None, Bool) break GoogleTest's.
+#include "tests/support/test_program.h"
 #include "tests/support/toolkit.h"
 
 #include <X11/extensions/XTest.h>
@@ -62,14 +63,22 @@ void SendDeleteEvent(GtkWidget* toplevel) {
   gdk_event_free(event);
 }
 
+namespace {
+
+// Only an X server has these: a test on Wayland that asks for them is wrong.
+bool OnXServer(const char* what) {
+  if (!OnWayland()) return true;
+  ADD_FAILURE() << what << " needs an X server: the test must skip it on Wayland";
+  return false;
+}
+
+}  // namespace
+
 void DestroyFromOutside(GtkWidget* toplevel) {
+  if (!OnXServer("another X client")) return;
   Display* other = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
   XDestroyWindow(other, GDK_WINDOW_XID(gtk_widget_get_window(toplevel)));
   XCloseDisplay(other);  // sends the request and waits for the server
-}
-
-int XConnectionDescriptor() {
-  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
 }
 
 bool ConfirmFileDialog(const std::string& path) {
@@ -81,6 +90,7 @@ bool ConfirmFileDialog(const std::string& path) {
 }
 
 void ClickWithPointer(GtkWidget* widget) {
+  if (!OnXServer("XTest")) return;
   GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
   GtkAllocation place;
   gtk_widget_get_allocation(widget, &place);

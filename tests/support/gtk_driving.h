@@ -30,11 +30,8 @@ void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int
 void SendDeleteEvent(GtkWidget* toplevel);
 
 // Another X client destroys the shown toplevel's X window, as `xdotool
-// windowclose` does; GTK hears of it from the X server.
+// windowclose` does; GTK hears of it from the X server.  Not on Wayland.
 void DestroyFromOutside(GtkWidget* toplevel);
-
-// The file descriptor of GTK's connection to the X server.
-int XConnectionDescriptor();
 
 // Confirms the open file dialog with the path (as on disk) in its field, as
 // a user types it and presses OK; false when no file dialog is open.
@@ -42,7 +39,7 @@ bool ConfirmFileDialog(const std::string& path);
 
 // A user's click, through the X server (XTest): the pointer moves to the
 // middle of the widget's place on screen (shown or not) and the first button
-// goes down and up; then GTK handles what follows.
+// goes down and up; then GTK handles what follows.  Not on Wayland.
 void ClickWithPointer(GtkWidget* widget);
 
 // What GTK shows of a widget: visible itself, and sensitive to input with

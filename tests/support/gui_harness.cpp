@@ -15,12 +15,13 @@ int SharedWindow(const std::string& title, int width, int height) {
 }
 
 // A Wayland compositor gives a window it maps the keyboard focus, a little
-// later; a bare X server gives none.
+// later (more than a second later under the sanitizers); a bare X server
+// gives none.
 bool ShowOnScreen(int window) {
   ShowWindow(window);
   bool shown = RunUntil([window] { return gtk_widget_get_mapped(WindowHandle[window]); });
   if (OnWayland())
-    RunUntil([window] { return gtk_window_is_active(GTK_WINDOW(WindowHandle[window])); }, 1000);
+    RunUntil([window] { return gtk_window_is_active(GTK_WINDOW(WindowHandle[window])); });
   DrainEvents();
   return shown;
 }

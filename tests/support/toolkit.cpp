@@ -4,6 +4,7 @@
 #include "tests/support/toolkit.h"
 
 #include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
 
 #include "tests/support/gtk_driving.h"
 
@@ -14,6 +15,10 @@ bool PressKey(GtkWidget* widget, guint keyval) {
 }
 
 void SyncWithDisplay() { gdk_display_sync(gdk_display_get_default()); }
+
+int DisplayConnectionDescriptor() {
+  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+}
 
 // ---- Labels, pictures, tooltips --------------------------------------------------
 

@@ -25,6 +25,9 @@ bool PressKey(GtkWidget* widget, guint keyval);
 // A round trip to the display server: the events that follow from everything
 // sent so far have arrived when it returns (bounded on Wayland).
 void SyncWithDisplay();
+// The file descriptor of GTK's connection to the display server: the X
+// server's socket, or on Wayland the compositor's.
+int DisplayConnectionDescriptor();
 
 // ---- Labels, pictures, tooltips --------------------------------------------------
 

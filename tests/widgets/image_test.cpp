@@ -133,8 +133,7 @@ TEST_F(Image, PicturesAreReadFromRegularFilesOnly) {
       SetImage(window, set, ImageResize, file, {});
     })) << file;
     for (int n : {added, set})
-      EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(WidgetHandle[window][n])), GTK_IMAGE_STOCK)
-          << file;
+      EXPECT_TRUE(ShowsMissingImage(GTK_IMAGE(WidgetHandle[window][n]))) << file;
     EXPECT_EQ(SizeRequestOf(WidgetHandle[window][set]), std::make_pair(20, 10)) << file;
   }
 }

@@ -5,6 +5,7 @@
 #include "tests/support/toolkit.h"
 
 #include <gdk/gdkwayland.h>
+#include <gdk/gdkx.h>
 
 #include "tests/support/gtk_driving.h"
 
@@ -25,6 +26,13 @@ void SyncWithDisplay() {
                            answered);
   gdk_display_flush(display);
   if (RunUntil([answered] { return *answered; })) delete answered;
+}
+
+int DisplayConnectionDescriptor() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (GDK_IS_WAYLAND_DISPLAY(display))
+    return wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
+  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(display));
 }
 
 // GTK 3 takes its input on X through the X Input extension, and passes
@@ -372,7 +380,9 @@ std::string FileDialogFolder(GtkWidget* dialog) {
 }
 
 // GTK 3's chooser enters the file's folder and names the file in its field
-// while its loop runs: the loop runs (bounded) until it has done so.
+// while its loop runs: the loop runs (bounded) until it has done so.  A
+// selection made while the folder it shows was still being read can be
+// lost (the field keeps the pattern): the file is chosen again then.
 void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   AwaitFileDialog(dialog);
@@ -380,15 +390,16 @@ void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {
   gchar* folder = g_path_get_dirname(path.c_str());
   gchar* name = g_path_get_basename(path.c_str());
   bool directory = g_file_test(path.c_str(), G_FILE_TEST_IS_DIR);
-  RunUntil(
-      [&] {
-        gchar* current = gtk_file_chooser_get_current_folder(chooser);
-        bool there = current && std::string(current) == folder &&
-                     (directory || FileDialogName(dialog) == name);
-        g_free(current);
-        return there;
-      },
-      SettlingMs);
+  auto inFolder = [&] {
+    gchar* current = gtk_file_chooser_get_current_folder(chooser);
+    bool there = current && std::string(current) == folder;
+    g_free(current);
+    return there;
+  };
+  auto named = [&] { return directory || FileDialogName(dialog) == name; };
+  RunUntil([&] { return inFolder() && named(); }, 500);
+  if (inFolder() && !named()) gtk_file_chooser_select_filename(chooser, path.c_str());
+  RunUntil([&] { return inFolder() && named(); }, SettlingMs);
   g_free(folder);
   g_free(name);
 }
