@@ -655,7 +655,13 @@ int DispatchEvent(gpointer first, gpointer second);
 //   OK button (GTK 3's dialog presses the button again once it has checked
 //   the name), and its destruction one more.  It keeps its settings (the
 //   size, the columns) with GSettings: without a session bus for dconf,
-//   GSETTINGS_BACKEND=memory keeps it from warning.
+//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser adds
+//   the confirmed file to the user's recent files
+//   (~/.local/share/recently-used.xbel), which GTK 2's dialog never did.
+// - A window destroyed by another X client is handled as on GTK 2 when the
+//   program runs on X: its CloseEvent comes first, then its numbers are
+//   forgotten, with no GDK warning.  On Wayland no other client can destroy
+//   a program's window.
 // - On Wayland (GDK_BACKEND=wayland, or a Wayland session): no client places
 //   its own windows, so OpenWindow's x and y are ignored there, silently,
 //   and the compositor places the window (its size is kept).  GetScreenSize
