@@ -18,11 +18,14 @@ shift 2
 prefix=$work/prefix
 examples="hallo gallery address progress"
 
-# run LOG COMMAND...: runs COMMAND quietly; on failure shows its output.
+# run LOG COMMAND...: runs COMMAND quietly, for at most 4 minutes; on
+# failure shows its output.  The step's name goes to stdout first, so that
+# a test that ctest ends for its time shows where it was.
 run() {
+  echo "$1"
   log=$work/$1.log
   shift
-  "$@" >"$log" 2>&1 || fail "$* failed:
+  timeout -k 5 240 "$@" >"$log" 2>&1 || fail "$* failed:
 $(cat "$log")"
 }
 

@@ -12,10 +12,14 @@ cpack=$2
 build=$3
 source=$4
 
+# run LOG COMMAND...: runs COMMAND quietly, for at most 4 minutes; on
+# failure shows its output.  The step's name goes to stdout first, so that
+# a test that ctest ends for its time shows where it was.
 run() {
+  echo "$1"
   log=$work/$1.log
   shift
-  "$@" >"$log" 2>&1 || fail "$* failed:
+  timeout -k 5 240 "$@" >"$log" 2>&1 || fail "$* failed:
 $(cat "$log")"
 }
 
@@ -86,7 +90,9 @@ cmp -s "$work/demo.expected" "$work/demo.files" ||
 run apt apt-get install --simulate --no-install-recommends "$dev_deb" "$demo_deb"
 
 # lintian: no error in either; its warnings are shown when the test fails.
-lintian --tag-display-limit 0 "$dev_deb" "$demo_deb" >"$work/lintian.log" 2>&1 || true
+echo lintian
+timeout -k 5 240 lintian --tag-display-limit 0 "$dev_deb" "$demo_deb" >"$work/lintian.log" 2>&1 ||
+  true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian:
 $(cat "$work/lintian.log")"
 

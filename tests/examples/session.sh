@@ -60,7 +60,10 @@ drive() {
   shift
   exec 3>&- 4<&-
   mkfifo "$work/$name.requests" "$work/$name.replies"
-  "$FENSTER_DRIVE" "$@" <"$work/$name.requests" >"$work/$name.replies" 2>"$work/$name.err" &
+  echo "drive $name"
+  # Bounded, so that a driver that stops answering ends the test.
+  timeout -k 5 120 "$FENSTER_DRIVE" "$@" <"$work/$name.requests" >"$work/$name.replies" \
+    2>"$work/$name.err" &
   pids="$pids $!"
   programs="$programs $name"
   exec 3>"$work/$name.requests" 4<"$work/$name.replies"
