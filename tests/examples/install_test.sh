@@ -18,17 +18,6 @@ shift 2
 prefix=$work/prefix
 examples="hallo gallery address progress"
 
-# run LOG COMMAND...: runs COMMAND quietly, for at most 4 minutes; on
-# failure shows its output.  The step's name goes to stdout first, so that
-# a test that ctest ends for its time shows where it was.
-run() {
-  echo "$1"
-  log=$work/$1.log
-  shift
-  timeout -k 5 240 "$@" >"$log" 2>&1 || fail "$* failed:
-$(cat "$log")"
-}
-
 # names GTK: the installed names of a build on that toolkit.
 names() {
   case $1 in

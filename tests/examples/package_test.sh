@@ -12,17 +12,6 @@ cpack=$2
 build=$3
 source=$4
 
-# run LOG COMMAND...: runs COMMAND quietly, for at most 4 minutes; on
-# failure shows its output.  The step's name goes to stdout first, so that
-# a test that ctest ends for its time shows where it was.
-run() {
-  echo "$1"
-  log=$work/$1.log
-  shift
-  timeout -k 5 240 "$@" >"$log" 2>&1 || fail "$* failed:
-$(cat "$log")"
-}
-
 . "$build/build-flags.sh"
 case $gtk in
   2) dev=libfenster-gui-dev demo=fenster-demo layer=fenster-gui kit=fenster-drive

@@ -52,6 +52,17 @@ wait_until() {
   done
 }
 
+# run LOG COMMAND...: runs COMMAND quietly, for at most 4 minutes; on
+# failure shows its output.  The step's name goes to stdout first, so that
+# a test that ctest ends for its time shows where it was.
+run() {
+  echo "$1"
+  log=$work/$1.log
+  shift
+  timeout -k 5 240 "$@" >"$log" 2>&1 || fail "$* failed:
+$(cat "$log")"
+}
+
 # drive NAME PROGRAM [ARGS...]: starts the program under fenster-drive, its
 # stderr in $work/NAME.err; requests then go to it with ask.  One program at
 # a time: a second drive ends the first.
