@@ -346,8 +346,9 @@ int HideWidget(int window, int widget);
 // first of these that applies:
 //   1. the one SetAccessibleName gave it;
 //   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, a CHECKBOX
-//      without caption, and on GTK 3 the tree demo: the text of the label that names it by the layout,
-//      with a LABELLED_BY / LABEL_FOR relation between the two:
+//      without caption, and on GTK 3 the tree demo: the text of the label
+//      that names it by the layout, with a LABELLED_BY / LABEL_FOR relation
+//      between the two:
 //      - a LABEL directly left of it on the same row: the label's box ends
 //        at most 30 px before the widget's box begins (or reaches at most
 //        4 px into it), and the middle line of one box lies within the

@@ -1,8 +1,7 @@
 // Combo boxes: GTK's combo, a text field with a drop-down list of texts.
 // The item lists are converted to UTF-8 in place (a UTF-8 program's are
-// left alone), and the field's text is exchanged unconverted, so both stay in
-// GTK's own form.  Enter in the field
-// is a CLICK of the combo box.
+// left alone), and the field's text is exchanged unconverted, so both stay
+// in GTK's own form.  Enter in the field is a CLICK of the combo box.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 

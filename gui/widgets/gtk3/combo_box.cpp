@@ -1,7 +1,8 @@
 // Combo boxes on GTK 3: a GtkComboBoxText with an entry, a text field with a
 // drop-down list of texts.  The item lists are converted to UTF-8 in place
-// (a UTF-8 program's are left alone), and the field's text is exchanged unconverted, so both stay in GTK's own
-// form.  Enter in the field is a CLICK of the combo box.
+// (a UTF-8 program's are left alone), and the field's text is exchanged
+// unconverted, so both stay in GTK's own form.  Enter in the field is a
+// CLICK of the combo box.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
