@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <glib/gstdio.h>
+
 #include <cstdlib>
 
 #include "gui/channel/channel.h"
@@ -193,15 +195,27 @@ TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
   EXPECT_EQ(Request("shown " + w + "0"), "ok 0");
 }
 
-// A dialog that does not close fails the test instead of holding it.
-void CloseAnyDialogLater() {
-  RunLater(5000, [] {
+// A dialog that does not close while the watchdog lives fails the test
+// instead of holding it.  The bound is generous (GTK 3's file chooser,
+// built with the sanitizers, takes seconds to open), and ends with the case:
+// a watchdog left running would close the next case's dialog.
+class DialogWatchdog {
+ public:
+  DialogWatchdog() : source_(g_timeout_add(30000, CloseDialog, nullptr)) {}
+  ~DialogWatchdog() { g_source_remove(source_); }
+  DialogWatchdog(const DialogWatchdog&) = delete;
+  DialogWatchdog& operator=(const DialogWatchdog&) = delete;
+
+ private:
+  static gboolean CloseDialog(gpointer) {
     if (GtkWidget* dialog = ShownToplevelOfType(GTK_TYPE_DIALOG)) {
       ADD_FAILURE() << "the dialog was not answered";
       SendDeleteEvent(dialog);
     }
-  });
-}
+    return TRUE;  // until the case ends
+  }
+  guint source_;
+};
 
 TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
   int window = SharedWindow("Kanal");
@@ -216,7 +230,7 @@ TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Request("answer-box " + std::to_string(c.answer)), "ok");
-    CloseAnyDialogLater();
+    DialogWatchdog watchdog;
     EXPECT_EQ(ShowMessageBox(window, MessageQuestion, c.buttons, "Fr\xE4ge", "100 % sicher?\nJa."),
               c.result)
         << c.buttons << " " << c.answer;
@@ -225,17 +239,27 @@ TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
   EXPECT_EQ(Request("box-text"), "ok 100 % sicher?\\nJa.");
 }
 
+// In a folder of its own: GTK 3's chooser lists and sorts the folder it
+// opens in, which in /tmp may hold thousands of names.
 TEST_F(Channel, AnswersTheNextFileDialogWithAPathOrCancel) {
-  EXPECT_EQ(Request("answer-file /tmp/Gr\xFC\xDF"
-                    "e.txt"),
-            "ok");
-  CloseAnyDialogLater();
-  EXPECT_EQ(ChooseFile(0, "/tmp", "Datei", "*.txt"),
-            "/tmp/Gr\xFC\xDF"
-            "e.txt");
+  gchar* made = g_dir_make_tmp("fenster-channel-XXXXXX", nullptr);
+  ASSERT_NE(made, nullptr);
+  const std::string folder = made;
+  g_free(made);
+  const std::string path = folder +
+                           "/Gr\xFC\xDF"
+                           "e.txt";
+  EXPECT_EQ(Request("answer-file " + path), "ok");
+  {
+    DialogWatchdog watchdog;
+    EXPECT_EQ(ChooseFile(0, folder, "Datei", "*.txt"), path);
+  }
   EXPECT_EQ(Request("answer-file"), "ok");
-  CloseAnyDialogLater();
-  EXPECT_EQ(ChooseFile(0, "/tmp", "Datei", "*.txt"), "");
+  {
+    DialogWatchdog watchdog;
+    EXPECT_EQ(ChooseFile(0, folder, "Datei", "*.txt"), "");
+  }
+  g_rmdir(folder.c_str());
 }
 
 TEST_F(Channel, SavesAWindowAsPng) {
