@@ -57,18 +57,6 @@ int SetComboItems(int window, int widget, std::vector<std::string>& items) {
   return 0;
 }
 
-// A braced list, a temporary or a const list is converted in a copy.
-int AddComboBox(int window, int x, int y, int width, int height,
-                const std::vector<std::string>& items) {
-  std::vector<std::string> copy = items;
-  return AddComboBox(window, x, y, width, height, copy);
-}
-
-int SetComboItems(int window, int widget, const std::vector<std::string>& items) {
-  std::vector<std::string> copy = items;
-  return SetComboItems(window, widget, copy);
-}
-
 int ClearComboBox(int window, int widget) {
   GtkCombo* combo = ComboOf(window, widget, "ClearComboBox");
   if (!combo) return 0;
