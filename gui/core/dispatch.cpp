@@ -7,10 +7,17 @@
 // it swapped, with a record of this file's table as the data, so GTK calls
 // the handler with that record first and the signal's first value (a grid
 // list's row) second.  The dispatch copies the record into the event
-// variables: it never searches the registry, whatever its size.  A pointer
-// that is no record of the table (null, a widget, anything a program passes)
-// names nothing and is never read, and so does a record of a window that GTK
-// destroyed: its widgets' last signals come after it was forgotten.
+// variables: for the layer's own signals it never searches the registry,
+// whatever its size.  A record of a window that GTK destroyed names nothing:
+// its widgets' last signals come after it was forgotten.
+//
+// A program may connect a handler of its own to a widget it reads from
+// WidgetHandle, so any other pointer is looked up in the registry as a
+// handle, compared as a number and never read: first among the windows' and
+// widgets' handles, second among the menu-bar entries' and option-menu
+// items'.  Every window is scanned, from 1 up, and a later match overwrites
+// an earlier one; within a window the lowest number wins, and an option
+// item's owner overwrites the widget that first named.
 //
 // What the event variables hold while EventProcedure runs (w = WindowId,
 // i = WidgetId, k = menu-bar entry number):
@@ -30,6 +37,9 @@
 //   menu-bar item chosen          activate                CLICK      w      0          k    ""
 //   option-menu item chosen       activate                CLICK      w      owner      0    ""
 //   tree demo sub-item selected   select, select_child    CLICK      0      0          0    ""
+//   a program's own connection    any (first: a handle    its name   as the registry names it
+//                                 of WindowHandle or WidgetHandle, second: one of
+//                                 MenuItemHandle or OptionItemHandle)
 //   anything not registered       any                     its name   0      0          0    ""
 //   PostEvent(w, i, v)            (posted_events.cpp)     USER       w      i          0    v
 //   timer t expired               (timers.cpp)            TIMER      0      t          0    ""
@@ -109,14 +119,40 @@ void RunEventProcedure() {
   EventName.clear();
 }
 
+// The first index of a registry row that holds the handle; 0 for none.  A
+// null handle matches nothing: a destroyed window's rows are null.
+int IndexOf(gpointer handle, GtkWidget* const* row, int count) {
+  if (!handle) return 0;
+  for (int k = 1; k <= count; ++k)
+    if (row[k] == handle) return k;
+  return 0;
+}
+
+// What the registry's handles make of a pointer the layer did not connect.
+EventSource FoundInRegistry(gpointer first, gpointer second) {
+  EventSource found;
+  for (int w = 1; w <= WindowCount; ++w) {
+    if (first && WindowHandle[w] == first) found.window = w;
+    if (int i = IndexOf(first, WidgetHandle[w], WidgetCount[w])) found = {w, i, found.menuItem};
+    if (int k = IndexOf(second, MenuItemHandle[w], MenuItemCount[w])) {
+      found.window = w;
+      found.menuItem = k;
+    }
+    if (int k = IndexOf(second, OptionItemHandle[w], OptionItemCount[w]))
+      found = {w, OptionItemOwner[w][k], found.menuItem};
+  }
+  return found;
+}
+
 // DispatchEvent on the layer's thread.
 void Dispatch(gpointer first, gpointer second) {
   ClearEvent();
-  const EventSource* source = SourceAt(first);
-  if (source && IsOpenWindow(source->window)) {  // a destroyed window's names nothing
-    EventWindow = source->window;
-    EventWidget = source->widget;
-    EventMenuItem = source->menuItem;
+  const EventSource* record = SourceAt(first);
+  EventSource source = record ? *record : FoundInRegistry(first, second);
+  if (IsOpenWindow(source.window)) {  // a destroyed window's record names nothing
+    EventWindow = source.window;
+    EventWidget = source.widget;
+    EventMenuItem = source.menuItem;
   }
   RefreshWidgetState(second);
   RunEventProcedure();

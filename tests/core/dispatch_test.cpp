@@ -8,6 +8,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -180,42 +181,101 @@ TEST_F(Dispatch, TheLastWidgetAndTheLastEntryOfAWindowNameThemselves) {
   EXPECT_EQ(RecordedEvents[1].menuItem, MaxMenuItems);
 }
 
-// DispatchEvent's first value names a source only when it is one the layer
-// connected; whatever else a program passes (null, the registry's own
-// handles, any number) names nothing and is never read.  The second value
-// is the signal's: a grid list's row.
-TEST_F(Dispatch, OnlyTheLayersSourcesNameAnything) {
-  int grid = AddGridList(first, 0, 0, 100, 50, "", {"Name", ""});
-  int button = AddRawButton(first);
-  const EventSource* gridSource = WidgetSource(first, grid);
+// A pointer the layer did not connect is looked up among the registry's
+// handles: first among windows and widgets, second among menu-bar entries
+// and option-menu items (an item names its option menu), as a program that
+// connects its own handler to a handle of the tables passes them.  What
+// matches nothing (null, an address inside a table, any number) names
+// nothing and is never read.  The second value is also the signal's: a grid
+// list's row.
+TEST_F(Dispatch, AProgramsOwnPointersAreFoundInTheRegistry) {
+  const int w = OpenWindow(-1, -1, 300, 200, "Eigene Zeiger");
+  int grid = AddGridList(w, 0, 0, 100, 50, "", {"Name", ""});
+  int button = AddRawButton(w);
+  testing::internal::CaptureStdout();  // the menu listing
+  AddMenuBar(w, 0, 60, 100, 25, {"Datei", " Neu", " Ende"});
+  testing::internal::GetCapturedStdout();
+  int options = AddOptionMenu(w, 0, 90, 100, 25, {"rot", "blau"});
+  const int item = OptionItemCount[w];  // "blau"
+  const EventSource* gridSource = WidgetSource(w, grid);
   ASSERT_NE(gridSource, nullptr);
-  EventName = ClickEvent;
-  DispatchEvent(const_cast<EventSource*>(gridSource), GINT_TO_POINTER(7));
-  ASSERT_EQ(RecordedEvents.size(), 1u);
-  EXPECT_EQ(RecordedEvents[0].window, first);
-  EXPECT_EQ(RecordedEvents[0].widget, grid);
-  EXPECT_EQ(RecordedEvents[0].value, "7");
-
-  const gpointer names[] = {
-      nullptr,
-      WindowHandle[first],
-      WidgetHandle[first][button],
-      WidgetHandle[first][grid],
-      &WidgetHandle[first][button],
-      reinterpret_cast<char*>(const_cast<EventSource*>(gridSource)) + 1,
-      GINT_TO_POINTER(1),
-      reinterpret_cast<gpointer>(~uintptr_t(0)),
+  const struct {
+    const char* what;
+    gpointer first, second;
+    int window, widget, menuItem;
+    const char* value;
+  } rows[] = {
+      {"the layer's record", const_cast<EventSource*>(gridSource), GINT_TO_POINTER(7), w, grid, 0,
+       "7"},
+      {"a window handle", WindowHandle[w], nullptr, w, 0, 0, ""},
+      {"a widget handle", WidgetHandle[w][button], nullptr, w, button, 0, ""},
+      {"a grid list and its row", WidgetHandle[w][grid], GINT_TO_POINTER(2), w, grid, 0, "2"},
+      {"a menu-bar entry", nullptr, MenuItemHandle[w][3], w, 0, 3, ""},
+      {"an option item", nullptr, OptionItemHandle[w][item], w, options, 0, ""},
+      {"a widget and an option item", WidgetHandle[w][button], OptionItemHandle[w][item], w,
+       options, 0, ""},
+      {"null", nullptr, nullptr, 0, 0, 0, ""},
+      {"a widget as second", nullptr, WidgetHandle[w][button], 0, 0, 0, ""},
+      {"an address in a table", &WidgetHandle[w][button], nullptr, 0, 0, 0, ""},
+      {"beside a record", reinterpret_cast<char*>(const_cast<EventSource*>(gridSource)) + 1,
+       nullptr, 0, 0, 0, ""},
+      {"a small number", GINT_TO_POINTER(1), GINT_TO_POINTER(1), 0, 0, 0, ""},
+      {"all bits", reinterpret_cast<gpointer>(~uintptr_t(0)), nullptr, 0, 0, 0, ""},
   };
-  for (gpointer name : names) {
+  for (const auto& row : rows) {
     RecordedEvents.clear();
-    OnClick(name, WidgetHandle[first][button]);
-    ASSERT_EQ(RecordedEvents.size(), 1u) << name;
-    EXPECT_EQ(RecordedEvents[0].name, "CLICK") << name;
-    EXPECT_EQ(RecordedEvents[0].window, 0) << name;
-    EXPECT_EQ(RecordedEvents[0].widget, 0) << name;
-    EXPECT_EQ(RecordedEvents[0].menuItem, 0) << name;
-    EXPECT_EQ(RecordedEvents[0].value, "") << name;
+    OnClick(row.first, row.second);
+    ASSERT_EQ(RecordedEvents.size(), 1u) << row.what;
+    EXPECT_EQ(RecordedEvents[0].name, "CLICK") << row.what;
+    EXPECT_EQ(RecordedEvents[0].window, row.window) << row.what;
+    EXPECT_EQ(RecordedEvents[0].widget, row.widget) << row.what;
+    EXPECT_EQ(RecordedEvents[0].menuItem, row.menuItem) << row.what;
+    EXPECT_EQ(RecordedEvents[0].value, row.value) << row.what;
   }
+
+  // A handler of the program's own on a registered button, beside the
+  // layer's: GTK hands it the button, which names it as well.
+  gulong own = g_signal_connect(WidgetHandle[w][button], "clicked", G_CALLBACK(OnClick), nullptr);
+  RecordedEvents.clear();
+  gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][button]));
+  g_signal_handler_disconnect(WidgetHandle[w][button], own);
+  ASSERT_EQ(RecordedEvents.size(), 2u);
+  for (const RecordedEvent& e : RecordedEvents) {
+    EXPECT_EQ(e.window, w);
+    EXPECT_EQ(e.widget, button);
+  }
+}
+
+// The registry's last rows: window 50, and in it widget 200 and menu-bar
+// entry 200, each found by its handle.
+TEST(DispatchFresh, TheLastWindowWidgetAndEntryAreFoundByTheirHandles) {
+  InFreshRun([] {
+    for (int n = 1; n < MaxWindows; ++n) ASSERT_EQ(OpenWindow(-1, -1, 10, 10, ""), n);
+    const int w = OpenWindow(-1, -1, 300, 200, "Letztes");
+    ASSERT_EQ(w, MaxWindows);
+    testing::internal::CaptureStdout();
+    std::vector<std::string> entries = {"Datei"};
+    while (entries.size() < size_t(MaxMenuItems)) entries.push_back(" Eintrag");
+    AddMenuBar(w, 0, 0, 100, 25, entries);
+    testing::internal::GetCapturedStdout();
+    while (WidgetCount[w] < MaxWidgets) ASSERT_GT(AddLabel(w, 0, 0, 10, 10, ""), 0);
+    const struct {
+      gpointer first, second;
+      int widget, menuItem;
+    } rows[] = {
+        {WindowHandle[w], nullptr, 0, 0},
+        {WidgetHandle[w][MaxWidgets], nullptr, MaxWidgets, 0},
+        {nullptr, MenuItemHandle[w][MaxMenuItems], 0, MaxMenuItems},
+    };
+    for (const auto& row : rows) {
+      RecordedEvents.clear();
+      DispatchEvent(row.first, row.second);
+      ASSERT_EQ(RecordedEvents.size(), 1u);
+      EXPECT_EQ(RecordedEvents[0].window, MaxWindows);
+      EXPECT_EQ(RecordedEvents[0].widget, row.widget);
+      EXPECT_EQ(RecordedEvents[0].menuItem, row.menuItem);
+    }
+  });
 }
 
 TEST_F(Dispatch, FocusChangesAreReportedForTheWindow) {
