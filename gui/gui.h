@@ -248,8 +248,12 @@ int ClearGridList(int window, int widget);  // removes every row; numbering star
 // the last header (before the first header it gets a number but no item).
 // Entries are numbered per window over all its menu bars, headers too, from
 // 1; choosing an item is a ClickEvent with EventWidget 0 and its number in
-// EventMenuItem.  Writes a listing of the entries to stdout (numbers in
-// print zones of 14 columns; a UTF-8 program's entries take their display
+// EventMenuItem.  Writes a listing of the entries to stdout, each with its
+// index in entries, which counts from 0: the listing's numbers are not the
+// entry numbers.  In a window's first menu bar entry i of the listing is
+// EventMenuItem i + 1 (and the test kit's `menu W i+1`); a later bar's
+// entries go on from the window's last number.  The numbers stand in print
+// zones of 14 columns (a UTF-8 program's entries take their display
 // columns, a combining mark none, a wide character two).  Past 200
 // numbers the rest of the list is left out, with a line on stderr.
 int AddMenuBar(int window, int x, int y, int width, int height,
@@ -591,12 +595,19 @@ extern const std::vector<std::string> NoPicture;  // one empty XPM line: no pict
 
 // GTK's callbacks: each sets EventName and calls DispatchEvent(first,
 // second), which fills the event variables, calls EventProcedure and clears
-// them (result -1).  Each is refused off the layer's thread.  The layer connects every signal with
-// its source (the window, widget or menu-bar entry the event names) as first; second is the
-// signal's first value (a grid list's row).  Any other first, null or
-// whatever pointer a program passes (a widget, a handle of the tables
-// above), names nothing and is never read: EventProcedure runs with
-// EventWindow, EventWidget and EventMenuItem 0.
+// them (result -1).  Each is refused off the layer's thread.  The layer
+// connects every signal with its source (the window, widget or menu-bar
+// entry the event names) as first; second is the signal's first value (a
+// grid list's row).  A program may connect them too, or call DispatchEvent,
+// with handles of the tables above: first is then found among WindowHandle
+// and WidgetHandle (EventWindow, and EventWidget for a widget), second among
+// MenuItemHandle (EventMenuItem) and OptionItemHandle (EventWidget: the
+// item's option menu), every open window scanned from 1 up, a later match
+// overwriting an earlier one, an option item's owner the widget that first
+// named; for a GRIDLIST or COMBO second is also EventValue, as an unsigned
+// decimal (a grid list's row).  Null, and any
+// pointer that is none of these, names nothing and is never read:
+// EventProcedure runs with EventWindow, EventWidget and EventMenuItem 0.
 gint OnTick(gpointer data);  // calls TickProcedure, flushes stdout; -1 keeps the tick
 gint OnCloseButton(gpointer first, gpointer second);  // -1: the window is not destroyed
 gint OnKeyEnter(gpointer first, gpointer second);
