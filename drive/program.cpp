@@ -269,8 +269,8 @@ struct Program::State {
 
   // FENSTER_DRIVE_DISPLAY=wayland: a private headless compositor.  Else the
   // caller's X display, or else the caller's Wayland compositor, or else a
-  // private Xvfb.  A private display has no session or accessibility bus:
-  // GTK 3 keeps its settings in memory there.
+  // private Xvfb.  A private display has no session or accessibility bus,
+  // and none is started on the way: GTK 3 keeps its settings in memory there.
   void StartDisplay() {
     const char* wanted = std::getenv("FENSTER_DRIVE_DISPLAY");
     const char* x = std::getenv("DISPLAY");
@@ -290,7 +290,7 @@ struct Program::State {
     } else {
       display = xvfb.Start(options.timeoutMs);
       environment = {"DISPLAY=" + display, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
-                     "GSETTINGS_BACKEND=memory"};
+                     "GSETTINGS_BACKEND=memory", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
     }
   }
 

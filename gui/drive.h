@@ -48,9 +48,12 @@ class Program {
   // headless Wayland compositor (sway, run as "nobody" when the caller is
   // root; GTK 3 builds only); else on DISPLAY; else on WAYLAND_DISPLAY;
   // else on a private Xvfb.  A private display has no session or
-  // accessibility bus, so the program gets GSETTINGS_BACKEND=memory and
-  // NO_AT_BRIDGE=1 there (GTK 3 would try to start dconf through D-Bus and
-  // warn).  On X the kit gives input through XTest; on Wayland, where no
+  // accessibility bus, so the program gets GSETTINGS_BACKEND=memory,
+  // NO_AT_BRIDGE=1 and DBUS_SESSION_BUS_ADDRESS=disabled: there (GTK 3
+  // would try to start dconf through D-Bus and warn, and where dbus-x11 is
+  // installed GIO would start a session bus through dbus-launch that
+  // outlives the program: nothing the program starts that way outlives the
+  // kit's run of it).  On X the kit gives input through XTest; on Wayland, where no
   // client may send input to another, the program delivers it itself as GDK
   // events (gtk_main_do_event), which its widgets and event procedure see
   // as a user's.  The destructor ends the program (if it still runs) and

@@ -206,14 +206,16 @@ bool PrivateCompositor::StartForThisProcess() {
 }
 
 // No DISPLAY: there is no X server to fall back on.  No session or
-// accessibility bus either: GTK 3's settings stay in memory.
+// accessibility bus either (none is started on the way, as for a private
+// X display): GTK 3's settings stay in memory.
 std::vector<std::string> PrivateCompositor::ClientEnvironment() const {
   return {"XDG_RUNTIME_DIR=" + runtimeDir_,
           "WAYLAND_DISPLAY=" + socket_,
           "GDK_BACKEND=wayland",
           "DISPLAY",
           "NO_AT_BRIDGE=1",
-          "GSETTINGS_BACKEND=memory"};
+          "GSETTINGS_BACKEND=memory",
+          "DBUS_SESSION_BUS_ADDRESS=disabled:"};
 }
 
 std::string PrivateCompositor::Ask(int type, const std::string& payload) const {

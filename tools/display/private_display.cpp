@@ -69,12 +69,14 @@ bool PrivateDisplay::StartForThisProcess() {
   return true;
 }
 
-// GTK 3 would take a Wayland display of the caller's before X; there is no
-// session or accessibility bus beside a bare X server, so GTK 3's settings
-// (the file chooser's, say) stay in memory.
+// GTK 3 would take a Wayland display of the caller's before X.  A bare X
+// server has no session bus beside it, and its clients get none: GIO would
+// otherwise start one through dbus-launch where dbus-x11 is installed, a
+// daemon that outlives the program.  So GTK 3's settings (the file
+// chooser's, say) stay in memory, and no accessibility bus is looked for.
 std::vector<std::string> PrivateDisplay::ClientEnvironment() const {
   return {"DISPLAY=" + name_, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
-          "GSETTINGS_BACKEND=memory"};
+          "GSETTINGS_BACKEND=memory", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
 }
 
 void PrivateDisplay::Stop() {
