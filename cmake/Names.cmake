@@ -23,11 +23,17 @@ if(FENSTER_GTK EQUAL 3)  # cmake/Toolkit.cmake
   set(FENSTER_GUI_PACKAGE FensterGuiGtk3)
   set(FENSTER_GTK_TITLE "GTK 3")
   set(FENSTER_GTK_DEV_PACKAGE libgtk-3-dev)
+  # What GTK's pictures need beside its libraries: Adwaita draws a check
+  # box's mark and other parts from SVG files, which GdkPixbuf reads only
+  # with librsvg's loader (a Recommends of GTK's, left out of minimal
+  # installs).
+  set(FENSTER_GTK_RUNTIME_PACKAGES librsvg2-common)
 else()
   set(FENSTER_GUI_NAME fenster-gui)
   set(FENSTER_GUI_PACKAGE FensterGui)
   set(FENSTER_GTK_TITLE "GTK+ 2")
   set(FENSTER_GTK_DEV_PACKAGE libgtk2.0-dev)
+  set(FENSTER_GTK_RUNTIME_PACKAGES "")
 endif()
 set(FENSTER_DEV_PACKAGE lib${FENSTER_GUI_NAME}-dev)
 string(REPLACE fenster-gui fenster-drive FENSTER_DRIVE_NAME ${FENSTER_GUI_NAME})

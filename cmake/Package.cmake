@@ -24,8 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME ${FENSTER_DEV_PACKAGE})
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS ON)  # the kit's driver, a program
-# The test kit links X11 and XTest.
+# The test kit links X11 and XTest; a program built on the layer needs what
+# GTK's pictures need (cmake/Names.cmake).
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${FENSTER_GTK_DEV_PACKAGE}, libx11-dev, libxtst-dev")
+foreach(package IN LISTS FENSTER_GTK_RUNTIME_PACKAGES)
+  string(APPEND CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
     "compact GUI layer over ${FENSTER_GTK_TITLE} (development files)
 fenster-gui keeps every window and widget of a program in fixed tables
@@ -46,7 +50,8 @@ if(NOT FENSTER_DEMO_PACKAGE STREQUAL "fenster-demo")  # the same files on anothe
   set(CPACK_DEBIAN_DEMO_PACKAGE_PROVIDES fenster-demo)
 endif()
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
-set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)  # with what GTK's pictures need beside:
+list(JOIN FENSTER_GTK_RUNTIME_PACKAGES ", " CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS)
 set(CPACK_COMPONENT_DEMO_DESCRIPTION
     "demonstration program of the fenster-gui layer
 fenster-demo opens a window with a clock, a menu bar, buttons, message

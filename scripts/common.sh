@@ -6,10 +6,15 @@
 # header's test as g++ does, and builds the library beside g++'s in the
 # install test; cpack's Debian packages need dpkg-dev (dpkg-shlibdeps), and
 # their test lintian.  libgail-common is GTK 2's accessibility module GAIL,
-# which the tests of accessible names load.
+# which the tests of accessible names load.  Packages are installed without
+# their recommendations, so what GTK 3 only recommends is named: librsvg's
+# loader, without which Adwaita's check marks (SVG files) are missing and
+# GTK warns.  dbus-x11 is on most desktops, and with it GIO would start a
+# session bus of its own where a program finds none: the tests run with it,
+# so that they hold that the test kit's programs start none.
 BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
                 libxtst-dev xvfb x11-utils locales desktop-file-utils strace libgail-common
-                dpkg-dev lintian"
+                librsvg2-common dpkg-dev lintian dbus-x11"
 # The headless Wayland compositor that the GTK 3 build's tests run on, and
 # the virtual keyboard its seat needs to give a window the focus.
 BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"

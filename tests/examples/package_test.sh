@@ -15,9 +15,10 @@ source=$4
 . "$build/build-flags.sh"
 case $gtk in
   2) dev=libfenster-gui-dev demo=fenster-demo layer=fenster-gui kit=fenster-drive
-     package=FensterGui needs=libgtk2.0-dev runtime=libgtk2.0-0 ;;
+     package=FensterGui needs=libgtk2.0-dev runtime=libgtk2.0-0 pictures="" ;;
   3) dev=libfenster-gui-gtk3-dev demo=fenster-demo-gtk3 layer=fenster-gui-gtk3
-     kit=fenster-drive-gtk3 package=FensterGuiGtk3 needs=libgtk-3-dev runtime=libgtk-3-0 ;;
+     kit=fenster-drive-gtk3 package=FensterGuiGtk3 needs=libgtk-3-dev runtime=libgtk-3-0
+     pictures=librsvg2-common ;;  # the SVG loader for Adwaita's check marks
 esac
 
 run cpack "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/debs"
@@ -42,6 +43,10 @@ depends_on "$dev_deb" "$needs" || fail "$dev does not depend on $needs: $(field 
 depends_on "$demo_deb" "$runtime" ||
   fail "$demo does not depend on $runtime: $(field "$demo_deb" Depends)"
 ! depends_on "$demo_deb" "$needs" || fail "$demo depends on the development files $needs"
+for deb in "$dev_deb" "$demo_deb"; do
+  [ -z "$pictures" ] || depends_on "$deb" "$pictures" ||
+    fail "$deb does not depend on $pictures: $(field "$deb" Depends)"
+done
 
 # contents DEB: the files the package holds, one path a line.
 contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print substr($6, 2) }' | LC_ALL=C sort; }
