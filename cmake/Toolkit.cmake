@@ -1,7 +1,7 @@
 # The toolkit: GTK+ 2 by default, GTK 3 with -DFENSTER_GTK=3.  Sets
 # FENSTER_GTK_MODULE (the pkg-config module), FENSTER_GTK_REQUIRES (the
-# modules the layer needs) and FENSTER_GTK_TARGET (their imported target), the toolkit's warning options, and
-# fenster_toolkit_sources().
+# modules the layer needs) and FENSTER_GTK_TARGET (their imported target),
+# the toolkit's warning options, and fenster_toolkit_sources().
 set(FENSTER_GTK 2 CACHE STRING "The GTK major version to build on: 2 or 3")
 set_property(CACHE FENSTER_GTK PROPERTY STRINGS 2 3)
 if(NOT FENSTER_GTK MATCHES "^[23]$")
@@ -27,27 +27,13 @@ else()
   add_compile_definitions(GTK_DISABLE_DEPRECATED GDK_DISABLE_DEPRECATED)
 endif()
 
-# fenster_toolkit_sources(VAR PATTERN...): the sources that the glob
-# patterns name, for this build's toolkit.  A source with a twin of the same
-# name in a gtk3/ folder beside it is GTK 2's; a GTK 3 build takes the twin
-# in its place.
+# fenster_toolkit_sources(VAR GTK2 source... GTK3 source...): this build's
+# toolkit's list.  What differs per toolkit sits in a gtk2/ or gtk3/ folder
+# beside the sources that call it, and each toolkit names its own.
 function(fenster_toolkit_sources var)
-  file(GLOB sources CONFIGURE_DEPENDS ${ARGN})
-  set(twin_patterns)
-  foreach(pattern ${ARGN})
-    get_filename_component(dir ${pattern} DIRECTORY)
-    get_filename_component(name ${pattern} NAME)
-    list(APPEND twin_patterns ${dir}/gtk3/${name})
-  endforeach()
-  file(GLOB twins CONFIGURE_DEPENDS ${twin_patterns})
-  if(FENSTER_GTK EQUAL 3)
-    foreach(twin ${twins})
-      get_filename_component(dir ${twin} DIRECTORY)
-      get_filename_component(name ${twin} NAME)
-      get_filename_component(parent ${dir} DIRECTORY)
-      list(REMOVE_ITEM sources ${parent}/${name})
-    endforeach()
-    list(APPEND sources ${twins})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "GTK2;GTK3")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "fenster_toolkit_sources: ${arg_UNPARSED_ARGUMENTS} belong to no toolkit")
   endif()
-  set(${var} ${sources} PARENT_SCOPE)
+  set(${var} ${arg_GTK${FENSTER_GTK}} PARENT_SCOPE)
 endfunction()

@@ -1,17 +1,19 @@
 // The layering of gui/, and of the tests' reading of GTK.  The core stands
 // below the kinds, dialogs and files: this program is linked from the core's
 // objects alone, so a call from the core up into them fails its link, and
-// the test below finds an include of theirs.  The GTK 2 types that GTK 3
-// removed each stay in the one source of their kind or dialog, which has its
-// GTK 3 twin in gtk3/ beside it, and in the tests' seam; the calls that GTK 3
+// the test below finds an include of theirs.  What differs per toolkit is a
+// kind's toolkit part, one source in each toolkit's folder (gtk2/, gtk3/)
+// beside the kind: the GTK 2 types that GTK 3 removed each stay in the GTK 2
+// part of their kind or dialog, and in the tests' seam; the calls that GTK 3
 // renamed or dropped, and every question of which GTK the build is on, stay
-// in the compatibility header.
+// in the compatibility header (and the build's per-toolkit source lists).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,10 +76,13 @@ bool InFile(const Line& line, const std::string& file) {
   return line.where.compare(0, file.size() + 1, file + ":") == 0;
 }
 
-// dir/gtk3/name for dir/name.
-std::string Gtk3Twin(const std::string& home) {
-  fs::path path = home;
-  return (path.parent_path() / "gtk3" / path.filename()).string();
+// The folders of the toolkits' parts, each beside the sources that call them.
+const char* const ToolkitFolders[] = {"gtk2", "gtk3"};
+
+// dir/<toolkit>/name for dir/name.
+std::string PartOf(const std::string& shared, const std::string& toolkit) {
+  fs::path path = shared;
+  return (path.parent_path() / toolkit / path.filename()).string();
 }
 
 // The identifiers of a line: runs of letters, digits and underscores.
@@ -105,7 +110,7 @@ struct RemovedType {
   const char* type;
   std::vector<std::string> names;
   std::vector<std::string> gtk3Names;  // GTK 3's own names that begin alike
-  std::string home;
+  std::string kind;                    // the kind's source, whose GTK 2 part holds the type
 
   bool Named(const std::string& identifier) const {
     auto matches = [&](const std::string& p) { return Matches(identifier, p); };
@@ -140,54 +145,79 @@ const RemovedType RemovedTypes[] = {
     {"GtkFileSelection",
      {"GtkFileSelection", "GTK_FILE_SELECTION", "GTK_IS_FILE_SELECTION", "gtk_file_selection_*"},
      {},
-     "dialogs/file_selection.cpp"},
+     "dialogs/file_dialog.cpp"},
 };
 
-TEST(Layering, EachRemovedGtk2TypeLivesInTheSourceOfItsKind) {
+bool NamesType(const Line& line, const RemovedType& type) {
+  std::vector<std::string> ids = Identifiers(line.text);
+  return std::any_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); });
+}
+
+// The kind stays one source for every toolkit, which calls its GTK 2 part
+// for the type; the GTK 3 part stands beside it.
+TEST(Layering, EachRemovedGtk2TypeLivesInTheGtk2PartOfItsKind) {
   std::vector<Line> all = LinesUnder(FENSTER_GUI_DIR);
   for (const RemovedType& type : RemovedTypes) {
+    const std::string home = PartOf(type.kind, "gtk2");
     bool atHome = false;
     for (const Line& line : all) {
-      std::vector<std::string> ids = Identifiers(line.text);
-      if (std::none_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); }))
-        continue;
-      bool home = InFile(line, type.home);
-      atHome = atHome || home;
-      EXPECT_TRUE(home) << type.type << " outside " << type.home << ": " << line.where << ": "
-                        << line.text;
+      if (!NamesType(line, type)) continue;
+      bool there = InFile(line, home);
+      atHome = atHome || there;
+      EXPECT_TRUE(there) << type.type << " outside " << home << ": " << line.where << ": "
+                         << line.text;
     }
-    EXPECT_TRUE(atHome) << type.type << " not found in " << type.home;
-    EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_GUI_DIR) / Gtk3Twin(type.home)))
-        << type.type << ": no GTK 3 twin " << Gtk3Twin(type.home);
+    EXPECT_TRUE(atHome) << type.type << " not found in " << home;
+    fs::path gui = FENSTER_GUI_DIR;
+    EXPECT_TRUE(fs::is_regular_file(gui / type.kind)) << type.type << ": no kind " << type.kind;
+    EXPECT_TRUE(fs::is_regular_file(gui / PartOf(type.kind, "gtk3")))
+        << type.type << ": no GTK 3 part " << PartOf(type.kind, "gtk3");
   }
 }
 
 // The tests read the removed types through their seam alone: what
-// tests/support/toolkit.cpp, and its GTK 3 twin, define.
+// tests/support/toolkit.cpp, and GTK 3's support/gtk3/toolkit.cpp, define.
 TEST(Layering, TheTestsReachTheRemovedTypesThroughTheirSeamOnly) {
   const std::string seam = "support/toolkit.cpp";
   for (const Line& line : LinesUnder(FENSTER_TESTS_DIR)) {
     if (InFile(line, "layering_test.cpp")) continue;  // names them to look for them
-    std::vector<std::string> ids = Identifiers(line.text);
     for (const RemovedType& type : RemovedTypes) {
-      if (std::none_of(ids.begin(), ids.end(), [&](const auto& id) { return type.Named(id); }))
-        continue;
+      if (!NamesType(line, type)) continue;
       EXPECT_TRUE(InFile(line, seam))
           << type.type << " outside " << seam << ": " << line.where << ": " << line.text;
     }
   }
-  EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_TESTS_DIR) / Gtk3Twin(seam)));
+  EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_TESTS_DIR) / PartOf(seam, "gtk3")));
 }
 
-// Every source in a gtk3/ folder is the twin of one beside the folder (the
-// build takes it in that one's place), or a header that only twins include.
-TEST(Layering, EveryGtk3SourceIsATwin) {
-  for (const auto& entry : fs::recursive_directory_iterator(FENSTER_GUI_DIR)) {
-    fs::path path = entry.path();
-    if (path.parent_path().filename() != "gtk3" || path.extension() != ".cpp") continue;
-    fs::path gtk2 = path.parent_path().parent_path() / path.filename();
-    EXPECT_TRUE(fs::is_regular_file(gtk2)) << path << " has no GTK 2 source " << gtk2;
+// Every toolkit has every toolkit part: a source in one toolkit's folder has
+// its namesake in each other's.  A kind's part (under widgets/ and dialogs/)
+// stands beside its kind, named as the kind is, and implements the header
+// beside the kind that declares it, <kind>_toolkit.h.
+TEST(Layering, EveryToolkitHasEveryToolkitPartOfItsKind) {
+  fs::path gui = FENSTER_GUI_DIR;
+  int parts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(gui)) {
+    fs::path path = entry.path(), folder = path.parent_path();
+    if (path.extension() != ".cpp" ||
+        std::none_of(std::begin(ToolkitFolders), std::end(ToolkitFolders),
+                     [&](const char* toolkit) { return folder.filename() == toolkit; }))
+      continue;
+    ++parts;
+    for (const char* toolkit : ToolkitFolders)
+      EXPECT_TRUE(fs::is_regular_file(folder.parent_path() / toolkit / path.filename()))
+          << path << " has no namesake in " << toolkit << "/";
+    std::string layer = folder.parent_path().filename();
+    if (layer != "widgets" && layer != "dialogs") continue;
+    fs::path kind = folder.parent_path() / path.filename();
+    std::string header = kind.stem().string() + "_toolkit.h";
+    EXPECT_TRUE(fs::is_regular_file(kind)) << path << " is the part of no kind " << kind;
+    std::string include = "#include \"gui/" + layer + "/" + header + "\"";
+    std::ifstream in(path);
+    std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(code.find(include), std::string::npos) << path << " does not implement " << header;
   }
+  EXPECT_GT(parts, 0);
 }
 
 TEST(Layering, OnlyTheCompatibilityHeaderAsksForTheToolkit) {

@@ -1,6 +1,6 @@
 /* The reference's widgets whose GTK 2 form GTK 3 removed or renamed, one
- * source per toolkit: widgets.cpp for GTK 2 beside this header, its twin
- * gtk3/widgets.cpp for GTK 3, chosen by the build.  Each is written as a programmer of that toolkit
+ * source per toolkit: gtk2/widgets.cpp and gtk3/widgets.cpp, chosen by the
+ * build's list of each.  Each is written as a programmer of that toolkit
  * would write it. */
 #pragma once
 

@@ -7,7 +7,7 @@
 //   naming.cpp   the layout rule, over plain rectangles and texts
 //   names.cpp    names, descriptions and relations given to ATK
 //   tree.cpp     the accessible tree as text
-//   toolkit.cpp  what differs per toolkit (GTK 3: gtk3/toolkit.cpp)
+//   gtk2/toolkit.cpp, gtk3/toolkit.cpp  what differs per toolkit
 //
 // Nothing here creates an accessible object while no implementation is
 // loaded: a program that nobody reads aloud pays one check per ShowWindow.

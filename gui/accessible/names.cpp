@@ -5,12 +5,15 @@
 //   2. for a widget that holds a value and shows no caption (text field,
 //      combo box, text block, grid list, option menu, a check box without
 //      caption, a tree demo shown as one list), the text of its naming
-//      label or frame by the layout rule (naming.cpp), with a LABELLED_BY / LABEL_FOR pair to that
-//      label;
+//      label or frame by the layout rule (naming.cpp), with a LABELLED_BY /
+//      LABEL_FOR pair to that label;
 //   3. for an image, and a picture button without caption, its picture
 //      file's name without folder and extension;
 //   4. whatever the toolkit gives: a button's caption, a label's text, a
 //      window's title.
+// The kind's row (gui/core/kinds.h) says which applies to its widgets, which
+// of them name others (labels, titled frames), and what their captions and
+// pictures are.
 // A description is the program's (SetAccessibleDescription), else the
 // toolkit's (the tooltip).  Names and descriptions go on the registered
 // widget's accessible object and, where that widget cannot take the
@@ -20,7 +23,7 @@
 // When: ShowWindow gives the window's widgets their names before the window
 // shows.  From then on a change that a name rests on gives it anew at once:
 // SetAccessibleName or SetAccessibleDescription, a naming label's or frame's
-// new text, an image's new picture.  Without an accessibility
+// new text, a row that tells anew (an image's new picture).  Without an accessibility
 // implementation nothing is given and no accessible object is made; one
 // loaded while the program runs (GTK's "gtk-modules" setting) names the
 // windows shown by then.
@@ -28,7 +31,6 @@
 
 #include "gui/accessible/accessible.h"
 #include "gui/accessible/naming.h"
-#include "gui/channel/channel.h"  // CaptionShown
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -52,7 +54,6 @@ struct Record {
 };
 
 constexpr char RecordKey[] = "fenster-accessible";
-constexpr char PictureKey[] = "fenster-picture-name";
 constexpr char WatchedKey[] = "fenster-accessible-watched";
 
 // Whether the window's names were given: later changes are then given at once.
@@ -88,18 +89,6 @@ GtkWidget* HandleOf(int window, int widget, const char* operation) {
 
 // ---- Where widgets sit ----------------------------------------------------------
 
-GtkWidget* FirstInside(GtkWidget* widget, bool (*wanted)(GtkWidget*)) {
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GtkWidget* found = nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  for (GList* c = children; c && !found; c = c->next) {
-    GtkWidget* child = GTK_WIDGET(c->data);
-    found = wanted(child) ? child : FirstInside(child, wanted);
-  }
-  g_list_free(children);
-  return found;
-}
-
 // The widget's box on its window: where the outermost widget around it on
 // the window's fixed container sits (a text block's frame, say), with the
 // size the program asked of the widget, or its natural size where it asked
@@ -121,20 +110,13 @@ bool BoxOf(int window, GtkWidget* handle, Rectangle* box) {
   return true;
 }
 
-bool IsTreeView(GtkWidget* widget) { return GTK_IS_TREE_VIEW(widget); }
-
-// A widget that holds a value and shows no caption of its own: the layout
-// names it.  The tree demo, which has no kind, is such a widget where the
-// toolkit shows it as one list (GTK 3's tree view); GTK 2's tree has an
-// object per item, named by its text.
-bool NamedByLayout(const std::string& kind, GtkWidget* handle) {
-  if (kind == KindCheckBox) {
-    const char* caption = gtk_button_get_label(GTK_BUTTON(handle));
-    return !caption || Trimmed(caption).empty();
-  }
-  if (kind.empty()) return FirstInside(handle, IsTreeView) != nullptr;
-  return kind == KindText || kind == KindCombo || kind == KindTextBlock || kind == KindGridList ||
-         kind == KindOptionMenu;
+// What the widget is to the names now, as its kind's row says.
+Naming NamingOf(const KindBehaviour* kind, GtkWidget* handle) {
+  if (!kind) return Naming::Itself;
+  const KindNaming& naming = kind->naming;
+  if (naming.role == Naming::ByLayout && naming.byLayoutNow && !naming.byLayoutNow(handle))
+    return Naming::Itself;
+  return naming.role;
 }
 
 // The window's widgets as the layout rule sees them, widget i at i - 1:
@@ -143,17 +125,14 @@ std::vector<Placed> LayoutOf(int window) {
   std::vector<Placed> layout(static_cast<size_t>(WidgetCount[window]));
   for (int i = 1; i <= WidgetCount[window]; ++i) {
     GtkWidget* handle = GivenOutWidget(window, i);
-    const std::string& kind = KindOf(window, i);
+    const KindBehaviour* kind = BehaviourOf(window, i);
     Placed& placed = layout[size_t(i - 1)];
     if (!handle) continue;
-    if (kind == KindLabel) {
-      placed.role = Role::Label;
-      placed.text = gtk_label_get_text(GTK_LABEL(handle));
-    } else if (kind == KindBorderBox) {
-      const char* title = gtk_frame_get_label(GTK_FRAME(handle));
-      placed.role = Role::Frame;
-      placed.text = title ? title : "";
-    } else if (!NamedByLayout(kind, handle)) {
+    Naming naming = NamingOf(kind, handle);
+    if (naming == Naming::Label || naming == Naming::Frame) {
+      placed.role = naming == Naming::Label ? Role::Label : Role::Frame;
+      placed.text = kind->shown.caption ? kind->shown.caption(handle) : "";
+    } else if (naming != Naming::ByLayout) {
       continue;  // the rule needs no box of it
     }
     if (!BoxOf(window, handle, &placed.box)) placed = Placed();
@@ -179,8 +158,6 @@ class LayoutOnce {
 
 // ---- Names the layer gives ------------------------------------------------------
 
-bool IsImage(GtkWidget* widget) { return GTK_IS_IMAGE(widget); }
-
 // A picture's name from its file: the base name without its extension, as
 // the file system's name is shown (in UTF-8 whatever its encoding).
 std::string PictureName(const std::string& file) {
@@ -194,10 +171,11 @@ std::string PictureName(const std::string& file) {
   return name;
 }
 
-std::string PictureNameOf(GtkWidget* image) {
-  const char* name =
-      image ? static_cast<const char*>(g_object_get_data(G_OBJECT(image), PictureKey)) : nullptr;
-  return name ? name : "";
+// The label that shows a naming label's or frame's caption.
+GtkWidget* CaptionLabelOf(int window, int namer) {
+  GtkWidget* handle = GivenOutWidget(window, namer);
+  const KindBehaviour* kind = BehaviourOf(window, namer);
+  return kind && kind->naming.captionLabel ? kind->naming.captionLabel(handle) : handle;
 }
 
 // Gives the window's names anew when a naming label or frame changes its text.
@@ -217,20 +195,20 @@ void WatchNamer(GtkWidget* namer, int window) {
 std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layout,
                       GtkWidget** namer, GtkWidget** label) {
   if (record.widget == 0) return "";
-  const std::string& kind = KindOf(record.window, record.widget);
-  if (NamedByLayout(kind, handle)) {
-    int index = NamingWidget(layout.Get(), size_t(record.widget - 1));
-    if (index == NoNamer) return "";
-    *namer = GivenOutWidget(record.window, index + 1);
-    *label = KindOf(record.window, index + 1) == KindLabel
-                 ? *namer
-                 : gtk_frame_get_label_widget(GTK_FRAME(*namer));
-    return Trimmed(layout.Get()[size_t(index)].text);
+  const KindBehaviour* kind = BehaviourOf(record.window, record.widget);
+  switch (NamingOf(kind, handle)) {
+    case Naming::ByLayout: {
+      int index = NamingWidget(layout.Get(), size_t(record.widget - 1));
+      if (index == NoNamer) return "";
+      *namer = GivenOutWidget(record.window, index + 1);
+      *label = CaptionLabelOf(record.window, index + 1);
+      return Trimmed(layout.Get()[size_t(index)].text);
+    }
+    case Naming::ByPicture:
+      return kind->naming.pictureFile ? PictureName(kind->naming.pictureFile(handle)) : "";
+    default:
+      return "";
   }
-  if (kind == KindImage) return PictureNameOf(handle);
-  if (kind == KindButton && Trimmed(CaptionShown(handle)).empty())
-    return PictureNameOf(FirstInside(handle, IsImage));
-  return "";
 }
 
 // ---- Handing them to ATK ------------------------------------------------------------
@@ -345,12 +323,18 @@ void OnModulesChanged(GObject*, GParamSpec*, gpointer) {
     if (gtk_widget_get_visible(WindowHandle[w])) GiveAccessibleNames(w);
 }
 
+// A widget's row tells anew what its name rests on (an image's picture).
+void OnRowTellsAnew(int window, int widget) {
+  if (GtkWidget* handle = GivenOutWidget(window, widget)) GiveNow(window, widget, handle);
+}
+
 void WatchModulesOnce() {
   static bool watching = false;
   if (watching) return;
   watching = true;
   g_signal_connect(gtk_settings_get_default(), "notify::gtk-modules", G_CALLBACK(OnModulesChanged),
                    nullptr);
+  ListenToRows(OnRowTellsAnew);
 }
 
 // SetAccessibleName and SetAccessibleDescription: the text into the record,
@@ -376,13 +360,6 @@ void GiveAccessibleNames(int window) {
     if (GtkWidget* handle = GivenOutWidget(window, i))
       Give(RecordFor(window, i, handle), handle, layout);
   Give(RecordFor(window, 0, WindowHandle[window]), WindowHandle[window], layout);
-}
-
-void NotePictureFile(GtkWidget* image, const std::string& file) {
-  std::string name = PictureName(file);
-  g_object_set_data_full(G_OBJECT(image), PictureKey,
-                         name.empty() ? nullptr : g_strdup(name.c_str()), g_free);
-  if (Record* record = RecordOf(image)) GiveNow(record->window, record->widget, image);
 }
 
 int SetAccessibleName(int window, int widget, const std::string& name) {

@@ -5,12 +5,14 @@
 //   serve.cpp    what each request does
 //   answers.cpp  answers held for the next message box and file dialog
 //   parts.cpp    where parts of widgets are: rows, items, menu entries
-//   screen.cpp   the toolkit's part (GTK 2 on X): places on the screen,
-//                the window's X id and its picture
+//   screen.cpp   places on the screen and the window's X id; what differs
+//                per toolkit (its picture, a key's pending click) in
+//                gtk2/screen.cpp and gtk3/screen.cpp
 //   gtk_input.cpp  input the program delivers itself (GTK 3 on Wayland)
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gui/channel/request.h"
@@ -69,7 +71,7 @@ Outcome DeliverInput(const fenster::channel::Request& request);
 // True while events of such a request are still to be delivered.
 bool DeliveryPending();
 
-// ---- The toolkit (screen.cpp) ---------------------------------------------------
+// ---- The screen (screen.cpp, gtk2/ and gtk3/screen.cpp, shown.cpp) ------------------
 
 // "x11": the kit gives input through the X server (XTest); "gtk": the
 // program delivers it (DeliverInput).
@@ -85,6 +87,9 @@ unsigned long DisplayWindowOf(GtkWidget* toplevel);
 GdkPixbuf* PictureOfWindow(GtkWidget* toplevel);
 // Whether the toplevel is on screen, mapped by the display server.
 bool OnScreen(GtkWidget* toplevel);
-// The caption a widget shows (UTF-8): a label's text, a button's or check
-// box's label without its mnemonic mark, a frame's title, a window's title.
-std::string CaptionShown(GtkWidget* widget);
+// A rectangle in a widget's own pixels (a negative width: all of it) on the
+// screen, clipped to its toplevel, as AreaOfWidget gives the widget's.
+bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* area);
+// What a widget shows as its caption (UTF-8), as its kind's row tells it, or
+// a window's title for widget 0; none for a widget that shows none.
+std::optional<std::string> CaptionShown(int window, int widget);

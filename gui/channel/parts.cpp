@@ -1,4 +1,4 @@
-// Where the parts of widgets are on screen: what a kind registered for its
+// Where the parts of widgets are on screen: what a kind's row says of its
 // rows or items, and the entries of menu bars, which the registry holds.
 #include <gtk/gtk.h>
 
@@ -6,20 +6,6 @@
 #include "gui/core/kinds.h"
 
 namespace {
-
-struct Locator {
-  const KindBehaviour* kind = nullptr;
-  const char* parts = nullptr;
-  PartLocator locate = nullptr;
-};
-// One per kind with parts; a kind registers once, whatever it creates.
-Locator Locators[8];
-
-const Locator* LocatorOf(const KindBehaviour* kind) {
-  for (const Locator& l : Locators)
-    if (l.kind && l.kind == kind) return &l;
-  return nullptr;
-}
 
 std::string Number(int n) { return std::to_string(n); }
 
@@ -42,38 +28,18 @@ bool IsHeader(GtkWidget* item) { return GTK_IS_MENU_BAR(gtk_widget_get_parent(it
 
 }  // namespace
 
-void LocatePartsWith(const KindBehaviour& kind, const char* parts, PartLocator locate) {
-  if (LocatorOf(&kind)) return;
-  for (Locator& l : Locators)
-    if (!l.kind) {
-      l = {&kind, parts, locate};
-      return;
-    }
-}
-
 bool AreaOfPart(int window, int widget, const std::string& parts, int part, ScreenArea* area,
                 std::string* why) {
-  const Locator* locator = LocatorOf(BehaviourOf(window, widget));
-  if (!locator || parts != locator->parts) {
+  const KindBehaviour* kind = BehaviourOf(window, widget);
+  if (!kind || !kind->shown.parts || parts != kind->shown.parts) {
     *why = "widget " + Number(widget) + " has no " + parts;
     return false;
   }
-  return locator->locate(window, widget, GivenOutWidget(window, widget), part, area, why);
-}
-
-// An option menu's items are the window's rows of that owner which GTK has
-// not freed, in order; they are on screen while its list is open.
-bool OptionItemArea(int window, int widget, GtkWidget*, int index, ScreenArea* area,
-                    std::string* why) {
-  int count = 0;
-  for (int k = 1; k <= OptionItemCount[window]; ++k) {
-    GtkWidget* item = OptionItemHandle[window][k];
-    if (OptionItemOwner[window][k] != widget || !item || count++ != index) continue;
-    if (AreaOfWidget(item, area)) return true;
-    *why = "the list of option menu " + std::to_string(widget) + " is not open";
+  PartPlace place;
+  if (!kind->shown.locate(window, widget, GivenOutWidget(window, widget), part, &place, why))
     return false;
-  }
-  *why = "option menu " + std::to_string(widget) + " has " + std::to_string(count) + " items";
+  if (place.widget && AreaInWidget(place.widget, place.area, area)) return true;
+  *why = place.offScreen;
   return false;
 }
 

@@ -1,56 +1,71 @@
-// The driver channel's toolkit part, GTK 2 on X: where a widget is on the
-// screen, whether a window is, its X window id and its pixels, and what a
-// widget shows as its caption.  Input comes through the X server: the kit
-// sends it with XTest at the points these give.  A GTK 3 build has a source
-// of its own in its place.
-#include <gdk/gdkx.h>
+// The driver channel's screen part: where a widget, or a rectangle of one,
+// is on the screen, the last toplevel located, a window's id on the display,
+// and how the kit gives input.  On X, input comes through the X server: the
+// kit sends it with XTest at the points these give, in the server's pixels
+// (a window at scale 2 has twice as many as GTK's logical ones).  On
+// Wayland no client may send input to another, and the program takes the
+// kit's input itself ("gtk"); places there are in the toplevel's own
+// pixels.  What differs per toolkit (a window's picture, a key's click
+// still to come) is gtk2/screen.cpp or gtk3/screen.cpp.
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 
 #include "gui/channel/channel.h"
 
-const char* InputPath() { return "x11"; }
+namespace {
 
-// GTK 2's button that a key activates clicks as the key comes up.
-bool ActivationPending() { return false; }
+GtkWidget* LocatedLast = nullptr;  // while it lives
 
-GtkWidget* ToplevelLocatedLast() { return nullptr; }  // GTK 2 takes no input itself
+// The toplevel the program takes input for on Wayland (ToplevelLocatedLast).
+void NoteLocated(GtkWidget* toplevel) {
+  if (LocatedLast) g_object_remove_weak_pointer(G_OBJECT(LocatedLast), (gpointer*)&LocatedLast);
+  LocatedLast = toplevel;
+  g_object_add_weak_pointer(G_OBJECT(LocatedLast), (gpointer*)&LocatedLast);
+}
 
-bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
+}  // namespace
+
+const char* InputPath() { return compat::OnX11() ? "x11" : "gtk"; }
+
+GtkWidget* ToplevelLocatedLast() { return LocatedLast; }
+
+bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* area) {
   GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
   if (!gtk_widget_get_mapped(widget) || !GTK_IS_WINDOW(toplevel) || !OnScreen(toplevel))
     return false;
+  NoteLocated(toplevel);
   GtkAllocation own, frame;
   gtk_widget_get_allocation(widget, &own);
   gtk_widget_get_allocation(toplevel, &frame);
+  GdkRectangle part = within.width < 0 ? GdkRectangle{0, 0, own.width, own.height} : within;
   int x = 0, y = 0;
-  if (!gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y)) return false;
+  if (!gtk_widget_translate_coordinates(widget, toplevel, part.x, part.y, &x, &y)) return false;
   // What lies beyond the window's edge is not on screen.
   int left = std::max(x, 0), top = std::max(y, 0);
-  int right = std::min(x + own.width, frame.width), bottom = std::min(y + own.height, frame.height);
+  int right = std::min(x + part.width, frame.width);
+  int bottom = std::min(y + part.height, frame.height);
   if (right <= left || bottom <= top) return false;
   int originX = 0, originY = 0;
-  gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
-  *area = {originX + left, originY + top, right - left, bottom - top};
+  if (compat::OnX11()) gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+  int scale = compat::OnX11() ? compat::ScaleFactor(toplevel) : 1;
+  *area = {(originX + left) * scale, (originY + top) * scale, (right - left) * scale,
+           (bottom - top) * scale};
   return true;
 }
 
-unsigned long DisplayWindowOf(GtkWidget* toplevel) {
-  GdkWindow* window = gtk_widget_get_window(toplevel);
-  return window ? GDK_WINDOW_XID(window) : 0;
+bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
+  return AreaInWidget(widget, {0, 0, -1, -1}, area);
 }
 
-// Drawn anew into a pixmap of its own, so that other windows over it (a
-// dialog, the second window) are not in the picture.
-GdkPixbuf* PictureOfWindow(GtkWidget* toplevel) {
-  if (!OnScreen(toplevel)) return nullptr;
-  GdkPixmap* drawn = gtk_widget_get_snapshot(toplevel, nullptr);
-  if (!drawn) return nullptr;
-  int width = 0, height = 0;
-  gdk_drawable_get_size(drawn, &width, &height);
-  GdkPixbuf* picture =
-      gdk_pixbuf_get_from_drawable(nullptr, drawn, nullptr, 0, 0, 0, 0, width, height);
-  g_object_unref(drawn);
-  return picture;
+// 0 on Wayland, which has no window ids.
+unsigned long DisplayWindowOf(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+#ifdef GDK_WINDOWING_X11
+  if (window && compat::OnX11()) return GDK_WINDOW_XID(window);
+#endif
+  return 0;
 }

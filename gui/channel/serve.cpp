@@ -82,17 +82,15 @@ Outcome Value(int window, int widget) {
   GtkWidget* handle = Target(window, widget, false, &why);
   if (!handle) return Refused(why);
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  return Replied(OkReply(kind && kind->getValue ? kind->getValue(window, widget, handle) : ""));
+  return Replied(OkReply(kind && kind->value.get ? kind->value.get(window, widget, handle) : ""));
 }
 
 Outcome Caption(int window, int widget) {
   std::string why;
-  GtkWidget* handle = Target(window, widget, true, &why);
-  if (!handle) return Refused(why);
-  if (!GTK_IS_WINDOW(handle) && !GTK_IS_LABEL(handle) && !GTK_IS_BUTTON(handle) &&
-      !GTK_IS_FRAME(handle))
-    return Refused("widget " + Number(widget) + " shows no caption");
-  return Replied(OkReply(ValueFromGtk(CaptionShown(handle).c_str())));
+  if (!Target(window, widget, true, &why)) return Refused(why);
+  std::optional<std::string> caption = CaptionShown(window, widget);
+  if (!caption) return Refused("widget " + Number(widget) + " shows no caption");
+  return Replied(OkReply(ValueFromGtk(caption->c_str())));
 }
 
 Outcome Shown(int window, int widget) {

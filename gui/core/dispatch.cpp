@@ -96,9 +96,9 @@ void ClearEvent() {
 void RefreshWidgetState(gpointer second) {
   if (EventWidget <= 0) return;
   const KindBehaviour* kind = BehaviourOf(EventWindow, EventWidget);
-  if (kind && kind->refresh)
-    kind->refresh(WidgetHandle[EventWindow][EventWidget], PropsOf(EventWindow, EventWidget),
-                  second);
+  if (kind && kind->value.refresh)
+    kind->value.refresh(WidgetHandle[EventWindow][EventWidget], PropsOf(EventWindow, EventWidget),
+                        second);
 }
 
 // Names are gui.h's constants, whose length the compiler knows: clearing and

@@ -4,9 +4,11 @@
 // makes GTK 2's own calls, as before; the GTK 3 build makes none that GTK
 // 3.24 deprecates.
 //
-// The kinds whose GTK 2 widget is gone altogether (GtkCombo, GtkOptionMenu,
-// GtkCList, GtkTree, GtkTooltips, GtkFileSelection) are not here: each has a
-// source of its own per toolkit, under gtk3/ beside its GTK 2 source.
+// What differs more than a call does is not here: a kind whose GTK 2 widget
+// is gone altogether (GtkCombo, GtkOptionMenu, GtkCList, GtkTree,
+// GtkTooltips, GtkFileSelection) calls a toolkit part of its own, declared
+// in a header beside the kind and defined once per toolkit in gtk2/ and
+// gtk3/ folders, which the build's per-toolkit source lists choose.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -75,6 +77,9 @@ inline void FollowChildSize(GtkWidget*, int, int) {}
 
 // Whether the program runs on an X server (GTK+ 2 always does).
 inline bool OnX11() { return true; }
+
+// How many of the display's pixels one of GTK's takes: GTK 2 never scales.
+inline int ScaleFactor(GtkWidget*) { return 1; }
 
 inline void ScreenSize(int& width, int& height) {
   GdkScreen* screen = gdk_screen_get_default();
@@ -181,6 +186,8 @@ inline bool OnX11() {
   return false;
 #endif
 }
+
+inline int ScaleFactor(GtkWidget* widget) { return gtk_widget_get_scale_factor(widget); }
 
 // The screen is what its monitors cover together.
 inline void ScreenSize(int& width, int& height) {

@@ -178,14 +178,12 @@ bool AreaOfWidget(GtkWidget* widget, ScreenArea* area);
 void OfferDialogToDriver(GtkWidget* dialog, void (*enterName)(GtkWidget* dialog, const char* utf8));
 
 // ---- Accessibility (gui/accessible/) ----------------------------------------
-// Without an accessibility implementation both only note what they are given.
+// Without an accessibility implementation it gives nothing.
 
 // Gives the window's widgets and the window their accessible names,
 // descriptions and label relations: called by ShowWindow before the window
 // shows.
 void GiveAccessibleNames(int window);
-// The picture file an image now shows ("" for XPM lines), which names it.
-void NotePictureFile(GtkWidget* image, const std::string& file);
 
 // ---- Paths ------------------------------------------------------------------
 

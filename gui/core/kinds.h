@@ -1,42 +1,103 @@
-// What the layer does per widget kind beyond creating it: reading and writing
-// the value, refreshing the registry before the event procedure runs, and
-// handing the WidgetProps record back to GTK.
+// A kind's row: everything the layer knows of a widget kind beyond creating
+// it.  The core reads and writes values, refreshes the registry before the
+// event procedure runs and hands the WidgetProps record back through it; the
+// driver channel reads the caption and finds the parts on screen through it;
+// the accessible names learn from it how a widget is named.
 //
-// Each kind's source under gui/widgets/ defines its own row, and its creating
-// operation hands the row to RegisterWidget together with the widget.  The
-// core and the per-kind operations (GetWidgetValue, SetWidgetValue,
-// ApplyWidgetProps, the dispatch) only call through a widget's row, which is
-// an index away, so no kind is known anywhere else.
+// Each kind's source under gui/widgets/ ends with its row, and its creating
+// operation hands the row to RegisterWidget together with the widget.  Every
+// other source finds a widget's row an index away (BehaviourOf) and calls
+// through it, so no kind is named anywhere but in its own source.
 #pragma once
 
 #include "gui/core/internal.h"
 
-// One kind's row.  A null function means the kind does nothing there.
-// handle is the registered widget, never null for the value functions.
-struct KindBehaviour {
-  // As RegisterWidget stores it in WidgetKind, where programs read it.
-  const char* keyword;
+// Where one part of a widget is (a grid list's row, an option menu's item):
+// a rectangle in the pixels of a widget, counted from the corner of that
+// widget's allocation.  The driver channel turns it into a place on the
+// screen.
+struct PartPlace {
+  GtkWidget* widget = nullptr;         // the registered widget, or one of its own
+  GdkRectangle area = {0, 0, -1, -1};  // within widget; a negative width: all of it
+  std::string offScreen;               // the reason when widget is not on screen
+};
 
+// What a widget is to the accessible names (gui/accessible/names.cpp).
+enum class Naming {
+  Itself,     // the toolkit names it (a button by its caption), or nothing does
+  Label,      // its caption names the widget right of it or below it (the layout rule)
+  Frame,      // its caption, a frame's title, names the widgets inside it
+  ByLayout,   // it shows no caption: the label or frame that the layout finds names it
+  ByPicture,  // the name of its picture's file names it
+};
+
+struct KindNaming {
+  Naming role = Naming::Itself;
+  // ByLayout: whether the layout names the widget now (null: always); where
+  // not, it names itself (a check box with a caption).
+  bool (*byLayoutNow)(GtkWidget* handle) = nullptr;
+  // Label, Frame: the label that shows the caption, which the LABELLED_BY
+  // relation of a widget it names points to (null: the widget itself).
+  GtkWidget* (*captionLabel)(GtkWidget* handle) = nullptr;
+  // ByPicture: the file its picture came from; "" where none names it (a
+  // picture button whose caption does, a picture from XPM lines).
+  std::string (*pictureFile)(GtkWidget* handle) = nullptr;
+};
+
+// What the core does with a widget's value and state.  handle is the
+// registered widget, never null for get and set.
+struct KindValue {
   // GetWidgetValue's text (null: "").
-  std::string (*getValue)(int window, int widget, GtkWidget* handle);
-  // SetWidgetValue (null: the value is ignored).
-  void (*setValue)(int window, int widget, GtkWidget* handle, const std::string& value);
+  std::string (*get)(int window, int widget, GtkWidget* handle) = nullptr;
+  // SetWidgetValue (null: the value is refused).
+  void (*set)(int window, int widget, GtkWidget* handle, const std::string& value) = nullptr;
   // Before the event procedure runs: keeps the registry's copy of the state
   // current.  handle and props may be null; second is the signal's second
   // value.
-  void (*refresh)(GtkWidget* handle, WidgetPropsRecord* props, gpointer second);
+  void (*refresh)(GtkWidget* handle, WidgetPropsRecord* props, gpointer second) = nullptr;
   // ApplyWidgetProps, for widgets that have a record.
-  void (*applyProps)(GtkWidget* handle, const WidgetPropsRecord& props);
+  void (*applyProps)(GtkWidget* handle, const WidgetPropsRecord& props) = nullptr;
+};
+
+// What the widget shows, for the driver channel and the accessible names.
+struct KindShown {
+  // The caption, in UTF-8 as GTK holds it: a label's text, a button's
+  // without its mnemonic mark, a frame's title (null: it shows none).  The
+  // channel's `caption` request and the accessible names read it.
+  std::string (*caption)(GtkWidget* handle) = nullptr;
+  // The parts that the channel points at, in the plural as the kit asks for
+  // them ("rows", "items"; null: none), and where part `part` (from 0) is:
+  // false with the reason in *why when the widget has no such part.  Locating
+  // a part may scroll it into view.
+  const char* parts = nullptr;
+  bool (*locate)(int window, int widget, GtkWidget* handle, int part, PartPlace* place,
+                 std::string* why) = nullptr;
+};
+
+// One kind's row; a null function means the kind does nothing there.  A row
+// reads as its keyword, then a line each for the value, what it shows and
+// how it is named:
+//   const KindBehaviour GridListKind = {KindGridList,
+//                                       {GridListValue, nullptr, RefreshEventValue, nullptr},
+//                                       {nullptr, "rows", LocateRow},
+//                                       {Naming::ByLayout}};
+struct KindBehaviour {
+  // As RegisterWidget stores it in WidgetKind, where programs read it; ""
+  // for a widget without a kind (the tree demo).
+  const char* keyword;
+  KindValue value = {};
+  KindShown shown = {};
+  KindNaming naming = {};
 };
 
 // The registration steps of every creating operation, after ClaimWidgetId
 // gave it the number: the handle into WidgetHandle, kind's keyword into
 // WidgetKind and the row beside them.  A null kind registers a widget
-// without a kind (the tree demo): its keyword stays "".
+// without a row (keyword "").
 void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehaviour* kind);
 
 // The row RegisterWidget stored; null for a number never given out and for
-// a widget without a kind.
+// a widget registered without one.
 const KindBehaviour* BehaviourOf(int window, int widget);
 
 // The widget when it was registered with that row; else null, with the
@@ -44,14 +105,15 @@ const KindBehaviour* BehaviourOf(int window, int widget);
 // "widget 3 of window 1 is a BUTTON, not a LABEL" for another kind).
 GtkWidget* WidgetOfKind(int window, int widget, const KindBehaviour& kind, const char* operation);
 
-// Where part `part` of a widget of a kind is on screen, for the driver
-// channel: a grid list's row, an option menu's item in its open list.  False
-// with the reason in *why when there is no such part or it is not on screen.
-using PartLocator = bool (*)(int window, int widget, GtkWidget* handle, int part, ScreenArea* area,
-                             std::string* why);
-// Tells the channel how to find the parts of the kind's widgets, named in
-// the plural ("rows", "items"); called by the kind's creating operation.
-void LocatePartsWith(const KindBehaviour& kind, const char* parts, PartLocator locate);
-// The option menu's locator on either toolkit, from the window's item rows.
-bool OptionItemArea(int window, int widget, GtkWidget* handle, int index, ScreenArea* area,
-                    std::string* why);
+// ---- What a row tells anew -----------------------------------------------------
+// A widget's row tells something new of it after an operation changed the
+// widget (an image's picture file, through SetImage).  The layer that keeps
+// what rows tell, the accessible names, listens; the kind only says so.
+
+using RowListener = void (*)(int window, int widget);
+inline RowListener TheRowListener = nullptr;
+
+inline void ListenToRows(RowListener listener) { TheRowListener = listener; }
+inline void RowTellsAnew(int window, int widget) {
+  if (TheRowListener) TheRowListener(window, widget);
+}

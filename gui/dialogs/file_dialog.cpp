@@ -1,13 +1,13 @@
 // The file selection dialog: lets the user pick a file with the toolkit's
-// file dialog (file_selection.h) and returns its path, or "" for Cancel, a
-// pattern or a confirmed directory.
+// file dialog (file_dialog_toolkit.h) and returns its path, or "" for
+// Cancel, a pattern or a confirmed directory.
 //
 // The dialog opens in the process's working directory, so ChooseFile enters
 // the start directory for the time the dialog runs and then goes back.
 // Everything dispatched meanwhile (the tick, the dialog's own CLICK events)
 // sees the start directory.
 #include "gui/core/internal.h"
-#include "gui/dialogs/file_selection.h"
+#include "gui/dialogs/file_dialog_toolkit.h"
 
 #include <unistd.h>
 
@@ -45,6 +45,22 @@ std::string ConfirmedPath(const std::string& held) {
   return path;
 }
 
+// Runs the dialog until it is answered; true with the path GTK holds for OK.
+// window is the layer's window it belongs to.  The dialog is not registered:
+// its CLICK events (its OK, its destruction) name nothing.
+bool AskForFile(int window, const std::string& title, const std::string& pattern,
+                std::string& path) {
+  GtkWindow* parent = IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
+  GtkWidget* dialog = toolkit::NewFileDialog(parent, title, pattern);
+  ConnectEvent(dialog, "destroy", G_CALLBACK(OnClick), nullptr);
+  gtk_widget_show(dialog);
+  OfferDialogToDriver(dialog, toolkit::EnterFileName);
+  bool confirmed = toolkit::RunFileDialog(dialog);
+  if (confirmed) path = toolkit::ChosenPath(dialog);
+  gtk_widget_destroy(dialog);
+  return confirmed;
+}
+
 }  // namespace
 
 std::string ChooseFile(int window, const std::string& startDirectory, const std::string& title,
@@ -57,7 +73,7 @@ std::string ChooseFile(int window, const std::string& startDirectory, const std:
   if (!IsBlank(startDirectory)) TryToEnter(startDirectory);
 
   std::string held;
-  bool confirmed = RunFileSelection(window, utf8Title, utf8Pattern, held);
+  bool confirmed = AskForFile(window, utf8Title, utf8Pattern, held);
   std::string result = confirmed ? ConfirmedPath(held) : "";
 
   if (!savedDirectory.empty()) TryToEnter(savedDirectory);

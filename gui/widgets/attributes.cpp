@@ -1,5 +1,5 @@
 // Handing a widget's WidgetProps record back to GTK.  (SetTooltip, the other
-// attribute, is tooltip.cpp: it is made of GTK 2's GtkTooltips.)
+// attribute, is tooltip.cpp, over the toolkit's tooltips.)
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -12,12 +12,12 @@ int ApplyWidgetProps(int window, int widget) {
   if (!target) return 0;
   const WidgetPropsRecord* props = PropsOf(window, widget);
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  if (!kind || !kind->applyProps)
+  if (!kind || !kind->value.applyProps)
     ReportRefusal(operation, WidgetIs(window, widget) + ", which has no attributes to apply");
   else if (!props)
     ReportRefusal(operation, WidgetIs(window, widget) + " without an attribute record (only " +
                                  "widgets 1.." + std::to_string(MaxPropsWidget) + " have one)");
   else
-    kind->applyProps(target, *props);
+    kind->value.applyProps(target, *props);
   return 0;
 }

@@ -63,6 +63,18 @@ void SetBorderBoxValue(int, int, GtkWidget* frame, const std::string& value) {
   gtk_frame_set_label(GTK_FRAME(frame), ValueForGtk(value, converted));
 }
 
-const KindBehaviour BorderBoxKind = {KindBorderBox, nullptr, SetBorderBoxValue, nullptr, nullptr};
+// The title; "" for an untitled frame.
+std::string BorderBoxCaption(GtkWidget* frame) {
+  const char* title = gtk_frame_get_label(GTK_FRAME(frame));
+  return title ? title : "";
+}
+
+GtkWidget* TitleLabel(GtkWidget* frame) { return gtk_frame_get_label_widget(GTK_FRAME(frame)); }
+
+// A titled frame names the widgets inside it.
+const KindBehaviour BorderBoxKind = {KindBorderBox,
+                                     {nullptr, SetBorderBoxValue, nullptr, nullptr},
+                                     {BorderBoxCaption},
+                                     {Naming::Frame, nullptr, TitleLabel}};
 
 }  // namespace

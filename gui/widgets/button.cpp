@@ -2,6 +2,7 @@
 // or from XPM lines) with the caption to its right.  Pressing it is a CLICK.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "gui/widgets/captions.h"
 #include "gui/widgets/image.h"
 
 namespace {
@@ -113,6 +114,25 @@ void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
     gtk_button_set_label(GTK_BUTTON(button), caption);
 }
 
-const KindBehaviour ButtonKind = {KindButton, nullptr, SetButtonValue, nullptr, nullptr};
+GtkWidget* PictureInRow(GtkWidget* button) {
+  GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
+  if (!GTK_IS_BOX(row)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(row));
+  GtkWidget* picture =
+      children && GTK_IS_IMAGE(children->data) ? GTK_WIDGET(children->data) : nullptr;
+  g_list_free(children);
+  return picture;
+}
+
+// A picture button without a caption is named by its picture.
+std::string ButtonPictureFile(GtkWidget* button) {
+  GtkWidget* picture = ShowsNoCaption(button) ? PictureInRow(button) : nullptr;
+  return picture ? PictureFileOf(picture) : "";
+}
+
+const KindBehaviour ButtonKind = {KindButton,
+                                  {nullptr, SetButtonValue, nullptr, nullptr},
+                                  {CaptionInside},
+                                  {Naming::ByPicture, nullptr, nullptr, ButtonPictureFile}};
 
 }  // namespace

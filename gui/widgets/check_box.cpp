@@ -2,6 +2,7 @@
 // CLICK, and the dispatch keeps CheckState current.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "gui/widgets/captions.h"
 
 namespace {
 
@@ -63,7 +64,11 @@ void ApplyCheckBoxProps(GtkWidget* box, const WidgetPropsRecord& props) {
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), props.CheckState);
 }
 
-const KindBehaviour CheckBoxKind = {KindCheckBox, CheckBoxValue, SetCheckBoxValue, RefreshCheckBox,
-                                    ApplyCheckBoxProps};
+// A check box without a caption is named by the layout, as a field is.
+const KindBehaviour CheckBoxKind = {
+    KindCheckBox,
+    {CheckBoxValue, SetCheckBoxValue, RefreshCheckBox, ApplyCheckBoxProps},
+    {CaptionInside},
+    {Naming::ByLayout, ShowsNoCaption}};
 
 }  // namespace

@@ -7,8 +7,13 @@
 
 namespace {
 
-// No value and no events: the row gives the kind its keyword.
-const KindBehaviour ImageKind = {KindImage, nullptr, nullptr, nullptr, nullptr};
+extern const KindBehaviour ImageKind;  // the kind's row, at the end
+
+constexpr char PictureFileKey[] = "fenster-picture-file";
+
+void KeepPictureFile(GtkWidget* image, const std::string& file) {
+  g_object_set_data_full(G_OBJECT(image), PictureFileKey, g_strdup(file.c_str()), g_free);
+}
 
 // Only a still picture has a size to adopt; a file that failed to load (GTK
 // then shows its broken-image icon) or an animation keeps the size request
@@ -28,7 +33,7 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
     GdkPixbuf* picture = PixbufFromXpm(xpm);
     gtk_image_set_from_pixbuf(GTK_IMAGE(image), picture);
     if (picture) g_object_unref(picture);
-    NotePictureFile(image, "");
+    KeepPictureFile(image, "");
   }
   if (adoptSize) AdoptPictureSize(image);
 }
@@ -43,7 +48,12 @@ void SetImageFromFile(GtkImage* image, const std::string& file) {
     compat::SetMissingImage(image);
   else
     gtk_image_set_from_file(image, file.c_str());
-  NotePictureFile(GTK_WIDGET(image), file);
+  KeepPictureFile(GTK_WIDGET(image), file);
+}
+
+std::string PictureFileOf(GtkWidget* image) {
+  const char* file = static_cast<const char*>(g_object_get_data(G_OBJECT(image), PictureFileKey));
+  return file ? file : "";
 }
 
 // A width or height of -1 (or any other negative) takes both from the
@@ -61,10 +71,22 @@ int AddImage(int window, int x, int y, int width, int height, const std::string&
   return n;
 }
 
-// resize exactly 1 adopts the new picture's size.
+// resize exactly 1 adopts the new picture's size.  The new file names it.
 int SetImage(int window, int widget, int resize, const std::string& file,
              const std::vector<std::string>& xpm) {
-  if (GtkWidget* image = WidgetOfKind(window, widget, ImageKind, "SetImage"))
-    LoadPicture(image, resize == 1, file, xpm);
+  GtkWidget* image = WidgetOfKind(window, widget, ImageKind, "SetImage");
+  if (!image) return 0;
+  LoadPicture(image, resize == 1, file, xpm);
+  RowTellsAnew(window, widget);
   return 0;
 }
+
+// ---- The kind's row ---------------------------------------------------------
+
+namespace {
+
+// No value and no events; named by its picture's file.
+const KindBehaviour ImageKind = {
+    KindImage, {}, {}, {Naming::ByPicture, nullptr, nullptr, PictureFileOf}};
+
+}  // namespace

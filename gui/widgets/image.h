@@ -1,5 +1,5 @@
 // What image.cpp lends the other kinds: a picture from a file, as the
-// picture button shows it.
+// picture button shows it, and the file it came from.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -8,4 +8,8 @@
 
 // gtk_image_set_from_file: a file that cannot be loaded, is no regular file,
 // or whose name holds a NUL, shows GTK's broken-image picture.
+// The image keeps the file's name, loaded or not.
 void SetImageFromFile(GtkImage* image, const std::string& file);
+
+// The file the image's picture came from; "" for a picture from XPM lines.
+std::string PictureFileOf(GtkWidget* image);

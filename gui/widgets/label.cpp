@@ -76,6 +76,10 @@ void ApplyLabelProps(GtkWidget* label, const WidgetPropsRecord& props) {
   compat::SetTextAlignment(label, float(props.XAlign), 0.0f);
 }
 
-const KindBehaviour LabelKind = {KindLabel, nullptr, SetLabelValue, nullptr, ApplyLabelProps};
+std::string LabelCaption(GtkWidget* label) { return gtk_label_get_text(GTK_LABEL(label)); }
+
+// A label names the widget beside or below it.
+const KindBehaviour LabelKind = {
+    KindLabel, {nullptr, SetLabelValue, nullptr, ApplyLabelProps}, {LabelCaption}, {Naming::Label}};
 
 }  // namespace

@@ -110,8 +110,9 @@ std::string MenuListing(const std::vector<std::string>& entries, int terminalWid
 
 namespace {
 
-// A menu bar has no value and reports its items' events as the window's.
-const KindBehaviour MenuKind = {KindMenu, nullptr, nullptr, nullptr, nullptr};
+// A menu bar has no value and reports its items' events as the window's;
+// the toolkit names its entries.
+const KindBehaviour MenuKind = {KindMenu};
 
 // The header whose drop-down menu is being filled.
 struct OpenHeader {

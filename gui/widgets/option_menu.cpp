@@ -1,9 +1,12 @@
-// Option menus: a button showing one chosen text of a pop-up list.  Items
-// are numbered in one sequence per window, over all option menus and every
-// replacement of their lists; OptionItemOwner names each item's option menu,
-// which a chosen item reports as EventWidget.
+// OPTIONMENU: a button showing one chosen text of a pop-up list, made of the
+// toolkit's (option_menu_toolkit.h).  Items are numbered in one sequence per
+// window, over all option menus and every replacement of their lists;
+// OptionItemOwner names each item's option menu, which a chosen item reports
+// as EventWidget.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "gui/widgets/captions.h"
+#include "gui/widgets/option_menu_toolkit.h"
 
 namespace {
 
@@ -18,26 +21,32 @@ void OnOptionItemDestroyed(GtkWidget*, gpointer row) {
   OptionItemHandle[code / (MaxOptionItems + 1)][code % (MaxOptionItems + 1)] = nullptr;
 }
 
-// Appends one item per text to menu, each registered for owner.  Beyond the
-// window's 200 items the first refused one is reported and the rest left out.
-void AddOptionItems(int window, int owner, GtkWidget* menu, const std::vector<std::string>& items,
-                    const char* operation) {
-  for (const std::string& text : items) {
+// Gives owner a new list of one item per text, each with the window's next
+// item row.  Beyond the window's 200 items the first refused one is
+// reported and the rest left out.
+void SetItems(int window, int owner, GtkWidget* optionMenu, const std::vector<std::string>& texts,
+              const char* operation) {
+  std::vector<int> rows;
+  std::vector<std::string> captions;
+  for (const std::string& text : texts) {
     int k = ClaimOptionItem(window, operation);
-    if (k == 0) return;
-    GtkWidget* item = gtk_menu_item_new_with_label(CaptionForGtk(text).c_str());
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
-    OptionItemHandle[window][k] = item;
+    if (k == 0) break;
+    rows.push_back(k);
+    captions.push_back(CaptionForGtk(text));
+  }
+  std::vector<GtkWidget*> items =
+      toolkit::SetOptionItems(optionMenu, captions, WidgetSource(window, owner));
+  for (size_t i = 0; i < items.size(); ++i) {
+    int k = rows[i];
+    OptionItemHandle[window][k] = items[i];
     OptionItemOwner[window][k] = owner;
-    ConnectEvent(item, "activate", G_CALLBACK(OnClick), WidgetSource(window, owner));
-    g_signal_connect(item, "destroy", G_CALLBACK(OnOptionItemDestroyed),
+    g_signal_connect(items[i], "destroy", G_CALLBACK(OnOptionItemDestroyed),
                      GINT_TO_POINTER(window * (MaxOptionItems + 1) + k));
-    gtk_widget_show(item);
   }
 }
 
-GtkOptionMenu* OptionMenuOf(int window, int widget, const char* operation) {
-  return GTK_OPTION_MENU(WidgetOfKind(window, widget, OptionMenuKind, operation));
+GtkWidget* OptionMenuOf(int window, int widget, const char* operation) {
+  return WidgetOfKind(window, widget, OptionMenuKind, operation);
 }
 
 }  // namespace
@@ -48,16 +57,12 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   int n = ClaimWidgetId(window, "AddOptionMenu");
   if (n == 0) return 0;
   GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
-  GtkWidget* optionMenu = gtk_option_menu_new();
+  GtkWidget* optionMenu = toolkit::NewOptionMenu();
   RegisterWidget(window, n, optionMenu, &OptionMenuKind);
-  LocatePartsWith(OptionMenuKind, "items", OptionItemArea);
-  GtkWidget* menu = gtk_menu_new();
-  AddOptionItems(window, n, menu, items, "AddOptionMenu");
-  gtk_option_menu_set_menu(GTK_OPTION_MENU(optionMenu), menu);
+  SetItems(window, n, optionMenu, items, "AddOptionMenu");
   gtk_box_pack_start(GTK_BOX(box), optionMenu, TRUE, TRUE, 0);
   PutOnWindow(window, box, x, y);
   RequestSize(optionMenu, width, height);
-  gtk_widget_show(menu);
   gtk_widget_show(optionMenu);
   gtk_widget_show(box);
   return n;
@@ -65,19 +70,17 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
 
 // The option menu then shows nothing and offers nothing; the item rows stay.
 int ClearOptionMenu(int window, int widget) {
-  if (GtkOptionMenu* optionMenu = OptionMenuOf(window, widget, "ClearOptionMenu"))
-    gtk_option_menu_remove_menu(optionMenu);
+  if (GtkWidget* optionMenu = OptionMenuOf(window, widget, "ClearOptionMenu"))
+    toolkit::RemoveOptionItems(optionMenu);
   return 0;
 }
 
 // The new items' rows follow the rows already given out in the window.
 int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items) {
-  GtkOptionMenu* optionMenu = OptionMenuOf(window, widget, "SetOptionMenuItems");
+  GtkWidget* optionMenu = OptionMenuOf(window, widget, "SetOptionMenuItems");
   if (!optionMenu) return 0;
-  gtk_option_menu_remove_menu(optionMenu);
-  GtkWidget* menu = gtk_menu_new();
-  AddOptionItems(window, widget, menu, items, "SetOptionMenuItems");
-  gtk_option_menu_set_menu(optionMenu, menu);
+  toolkit::RemoveOptionItems(optionMenu);
+  SetItems(window, widget, optionMenu, items, "SetOptionMenuItems");
   return 0;
 }
 
@@ -87,23 +90,37 @@ namespace {
 
 // The chosen item's place in the list, from 0; "-1" with no list.
 std::string OptionMenuValue(int, int, GtkWidget* optionMenu) {
-  return NumberToText(gtk_option_menu_get_history(GTK_OPTION_MENU(optionMenu)));
-}
-
-int ItemCount(GtkOptionMenu* optionMenu) {
-  GtkWidget* menu = gtk_option_menu_get_menu(optionMenu);
-  return menu ? int(g_list_length(GTK_MENU_SHELL(menu)->children)) : 0;
+  return NumberToText(toolkit::ChosenOptionItem(optionMenu));
 }
 
 // The value is read as a whole number, the place of the item to show; a
 // place the list lacks is reported and changes nothing.
 void SetOptionMenuValue(int window, int widget, GtkWidget* optionMenu, const std::string& value) {
-  int count = ItemCount(GTK_OPTION_MENU(optionMenu));
+  int count = toolkit::CountOptionItems(optionMenu);
   if (std::optional<int> index = ItemIndexIn(value, count, window, widget, "SetWidgetValue"))
-    gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), *index);
+    toolkit::ChooseOptionItem(optionMenu, *index);
 }
 
-const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,
-                                      nullptr};
+// Its items are the window's item rows of that owner which GTK has not
+// freed, in order; they are on screen while its list is open.
+bool LocateItem(int window, int widget, GtkWidget*, int index, PartPlace* place, std::string* why) {
+  int count = 0;
+  for (int k = 1; k <= OptionItemCount[window]; ++k) {
+    GtkWidget* item = OptionItemHandle[window][k];
+    if (OptionItemOwner[window][k] != widget || !item || count++ != index) continue;
+    place->widget = item;
+    place->offScreen = "the list of option menu " + std::to_string(widget) + " is not open";
+    return true;
+  }
+  *why = "option menu " + std::to_string(widget) + " has " + std::to_string(count) + " items";
+  return false;
+}
+
+// Its caption is the chosen text; a value without a caption of its own:
+// the layout names it.
+const KindBehaviour OptionMenuKind = {KindOptionMenu,
+                                      {OptionMenuValue, SetOptionMenuValue, nullptr, nullptr},
+                                      {CaptionInside, "items", LocateItem},
+                                      {Naming::ByLayout}};
 
 }  // namespace

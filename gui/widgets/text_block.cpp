@@ -67,7 +67,8 @@ void SetTextBlockValue(int window, int widget, GtkWidget*, const std::string& va
     gtk_text_buffer_set_text(buffer, ValueForGtk(value, converted), -1);
 }
 
-const KindBehaviour TextBlockKind = {KindTextBlock, TextBlockValue, SetTextBlockValue, nullptr,
-                                     nullptr};
+// Shows no caption: the layout names it.
+const KindBehaviour TextBlockKind = {
+    KindTextBlock, {TextBlockValue, SetTextBlockValue, nullptr, nullptr}, {}, {Naming::ByLayout}};
 
 }  // namespace

@@ -54,7 +54,11 @@ void ApplyTextFieldProps(GtkWidget* entry, const WidgetPropsRecord& props) {
   compat::SetEntryEditable(entry, props.Editable);
 }
 
-const KindBehaviour TextFieldKind = {KindText, TextFieldValue, SetTextFieldValue, RefreshTextField,
-                                     ApplyTextFieldProps};
+// Shows no caption: the layout names it.
+const KindBehaviour TextFieldKind = {
+    KindText,
+    {TextFieldValue, SetTextFieldValue, RefreshTextField, ApplyTextFieldProps},
+    {},
+    {Naming::ByLayout}};
 
 }  // namespace

@@ -13,16 +13,16 @@
 std::string GetWidgetValue(int window, int widget) {
   GtkWidget* handle = RegisteredWidget(window, widget, "GetWidgetValue");
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  if (!handle || !kind || !kind->getValue) return "";
-  return kind->getValue(window, widget, handle);
+  if (!handle || !kind || !kind->value.get) return "";
+  return kind->value.get(window, widget, handle);
 }
 
 int SetWidgetValue(int window, int widget, const std::string& value) {
   GtkWidget* handle = RegisteredWidget(window, widget, "SetWidgetValue");
   if (!handle) return 0;
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  if (kind && kind->setValue)
-    kind->setValue(window, widget, handle, value);
+  if (kind && kind->value.set)
+    kind->value.set(window, widget, handle, value);
   else
     ReportRefusal("SetWidgetValue", WidgetIs(window, widget) + ", which takes no value");
   return 0;

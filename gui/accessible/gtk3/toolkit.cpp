@@ -1,6 +1,6 @@
-// What the accessible names need of GTK 3, in toolkit.cpp's place: GTK 3's
-// accessible objects are its own, always there, and a widget's natural size
-// is its preferred minimum, as GtkFixed gives it.
+// What the accessible names need of GTK 3 (accessible.h's toolkit part):
+// GTK 3's accessible objects are its own, always there, and a widget's
+// natural size is its preferred minimum, as GtkFixed gives it.
 #include <atk/atk.h>
 
 #include "gui/accessible/accessible.h"

@@ -1,14 +1,10 @@
-// Option menus on GTK 3, which has no GtkOptionMenu: a menu button showing
-// the chosen text of its pop-up menu, with an arrow.  Items are numbered in
-// one sequence per window, over all option menus and every replacement of
-// their lists; OptionItemOwner names each item's option menu, which a chosen
-// item reports as EventWidget.
+// The option menu on GTK 3, which has no GtkOptionMenu: a menu button
+// showing the chosen text of its pop-up menu, with an arrow.  The menu drops
+// down below it with the chosen item selected.
 #include "gui/core/internal.h"
-#include "gui/core/kinds.h"
+#include "gui/widgets/option_menu_toolkit.h"
 
 namespace {
-
-extern const KindBehaviour OptionMenuKind;  // the kind's row, at the end
 
 // What the button keeps: its caption and the index of the chosen item, -1
 // for none.  Freed with the button.
@@ -56,40 +52,25 @@ void OnMenuOpened(GtkToggleButton* button, gpointer) {
   if (chosen < int(items.size())) gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), items[chosen]);
 }
 
-// Runs before the layer's CLICK handler, so that the event procedure reads
-// the new choice, as it does on GTK 2 after a choice with the pointer.
 void OnItemChosen(GtkWidget* item, gpointer button) {
   std::vector<GtkWidget*> items = ItemsOf(GTK_WIDGET(button));
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i] == item) Choose(GTK_WIDGET(button), int(i));
 }
 
-// A replaced list's items are freed: forgetting an item's row when it goes
-// keeps OptionItemHandle from naming a freed item, whose address a later
-// item may be given.  The row travels as data: window * (MaxOptionItems + 1) + k.
-void OnOptionItemDestroyed(GtkWidget*, gpointer row) {
-  int code = GPOINTER_TO_INT(row);
-  OptionItemHandle[code / (MaxOptionItems + 1)][code % (MaxOptionItems + 1)] = nullptr;
-}
-
-// A new pop-up menu of one item per text, each registered for owner.  Beyond
-// the window's 200 items the first refused one is reported and the rest
-// left out.
-GtkWidget* NewMenu(int window, int owner, GtkWidget* button, const std::vector<std::string>& items,
-                   const char* operation) {
+// A new pop-up menu of one item per text.  An item chosen becomes the
+// chosen one before the layer's CLICK handler runs, so that the event
+// procedure reads the new choice, as it does on GTK 2.
+GtkWidget* NewMenu(GtkWidget* button, const std::vector<std::string>& texts,
+                   const EventSource* source, std::vector<GtkWidget*>& items) {
   GtkWidget* menu = gtk_menu_new();
-  for (const std::string& text : items) {
-    int k = ClaimOptionItem(window, operation);
-    if (k == 0) break;
-    GtkWidget* item = gtk_menu_item_new_with_label(CaptionForGtk(text).c_str());
+  for (const std::string& text : texts) {
+    GtkWidget* item = gtk_menu_item_new_with_label(text.c_str());
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
-    OptionItemHandle[window][k] = item;
-    OptionItemOwner[window][k] = owner;
     g_signal_connect(item, "activate", G_CALLBACK(OnItemChosen), button);
-    ConnectEvent(item, "activate", G_CALLBACK(OnClick), WidgetSource(window, owner));
-    g_signal_connect(item, "destroy", G_CALLBACK(OnOptionItemDestroyed),
-                     GINT_TO_POINTER(window * (MaxOptionItems + 1) + k));
+    ConnectEvent(item, "activate", G_CALLBACK(OnClick), source);
     gtk_widget_show(item);
+    items.push_back(item);
   }
   return menu;
 }
@@ -125,8 +106,12 @@ void OnArrowMapped(GtkWidget* arrow, gpointer) {
   g_idle_add_full(G_PRIORITY_DEFAULT + 1, ShowArrowIcon, g_object_ref(arrow), nullptr);
 }
 
+}  // namespace
+
+namespace toolkit {
+
 // The button's face: the chosen text, and an arrow at its right.
-GtkWidget* NewOptionButton() {
+GtkWidget* NewOptionMenu() {
   GtkWidget* button = gtk_menu_button_new();
   GtkWidget* face = compat::NewBox(GTK_ORIENTATION_HORIZONTAL);
   GtkWidget* caption = gtk_label_new("");
@@ -143,64 +128,19 @@ GtkWidget* NewOptionButton() {
   return button;
 }
 
-GtkWidget* OptionMenuOf(int window, int widget, const char* operation) {
-  return WidgetOfKind(window, widget, OptionMenuKind, operation);
+std::vector<GtkWidget*> SetOptionItems(GtkWidget* button, const std::vector<std::string>& texts,
+                                       const EventSource* source) {
+  std::vector<GtkWidget*> items;
+  ReplaceMenu(button, NewMenu(button, texts, source, items));
+  return items;
 }
 
-}  // namespace
+void RemoveOptionItems(GtkWidget* button) { ReplaceMenu(button, nullptr); }
 
-// The size request is the button's; the box around it is what is placed.
-int AddOptionMenu(int window, int x, int y, int width, int height,
-                  const std::vector<std::string>& items) {
-  int n = ClaimWidgetId(window, "AddOptionMenu");
-  if (n == 0) return 0;
-  GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
-  GtkWidget* button = NewOptionButton();
-  RegisterWidget(window, n, button, &OptionMenuKind);
-  LocatePartsWith(OptionMenuKind, "items", OptionItemArea);
-  ReplaceMenu(button, NewMenu(window, n, button, items, "AddOptionMenu"));
-  gtk_box_pack_start(GTK_BOX(box), button, TRUE, TRUE, 0);
-  PutOnWindow(window, box, x, y);
-  RequestSize(button, width, height);
-  gtk_widget_show(button);
-  gtk_widget_show(box);
-  return n;
-}
+int CountOptionItems(GtkWidget* button) { return int(ItemsOf(button).size()); }
 
-// The option menu then shows nothing and offers nothing; the item rows stay.
-int ClearOptionMenu(int window, int widget) {
-  if (GtkWidget* button = OptionMenuOf(window, widget, "ClearOptionMenu"))
-    ReplaceMenu(button, nullptr);
-  return 0;
-}
+int ChosenOptionItem(GtkWidget* button) { return ChoiceOf(button)->index; }
 
-// The new items' rows follow the rows already given out in the window.
-int SetOptionMenuItems(int window, int widget, const std::vector<std::string>& items) {
-  GtkWidget* button = OptionMenuOf(window, widget, "SetOptionMenuItems");
-  if (!button) return 0;
-  ReplaceMenu(button, nullptr);
-  ReplaceMenu(button, NewMenu(window, widget, button, items, "SetOptionMenuItems"));
-  return 0;
-}
+void ChooseOptionItem(GtkWidget* button, int index) { Choose(button, index); }
 
-// ---- The kind's row ---------------------------------------------------------
-
-namespace {
-
-// The chosen item's place in the list, from 0; "-1" with no list.
-std::string OptionMenuValue(int, int, GtkWidget* button) {
-  return NumberToText(ChoiceOf(button)->index);
-}
-
-// The value is read as a whole number, the place of the item to show; a
-// place the list lacks is reported and changes nothing.
-void SetOptionMenuValue(int window, int widget, GtkWidget* button, const std::string& value) {
-  int count = int(ItemsOf(button).size());
-  if (std::optional<int> index = ItemIndexIn(value, count, window, widget, "SetWidgetValue"))
-    Choose(button, *index);
-}
-
-const KindBehaviour OptionMenuKind = {KindOptionMenu, OptionMenuValue, SetOptionMenuValue, nullptr,
-                                      nullptr};
-
-}  // namespace
+}  // namespace toolkit

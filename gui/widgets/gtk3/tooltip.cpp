@@ -1,11 +1,6 @@
-// Tooltips on GTK 3: each widget holds its own tooltip text.
-#include "gui/core/internal.h"
+// Tooltips on GTK 3, which has no GtkTooltips: each widget holds its own.
+#include "gui/widgets/tooltip_toolkit.h"
 
-// An empty text (also one that starts with NUL) removes the widget's tooltip.
-int SetTooltip(int window, int widget, const std::string& text) {
-  GtkWidget* target = RegisteredWidget(window, widget, "SetTooltip");
-  if (!target) return 0;
-  std::string converted = CaptionForGtk(text);
-  gtk_widget_set_tooltip_text(target, converted.c_str()[0] ? converted.c_str() : nullptr);
-  return 0;
+void toolkit::SetTooltipText(GtkWidget* widget, const char* text) {
+  gtk_widget_set_tooltip_text(widget, text);
 }

@@ -1,14 +1,5 @@
-// The fixed sample tree on GTK 3, which has no GtkTree: a GtkTreeView over a
-// GtkTreeStore of five items, each with a subtree of the same five labels,
-// with a trace of every tree and item made.
-//
-// The sample is the tree example of the old GTK tutorial: its placeholder
-// labels "Foo" to "Maurice" and its three g_print traces, which give the
-// address of every tree and item so that a reader of the output can tell
-// which is which.  The formats hold the tutorial's "\n" as two characters, a
-// backslash and an n, so the 31 traces of one call form a single line
-// without a break.  Callers may read these traces on standard output, so
-// they stay exactly as they are.
+// The tree demo on GTK 3, which has no GtkTree: one GtkTreeView over a
+// GtkTreeStore, which holds one selection for the whole tree.
 //
 // GTK 3's tree has no widget per item.  The trace names the tree view as the
 // root tree, a GtkTreeRowReference for each item and sub-item (the row's
@@ -16,19 +7,18 @@
 // its item: the subtree as a model of its own.  The store keeps each row's
 // traced address beside its label, and the tree view keeps the handles.
 #include "gui/core/internal.h"
-#include "gui/core/kinds.h"
 #include "gui/widgets/gtk3/selection.h"
+#include "gui/widgets/tree_demo_toolkit.h"
 
 namespace {
-
-// Placeholder names, the same on both levels and in this order.
-const char* const TreeLabels[] = {"Foo", "Bar", "Baz", "Quux", "Maurice"};
 
 // The store's columns: the label, the address the trace gives for the row,
 // and for an item the address of its subtree.
 enum Column { LabelColumn, RowAddressColumn, SubtreeAddressColumn, ColumnCount };
 
-// The handles the trace names, freed with the tree view.
+constexpr char HandlesKey[] = "fenster-tree-handles";
+
+// The handles the trace names, freed with the tree view, which keeps them.
 struct Handles {
   std::vector<GtkTreeRowReference*> rows;
   std::vector<GtkTreeModel*> subtrees;
@@ -48,33 +38,7 @@ GtkTreeRowReference* HandleOf(GtkTreeStore* store, GtkTreeIter* row, Handles& ha
   return handle;
 }
 
-GtkTreeModel* SubtreeOf(GtkTreeStore* store, GtkTreeIter* item, Handles& handles) {
-  GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(store), item);
-  GtkTreeModel* subtree = gtk_tree_model_filter_new(GTK_TREE_MODEL(store), path);
-  gtk_tree_path_free(path);
-  handles.subtrees.push_back(subtree);
-  gtk_tree_store_set(store, item, SubtreeAddressColumn, subtree, -1);
-  return subtree;
-}
-
-// Gives item a subtree of the five labels.
-void AddSubtree(GtkTreeStore* store, GtkTreeIter* item, const char* label, Handles& handles) {
-  GtkTreeRowReference* itemHandle = HandleOf(store, item, handles);
-  GtkTreeModel* subtree = SubtreeOf(store, item, handles);
-  g_print("-> item %s->%p, subtree %p\\n", label, static_cast<void*>(itemHandle),
-          static_cast<void*>(subtree));
-  for (const char* subLabel : TreeLabels) {
-    GtkTreeIter subItem;
-    gtk_tree_store_append(store, &subItem, item);
-    gtk_tree_store_set(store, &subItem, LabelColumn, subLabel, -1);
-    g_print("-> -> item %s->%p\\n", subLabel,
-            static_cast<void*>(HandleOf(store, &subItem, handles)));
-  }
-}
-
-// Selecting a sub-item raises two CLICKs that name nothing (window and
-// widget 0), as GTK 2's sub-item and its subtree each report it; an item of
-// the first level reports nothing.
+// An item of the first level reports nothing.
 void OnSelectionChanged(gpointer, GtkTreeSelection* selection) {
   GtkTreePath* row = SelectedRow(selection);
   if (!row) return;
@@ -95,37 +59,65 @@ GtkWidget* NewTreeView(GtkTreeStore* store) {
   return view;
 }
 
+GtkTreeStore* StoreOf(gpointer tree) {
+  return GTK_TREE_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(tree)));
+}
+
+Handles& HandlesOf(gpointer tree) {
+  return *static_cast<Handles*>(g_object_get_data(G_OBJECT(tree), HandlesKey));
+}
+
+// The store's row that a handle or a subtree's root names.
+void RowOf(GtkTreeStore* store, GtkTreePath* path, GtkTreeIter* row) {
+  gtk_tree_model_get_iter(GTK_TREE_MODEL(store), row, path);
+  gtk_tree_path_free(path);
+}
+
 }  // namespace
 
-// Registers the scrolled window without a kind and returns its WidgetId.
-int AddTreeDemo(int window, int x, int y) {
-  int n = ClaimWidgetId(window, "AddTreeDemo");
-  if (n == 0) return 0;
-  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
-  RegisterWidget(window, n, scroller, nullptr);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
-                                 GTK_POLICY_AUTOMATIC);
-  gtk_widget_set_size_request(scroller, 150, 200);
-  PutOnWindow(window, scroller, x, y);
-  gtk_widget_show(scroller);
+namespace toolkit {
 
+gpointer NewTree(GtkWidget* scroller) {
   GtkTreeStore* store =
       gtk_tree_store_new(ColumnCount, G_TYPE_STRING, G_TYPE_POINTER, G_TYPE_POINTER);
   GtkWidget* view = NewTreeView(store);
   g_object_unref(store);
-  auto* handles = new Handles;
-  g_object_set_data_full(G_OBJECT(view), "fenster-tree-handles", handles,
+  g_object_set_data_full(G_OBJECT(view), HandlesKey, new Handles,
                          [](gpointer h) { delete static_cast<Handles*>(h); });
-  g_print("root tree is %p\\n", static_cast<void*>(view));
   gtk_container_add(GTK_CONTAINER(scroller), view);
   gtk_widget_show(view);
-  for (const char* label : TreeLabels) {
-    GtkTreeIter item;
-    gtk_tree_store_append(store, &item, nullptr);
-    gtk_tree_store_set(store, &item, LabelColumn, label, -1);
-    AddSubtree(store, &item, label, *handles);
-  }
-  ConnectEvent(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), "changed",
-               G_CALLBACK(OnSelectionChanged), nullptr);
-  return n;
+  return view;
 }
+
+gpointer AppendTreeItem(gpointer tree, gpointer subtree, const char* label) {
+  GtkTreeStore* store = StoreOf(tree);
+  GtkTreeIter parent, item;
+  if (subtree) {
+    GtkTreePath* root = nullptr;
+    g_object_get(subtree, "virtual-root", &root, nullptr);
+    RowOf(store, root, &parent);
+  }
+  gtk_tree_store_append(store, &item, subtree ? &parent : nullptr);
+  gtk_tree_store_set(store, &item, LabelColumn, label, -1);
+  return HandleOf(store, &item, HandlesOf(tree));
+}
+
+gpointer NewSubtree(gpointer tree, gpointer item) {
+  GtkTreeStore* store = StoreOf(tree);
+  GtkTreePath* path = gtk_tree_row_reference_get_path(static_cast<GtkTreeRowReference*>(item));
+  GtkTreeModel* subtree = gtk_tree_model_filter_new(GTK_TREE_MODEL(store), path);
+  GtkTreeIter row;
+  RowOf(store, path, &row);
+  HandlesOf(tree).subtrees.push_back(subtree);
+  gtk_tree_store_set(store, &row, SubtreeAddressColumn, subtree, -1);
+  return subtree;
+}
+
+void WatchTreeSelection(gpointer tree) {
+  ConnectEvent(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)), "changed",
+               G_CALLBACK(OnSelectionChanged), nullptr);
+}
+
+bool TreeIsOneList(GtkWidget*) { return true; }
+
+}  // namespace toolkit

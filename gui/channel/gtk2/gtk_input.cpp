@@ -1,6 +1,6 @@
 // Input that the program delivers itself: on GTK 2, which runs on X only,
 // the kit gives every input through the X server, and these requests are
-// refused.  The GTK 3 build has a source of its own in its place.
+// refused.  GTK 3's is gtk3/gtk_input.cpp.
 #include "gui/channel/channel.h"
 
 Outcome DeliverInput(const fenster::channel::Request& request) {

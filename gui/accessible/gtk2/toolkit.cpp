@@ -1,5 +1,5 @@
-// What the accessible names need of GTK 2: whether GAIL is loaded, and a
-// widget's natural size.  A GTK 3 build has gtk3/toolkit.cpp in its place.
+// What the accessible names need of GTK 2 (accessible.h's toolkit part):
+// whether GAIL is loaded, and a widget's natural size.
 #include <atk/atk.h>
 
 #include "gui/accessible/accessible.h"
