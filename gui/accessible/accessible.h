@@ -28,7 +28,7 @@
 inline constexpr int MaxTreeObjects = 5000;
 std::string AccessibleTreeText(GtkWidget* window);
 
-// ---- The toolkit (toolkit.cpp) ------------------------------------------------
+// ---- The toolkit (gtk2/toolkit.cpp, gtk3/toolkit.cpp) -------------------------
 
 // Whether accessible objects are real ones that assistive technology reads
 // (GTK 2: GAIL is loaded), not the placeholders ATK makes without them.

@@ -71,7 +71,7 @@ Outcome DeliverInput(const fenster::channel::Request& request);
 // True while events of such a request are still to be delivered.
 bool DeliveryPending();
 
-// ---- The screen (screen.cpp, gtk2/ and gtk3/screen.cpp, shown.cpp) ------------------
+// ---- The screen (screen.cpp, shown.cpp; gtk2/ and gtk3/screen.cpp) ------------
 
 // "x11": the kit gives input through the X server (XTest); "gtk": the
 // program delivers it (DeliverInput).

@@ -27,22 +27,22 @@
 //   window focus in / out         focus_in/out_event      GOTFOCUS/  w      0          0    ""
 //                                                         LOSTFOCUS
 //   window mnemonics change       keys-changed            KEY        w      0          0    ""
-//   Enter in a text field         activate                KEYENTER   w      i          0    ""
-//   text field focus in / out     focus_in/out_event      GOTFOCUS/  w      i          0    ""
-//                                                         LOSTFOCUS
-//   button pressed                clicked                 CLICK      w      i          0    ""
-//   check box toggled             toggled                 CLICK      w      i          0    ""
-//   grid-list row selected        select_row              CLICK      w      i          0    row
-//   Enter in a combo box          activate (its field)    CLICK      w      i          0    "0"
+//   a widget's signal             as its kind connects it its event  w      i          0    (1)
 //   menu-bar item chosen          activate                CLICK      w      0          k    ""
 //   option-menu item chosen       activate                CLICK      w      owner      0    ""
-//   tree demo sub-item selected   select, select_child    CLICK      0      0          0    ""
 //   a program's own connection    any (first: a handle    its name   as the registry names it
 //                                 of WindowHandle or WidgetHandle, second: one of
 //                                 MenuItemHandle or OptionItemHandle)
 //   anything not registered       any                     its name   0      0          0    ""
 //   PostEvent(w, i, v)            (posted_events.cpp)     USER       w      i          0    v
 //   timer t expired               (timers.cpp)            TIMER      0      t          0    ""
+//
+//   (1) "", or what the kind's row makes of the signal's second value as it
+//       refreshes (a grid list's selected row, "0" for Enter in a combo
+//       box's field).  gui.h names each kind's events: a text field's
+//       KEYENTER, GOTFOCUS and LOSTFOCUS, a button's, check box's, grid
+//       list's and combo box's CLICK; the tree demo's sub-items connect with
+//       no source, as anything not registered.
 //
 // Outside a dispatch every variable is empty or 0.  A dispatch may nest in
 // another: a dialog's loop dispatches while the event procedure waits in it,

@@ -12,37 +12,7 @@
 
 #include "gui/core/internal.h"
 
-// Where one part of a widget is (a grid list's row, an option menu's item):
-// a rectangle in the pixels of a widget, counted from the corner of that
-// widget's allocation.  The driver channel turns it into a place on the
-// screen.
-struct PartPlace {
-  GtkWidget* widget = nullptr;         // the registered widget, or one of its own
-  GdkRectangle area = {0, 0, -1, -1};  // within widget; a negative width: all of it
-  std::string offScreen;               // the reason when widget is not on screen
-};
-
-// What a widget is to the accessible names (gui/accessible/names.cpp).
-enum class Naming {
-  Itself,     // the toolkit names it (a button by its caption), or nothing does
-  Label,      // its caption names the widget right of it or below it (the layout rule)
-  Frame,      // its caption, a frame's title, names the widgets inside it
-  ByLayout,   // it shows no caption: the label or frame that the layout finds names it
-  ByPicture,  // the name of its picture's file names it
-};
-
-struct KindNaming {
-  Naming role = Naming::Itself;
-  // ByLayout: whether the layout names the widget now (null: always); where
-  // not, it names itself (a check box with a caption).
-  bool (*byLayoutNow)(GtkWidget* handle) = nullptr;
-  // Label, Frame: the label that shows the caption, which the LABELLED_BY
-  // relation of a widget it names points to (null: the widget itself).
-  GtkWidget* (*captionLabel)(GtkWidget* handle) = nullptr;
-  // ByPicture: the file its picture came from; "" where none names it (a
-  // picture button whose caption does, a picture from XPM lines).
-  std::string (*pictureFile)(GtkWidget* handle) = nullptr;
-};
+// ---- What a row holds --------------------------------------------------------
 
 // What the core does with a widget's value and state.  handle is the
 // registered widget, never null for get and set.
@@ -57,6 +27,16 @@ struct KindValue {
   void (*refresh)(GtkWidget* handle, WidgetPropsRecord* props, gpointer second) = nullptr;
   // ApplyWidgetProps, for widgets that have a record.
   void (*applyProps)(GtkWidget* handle, const WidgetPropsRecord& props) = nullptr;
+};
+
+// Where one part of a widget is (a grid list's row, an option menu's item):
+// a rectangle in the pixels of a widget, counted from the corner of that
+// widget's allocation.  The driver channel turns it into a place on the
+// screen.
+struct PartPlace {
+  GtkWidget* widget = nullptr;         // the registered widget, or one of its own
+  GdkRectangle area = {0, 0, -1, -1};  // within widget; a negative width: all of it
+  std::string offScreen;               // the reason when widget is not on screen
 };
 
 // What the widget shows, for the driver channel and the accessible names.
@@ -74,6 +54,31 @@ struct KindShown {
                  std::string* why) = nullptr;
 };
 
+// What a widget is to the accessible names (gui/accessible/names.cpp).
+enum class Naming {
+  Itself,     // the toolkit names it (a button by its caption), or nothing does
+  Label,      // its caption names the widget right of it or below it (the layout rule)
+  Frame,      // its caption, a frame's title, names the widgets inside it
+  ByLayout,   // it shows no caption: the label or frame that the layout finds names it
+  ByPicture,  // the name of its picture's file names it
+};
+
+// How a kind's widgets are named.
+struct KindNaming {
+  Naming role = Naming::Itself;
+  // ByLayout: whether the layout names the widget now (null: always); where
+  // not, it names itself (a check box with a caption).
+  bool (*byLayoutNow)(GtkWidget* handle) = nullptr;
+  // Label, Frame: the label that shows the caption, which the LABELLED_BY
+  // relation of a widget it names points to (null: the widget itself).
+  GtkWidget* (*captionLabel)(GtkWidget* handle) = nullptr;
+  // ByPicture: the file its picture came from; "" where none names it (a
+  // picture button whose caption does, a picture from XPM lines).
+  std::string (*pictureFile)(GtkWidget* handle) = nullptr;
+};
+
+// ---- The row ----------------------------------------------------------------
+
 // One kind's row; a null function means the kind does nothing there.  A row
 // reads as its keyword, then a line each for the value, what it shows and
 // how it is named:
@@ -89,6 +94,8 @@ struct KindBehaviour {
   KindShown shown = {};
   KindNaming naming = {};
 };
+
+// ---- Registering and finding it ---------------------------------------------
 
 // The registration steps of every creating operation, after ClaimWidgetId
 // gave it the number: the handle into WidgetHandle, kind's keyword into

@@ -1,9 +1,8 @@
 // What the in-process tests read and do through the widgets whose GTK 2 type
 // GTK 3 removed (and the few other places where the two toolkits differ): one
 // declaration here, GTK 2's definition in toolkit.cpp and GTK 3's in
-// gtk3/toolkit.cpp, which the build chooses between as it does for the
-// layer's sources.  Everything else the tests read through calls that both
-// toolkits have.
+// gtk3/toolkit.cpp, each in its toolkit's list of the build.  Everything else
+// the tests read through calls that both toolkits have.
 #pragma once
 
 #include <gtest/gtest.h>
