@@ -14,6 +14,7 @@
 // The kind's row (gui/core/kinds.h) says which applies to its widgets, which
 // of them name others (labels, titled frames), and what their captions and
 // pictures are.
+//
 // A description is the program's (SetAccessibleDescription), else the
 // toolkit's (the tooltip).  Names and descriptions go on the registered
 // widget's accessible object and, where that widget cannot take the
@@ -23,10 +24,10 @@
 // When: ShowWindow gives the window's widgets their names before the window
 // shows.  From then on a change that a name rests on gives it anew at once:
 // SetAccessibleName or SetAccessibleDescription, a naming label's or frame's
-// new text, a row that tells anew (an image's new picture).  Without an accessibility
-// implementation nothing is given and no accessible object is made; one
-// loaded while the program runs (GTK's "gtk-modules" setting) names the
-// windows shown by then.
+// new text, a row that tells anew (an image's new picture).  Without an
+// accessibility implementation nothing is given and no accessible object is
+// made; one loaded while the program runs (GTK's "gtk-modules" setting)
+// names the windows shown by then.
 #include <atk/atk.h>
 
 #include "gui/accessible/accessible.h"

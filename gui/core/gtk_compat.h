@@ -1,6 +1,7 @@
 // The calls that GTK 3 renamed or dropped, under one name for both toolkits,
 // so that the sources every build shares never ask which GTK they are built
-// on.  This header is the only place in gui/ that does ask.  The GTK 2 build
+// on.  This header is the only source in gui/ that does ask (the build's
+// per-toolkit source lists choose the toolkit parts).  The GTK 2 build
 // makes GTK 2's own calls, as before; the GTK 3 build makes none that GTK
 // 3.24 deprecates.
 //
@@ -8,7 +9,7 @@
 // is gone altogether (GtkCombo, GtkOptionMenu, GtkCList, GtkTree,
 // GtkTooltips, GtkFileSelection) calls a toolkit part of its own, declared
 // in a header beside the kind and defined once per toolkit in gtk2/ and
-// gtk3/ folders, which the build's per-toolkit source lists choose.
+// gtk3/ folders.
 #pragma once
 
 #include <gtk/gtk.h>
