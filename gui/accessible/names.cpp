@@ -28,7 +28,6 @@
 
 #include "gui/accessible/accessible.h"
 #include "gui/accessible/naming.h"
-#include "gui/channel/channel.h"  // CaptionShown
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 

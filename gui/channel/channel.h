@@ -1,13 +1,20 @@
-// The driver channel's own declarations, shared by its sources: how a
-// request is served, what the dialogs showed, and the toolkit's part.
+// The driver channel's own declarations, shared by its sources: how the
+// channel starts, how a request is served, what the dialogs showed, and the
+// toolkit's part.
 //
-//   channel.cpp  the descriptor, its lines, one request after the other
-//   serve.cpp    what each request does
-//   answers.cpp  answers held for the next message box and file dialog
-//   parts.cpp    where parts of widgets are: rows, items, menu entries
-//   screen.cpp   the toolkit's part (GTK 2 on X): places on the screen,
-//                the window's X id and its picture
-//   gtk_input.cpp  input the program delivers itself (GTK 3 on Wayland)
+//   channel.cpp    the descriptor, its lines, one request after the other
+//   serve.cpp      what each request does in the program
+//   answers.cpp    answers held for the next message box and file dialog
+//   parts.cpp      where parts of widgets are: rows, items, menu entries
+//   shown.cpp      whether a window is on screen, the caption a widget shows
+//   screen.cpp     the toolkit's part (GTK 2 on X): places on the screen,
+//                  the window's X id and its picture (GTK 3: gtk3/screen.cpp)
+//   gtk_input.cpp  input the program delivers itself (GTK 3 on Wayland:
+//                  gtk3/gtk_input.cpp; GTK 2 refuses it)
+//
+// The channel stands above the core and beside the accessible names, whose
+// headers it does not include: the top of the layer (gui/top/wiring.cpp)
+// starts it and lends it what it reads of the names.
 #pragma once
 
 #include <functional>
@@ -17,9 +24,24 @@
 #include "gui/core/internal.h"
 
 // ---- The channel (channel.cpp) ------------------------------------------------
+// Only a program that the test kit started has one; without it nothing here
+// does anything.
 
+// What the `accessible` request reads of the accessible names.
+struct AccessibleTrees {
+  bool (*loaded)();                        // a real accessibility implementation
+  const char* hint;                        // what to do where there is none
+  std::string (*text)(GtkWidget* window);  // the window's tree, one object a line
+};
+
+// Looks for the channel the kit handed down and serves it from GTK's loop,
+// with the accessible trees it is lent: called once, as RunMainLoop starts.
+// From then on the channel hears of every dialog about to run.
+void StartDriverChannel(const AccessibleTrees& trees);
 // True once the kit's channel is served, until the kit closes it.
 bool DriverChannelOpen();
+// What StartDriverChannel was lent.
+const AccessibleTrees& TreesLent();
 
 // ---- Serving (serve.cpp) ------------------------------------------------------
 
@@ -39,6 +61,9 @@ Outcome Serve(const fenster::channel::Request& request);
 
 // ---- Dialogs (answers.cpp) ------------------------------------------------------
 
+// A dialog about to run (AnnounceDialog), so that an answer the kit holds for
+// it is given once it is on screen.
+void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName);
 // Holds the answer for the dialog that is open, or else the next one that
 // opens.  result is a Result code; path "" cancels the file dialog.
 void HoldBoxAnswer(int result);
@@ -69,7 +94,15 @@ Outcome DeliverInput(const fenster::channel::Request& request);
 // True while events of such a request are still to be delivered.
 bool DeliveryPending();
 
-// ---- The toolkit (screen.cpp) ---------------------------------------------------
+// ---- On screen (shown.cpp) -------------------------------------------------------
+
+// Whether the toplevel is on screen, mapped by the display server.
+bool OnScreen(GtkWidget* toplevel);
+// CaptionShown, which the accessible names read too: gui/core/internal.h.
+
+// ---- The toolkit (screen.cpp, gtk3/screen.cpp) -----------------------------------
+
+// AreaOfWidget, which the kinds read too: gui/core/internal.h.
 
 // "x11": the kit gives input through the X server (XTest); "gtk": the
 // program delivers it (DeliverInput).
@@ -83,8 +116,3 @@ GtkWidget* ToplevelLocatedLast();
 unsigned long DisplayWindowOf(GtkWidget* toplevel);
 // The toplevel's pixels as GTK shows them; null when it is not on screen.
 GdkPixbuf* PictureOfWindow(GtkWidget* toplevel);
-// Whether the toplevel is on screen, mapped by the display server.
-bool OnScreen(GtkWidget* toplevel);
-// The caption a widget shows (UTF-8): a label's text, a button's or check
-// box's label without its mnemonic mark, a frame's title, a window's title.
-std::string CaptionShown(GtkWidget* widget);

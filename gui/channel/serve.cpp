@@ -23,7 +23,6 @@
 //                      input delivered by the program (gtk)  ok
 #include <gtk/gtk.h>
 
-#include "gui/accessible/accessible.h"
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
 
@@ -139,13 +138,14 @@ Outcome Screenshot(int window, const std::string& file) {
 Outcome Accessible(int window) {
   std::string why;
   if (!WindowOpen(window, &why)) return Refused(why);
-  if (!AccessibilityLoaded())
-    return Refused(std::string("no accessibility implementation is loaded: ") + AccessibilityHint);
+  const AccessibleTrees& trees = TreesLent();
+  if (!trees.loaded())
+    return Refused(std::string("no accessibility implementation is loaded: ") + trees.hint);
   GtkWidget* toplevel = WindowHandle[window];
   return Polled(
-      [toplevel](std::string* reply) {
+      [toplevel, trees](std::string* reply) {
         if (gdk_events_pending()) return Poll::Again;
-        *reply = OkReply(AccessibleTreeText(toplevel));
+        *reply = OkReply(trees.text(toplevel));
         return Poll::Done;
       },
       "the program did not settle within " + Number(WaitMs) + " ms");

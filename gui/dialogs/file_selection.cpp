@@ -21,7 +21,7 @@ bool RunFileSelection(int, const std::string& title, const std::string& pattern,
   ConnectEvent(selection->ok_button, "clicked", G_CALLBACK(OnClick), nullptr);
   gtk_file_selection_set_filename(selection, pattern.c_str());
   gtk_widget_show(dialog);
-  OfferDialogToDriver(dialog, EnterName);
+  AnnounceDialog(dialog, EnterName);
 
   bool confirmed = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK;
   if (confirmed) path = gtk_file_selection_get_filename(selection);

@@ -66,7 +66,7 @@ bool RunFileSelection(int window, const std::string& title, const std::string& p
   FilterBy(chooser, pattern);
   gtk_file_chooser_set_current_name(chooser, pattern.c_str());
   gtk_widget_show(dialog);
-  OfferDialogToDriver(dialog, EnterName);
+  AnnounceDialog(dialog, EnterName);
 
   bool confirmed = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK;
   if (confirmed) {
