@@ -154,6 +154,26 @@ TEST_F(Channel, RefusesHostileRequestsAndChangesNothing) {
   HideAndSettle(window);
 }
 
+// A test's request that the kit performs itself reaches the program only as
+// the requests the kit sends for it.
+TEST_F(Channel, RefusesTheKitsOwnRequests) {
+  int window = SharedWindow("Kanal");
+  int label = AddLabel(window, 0, 0, 80, 20, "Zeit");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window), i = w + " " + std::to_string(label);
+  LayerSnapshot before;
+  const std::string kitsOwn[] = {"click " + i,       "type " + i + " Anna", "key " + i + " Return",
+                                 "menu " + w + " 1", "option " + i + " 0",  "row " + i + " 0",
+                                 "check " + i,       "close " + w,          "wait-line 1 x",
+                                 "wait-exit 1"};
+  for (const std::string& line : kitsOwn)
+    EXPECT_EQ(Request(line), "error " + line.substr(0, line.find(' ')) +
+                                 " is the kit's own request, not the program's");
+  EXPECT_TRUE(before.Unchanged());
+  EXPECT_TRUE(gtk_widget_get_visible(WindowHandle[window]));  // close did not reach it
+  HideAndSettle(window);
+}
+
 TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
   int window = SharedWindow("Kanal");
   int label = AddLabel(window, 0, 0, 80, 20,
