@@ -322,8 +322,7 @@ struct Program::State {
       display = wayland;
     } else {
       display = xvfb.Start(options.timeoutMs);
-      environment = {"DISPLAY=" + display,       "GDK_BACKEND=x11",
-                     "WAYLAND_DISPLAY",          "NO_AT_BRIDGE=1",
+      environment = {"DISPLAY=" + display, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
                      "GSETTINGS_BACKEND=memory", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
     }
   }
