@@ -3,7 +3,6 @@
 // operation is a request, and the program replies before it delivers the
 // events, so that a dialog they open never holds the reply back.
 #include "drive/input.h"
-#include "gui/channel/request.h"
 
 namespace fenster::drive {
 
@@ -14,16 +13,12 @@ class GtkEventInput : public Input {
   explicit GtkEventInput(Ask ask) : ask_(std::move(ask)) {}
 
   // At the point the program named last, in the window it lies in.
-  void Click(int x, int y) override {
-    ask_("gtk-click " + std::to_string(x) + " " + std::to_string(y));
-  }
-  void Keys(const std::string& keys) override {
-    ask_(channel::FormatRequest({"gtk-keys", {}, keys}));
-  }
+  void Click(int x, int y) override { ask_({channel::Word::GtkClick, {x, y}}); }
+  void Keys(const std::string& keys) override { ask_({channel::Word::GtkKeys, {}, keys}); }
   void Type(const std::string& utf8, const std::function<void()>&) override {
-    ask_(channel::FormatRequest({"gtk-type", {}, utf8}));
+    ask_({channel::Word::GtkType, {}, utf8});
   }
-  void CloseRequest(int window) override { ask_("gtk-close " + std::to_string(window)); }
+  void CloseRequest(int window) override { ask_({channel::Word::GtkClose, {window}}); }
   void Sync() override {}  // every request has its reply
 
  private:

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "gui/channel/request.h"
+
 namespace fenster::drive {
 
 class Input {
@@ -28,7 +30,7 @@ class Input {
 };
 
 // Asks the program over the channel: the reply's text, or throws.
-using Ask = std::function<std::string(const std::string& request)>;
+using Ask = std::function<std::string(const channel::Request& request)>;
 
 // XTest on the X display of that name; throws Failure without one.
 std::unique_ptr<Input> X11Input(const std::string& display, Ask ask);

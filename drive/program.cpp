@@ -24,10 +24,14 @@
 #include "gui/drive.h"
 #include "tools/display/private_compositor.h"
 
+// A request of the table without its case in Perform does not compile.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace fenster::drive {
 
 using channel::ErrorReply;
 using channel::OkReply;
+using channel::Word;
 
 namespace {
 
@@ -89,9 +93,9 @@ struct Program::State {
   }
 
   // One request to the program; its reply's text, or a Refusal with its reason.
-  std::string Ask(const std::string& line, int timeoutMs = 0) {
+  std::string Ask(const channel::Request& request, int timeoutMs = 0) {
     if (ended || child.channel < 0) throw ChannelClosed{};
-    Send(line);
+    Send(channel::FormatRequest(request));
     bool ok = false;
     std::string text;
     if (!channel::ParseReply(ReceiveLine(timeoutMs ? timeoutMs : options.timeoutMs), &ok, &text))
@@ -101,9 +105,9 @@ struct Program::State {
   }
 
   // Ask, where a program that has gone is a reason of its own.
-  std::string AskRunning(const std::string& line) {
+  std::string AskRunning(const channel::Request& request) {
     try {
-      return Ask(line);
+      return Ask(request);
     } catch (const ChannelClosed&) {
       throw Refusal{"the program has ended"};
     }
@@ -113,14 +117,14 @@ struct Program::State {
   void Settle() {
     input->Sync();
     try {
-      Ask("settle");
+      Ask({Word::Settle});
     } catch (const ChannelClosed&) {
     }
   }
 
   // ---- Input ---------------------------------------------------------------------
 
-  void ClickAt(const std::string& pointRequest) {
+  void ClickAt(const channel::Request& pointRequest) {
     std::string point = AskRunning(pointRequest);
     int x = 0, y = 0;
     if (std::sscanf(point.c_str(), "%d %d", &x, &y) != 2)
@@ -131,7 +135,7 @@ struct Program::State {
 
   // Opens a list (a menu, an option menu's items), then clicks one of its
   // entries; a list whose entry is not there is closed again.
-  void ClickInList(const std::string& opener, const std::string& entry) {
+  void ClickInList(const channel::Request& opener, const channel::Request& entry) {
     ClickAt(opener);
     try {
       ClickAt(entry);
@@ -142,13 +146,11 @@ struct Program::State {
     }
   }
 
-  void Focus(int window, int widget) {
-    AskRunning("focus " + Number(window) + " " + Number(widget));
-  }
+  void Focus(int window, int widget) { AskRunning({Word::Focus, {window, widget}}); }
 
   void Type(int window, int widget, const std::string& text) {
     Focus(window, widget);
-    std::string utf8 = AskRunning(channel::FormatRequest({"utf8", {}, text}));
+    std::string utf8 = AskRunning({Word::Utf8, {}, text});
     input->Type(utf8, [this] { Settle(); });
     Settle();
   }
@@ -162,11 +164,11 @@ struct Program::State {
 
   // A check box reads "0" or "1"; the click must change it.
   void Toggle(int window, int widget) {
-    std::string value = "value " + Number(window) + " " + Number(widget);
+    channel::Request value{Word::Value, {window, widget}};
     std::string before = AskRunning(value);
     if (before != "0" && before != "1")
       throw Refusal{"widget " + Number(widget) + " is no check box"};
-    ClickAt("point " + Number(window) + " " + Number(widget));
+    ClickAt({Word::Point, {window, widget}});
     if (!ended && child.channel >= 0 && AskRunning(value) == before)
       throw Refusal{"the check box did not change"};
   }
@@ -211,47 +213,78 @@ struct Program::State {
     return std::string(here) + "/" + file;
   }
 
-  // Performs one request of the test's vocabulary; the reply's text.
+  // Performs one request of a test, its case for every row of the table of
+  // requests (gui/channel/request.h); the reply's text.
   std::string Perform(const channel::Request& r) {
     const std::vector<int>& n = r.numbers;
-    auto at = [&](const char* word, int count) {
-      std::string line = word;
-      for (int i = 0; i < count; ++i) line += " " + Number(n[size_t(i)]);
-      return line;
+    // The request of that word with the first count numbers of this one.
+    auto at = [&](Word word, int count) {
+      return channel::Request{word, {n.begin(), n.begin() + count}};
     };
-    const std::string& w = r.word;
-    if (w == "wait-exit") return Number(WaitExit(n[0]));
-    if (w == "screenshot") return AskRunning(channel::FormatRequest({w, n, Absolute(r.text)}));
-    if (w == "answer-box" || w == "answer-file" || w == "value" || w == "caption" || w == "shown" ||
-        w == "box-title" || w == "box-text" || w == "accessible")
-      return AskRunning(channel::FormatRequest(r));
-    if (w == "click")
-      ClickAt(at("point", 2));
-    else if (w == "type")
-      Type(n[0], n[1], r.text);
-    else if (w == "key")
-      Keys(n[0], n[1], r.text);
-    else if (w == "menu")
-      ClickInList(at("point-header", 2), at("point-entry", 2));
-    else if (w == "option")
-      ClickInList(at("point", 2), at("point-option", 3));
-    else if (w == "row")
-      ClickAt(at("point-row", 3));
-    else if (w == "check")
-      Toggle(n[0], n[1]);
-    else if (w == "close")
-      CloseWindow(n[0]);
-    else if (w == "wait-line")
-      WaitLine(r.text, n[0]);
-    else
-      throw Refusal{w + " is no request of the kit"};
-    return "";
+    switch (r.word) {
+      case Word::Click:
+        ClickAt(at(Word::Point, 2));
+        return "";
+      case Word::Type:
+        Type(n[0], n[1], r.text);
+        return "";
+      case Word::Key:
+        Keys(n[0], n[1], r.text);
+        return "";
+      case Word::Menu:
+        ClickInList(at(Word::PointHeader, 2), at(Word::PointEntry, 2));
+        return "";
+      case Word::Option:
+        ClickInList(at(Word::Point, 2), at(Word::PointOption, 3));
+        return "";
+      case Word::Row:
+        ClickAt(at(Word::PointRow, 3));
+        return "";
+      case Word::Check:
+        Toggle(n[0], n[1]);
+        return "";
+      case Word::Close:
+        CloseWindow(n[0]);
+        return "";
+      case Word::WaitLine:
+        WaitLine(r.text, n[0]);
+        return "";
+      case Word::WaitExit:
+        return Number(WaitExit(n[0]));
+      case Word::Screenshot:
+        return AskRunning({r.word, n, Absolute(r.text)});
+      case Word::AnswerBox:
+      case Word::AnswerFile:
+      case Word::Value:
+      case Word::Caption:
+      case Word::Shown:
+      case Word::BoxTitle:
+      case Word::BoxText:
+      case Word::Accessible:
+        return AskRunning(r);  // handed on
+      case Word::Point:
+      case Word::PointRow:
+      case Word::PointOption:
+      case Word::PointHeader:
+      case Word::PointEntry:
+      case Word::Focus:
+      case Word::Window:
+      case Word::Settle:
+      case Word::Utf8:
+      case Word::InputPath:
+      case Word::GtkClick:
+      case Word::GtkKeys:
+      case Word::GtkType:
+      case Word::GtkClose:
+        break;  // the kit's own questions on the way
+    }
+    throw Refusal{channel::NameOf(r.word) + " is no request of the kit"};
   }
 
   // The Failure of a refused request: the request, the reason, and what the
   // program wrote to stderr.
-  Failure Failed(const channel::Request& r, const std::string& reason) {
-    std::string message = channel::FormatRequest(r) + ": " + reason;
+  Failure Failed(const std::string& request, const std::string& reason) {
+    std::string message = request + ": " + reason;
     std::string errors = output ? output->Errors() : "";
     if (!errors.empty()) message += "\n--- the program's stderr:\n" + errors;
     return Failure(message);
@@ -261,7 +294,7 @@ struct Program::State {
     try {
       return Perform(r);
     } catch (const Refusal& refusal) {
-      throw Failed(r, refusal.reason);
+      throw Failed(channel::FormatRequest(r), refusal.reason);
     }
   }
 
@@ -308,21 +341,21 @@ struct Program::State {
     output = std::make_unique<Output>(child.out, child.err, options.echoErrors);
     std::string how;
     try {
-      how = Ask("input-path");  // answered once the main loop runs
+      how = Ask({Word::InputPath});  // answered once the main loop runs
     } catch (const ChannelClosed&) {
       Ended(options.timeoutMs);
-      throw Failed({"start", {}, ""},
+      throw Failed("start",
                    path + " ended before its main loop ran, with status " + Number(status));
     } catch (const Refusal& refusal) {
-      throw Failed({"start", {}, ""}, path + ": " + refusal.reason);
+      throw Failed("start", path + ": " + refusal.reason);
     }
-    auto ask = [this](const std::string& line) { return AskRunning(line); };
+    auto ask = [this](const channel::Request& request) { return AskRunning(request); };
     if (how == "x11")
       input = X11Input(XDisplay(), ask);
     else if (how == "gtk")
       input = GtkInput(ask);
     else
-      throw Failed({"start", {}, ""}, "the kit has no input path " + how);
+      throw Failed("start", "the kit has no input path " + how);
     Settle();
   }
 
@@ -354,25 +387,31 @@ Program::Program(const std::string& path, Options options) : state_(std::make_un
 
 Program::~Program() { state_->Stop(); }
 
-void Program::Click(int w, int i) { state_->Run({"click", {w, i}, ""}); }
-void Program::Type(int w, int i, const std::string& text) { state_->Run({"type", {w, i}, text}); }
-void Program::Key(int w, int i, const std::string& keys) { state_->Run({"key", {w, i}, keys}); }
-void Program::Menu(int w, int entry) { state_->Run({"menu", {w, entry}, ""}); }
-void Program::Option(int w, int i, int index) { state_->Run({"option", {w, i, index}, ""}); }
-void Program::Row(int w, int i, int row) { state_->Run({"row", {w, i, row}, ""}); }
-void Program::Check(int w, int i) { state_->Run({"check", {w, i}, ""}); }
-void Program::Close(int w) { state_->Run({"close", {w}, ""}); }
-void Program::AnswerBox(int result) { state_->Run({"answer-box", {result}, ""}); }
-void Program::AnswerFile(const std::string& path) { state_->Run({"answer-file", {}, path}); }
-std::string Program::BoxTitle() { return state_->Run({"box-title", {}, ""}); }
-std::string Program::BoxText() { return state_->Run({"box-text", {}, ""}); }
-std::string Program::Value(int w, int i) { return state_->Run({"value", {w, i}, ""}); }
-std::string Program::Caption(int w, int i) { return state_->Run({"caption", {w, i}, ""}); }
-bool Program::Shown(int w, int i) { return state_->Run({"shown", {w, i}, ""}) == "1"; }
-std::string Program::AccessibleTree(int w) { return state_->Run({"accessible", {w}, ""}); }
-void Program::WaitLine(const std::string& line, int ms) { state_->Run({"wait-line", {ms}, line}); }
-int Program::WaitExit(int ms) { return std::atoi(state_->Run({"wait-exit", {ms}, ""}).c_str()); }
-void Program::Screenshot(int w, const std::string& file) { state_->Run({"screenshot", {w}, file}); }
+void Program::Click(int w, int i) { state_->Run({Word::Click, {w, i}}); }
+void Program::Type(int w, int i, const std::string& text) {
+  state_->Run({Word::Type, {w, i}, text});
+}
+void Program::Key(int w, int i, const std::string& keys) { state_->Run({Word::Key, {w, i}, keys}); }
+void Program::Menu(int w, int entry) { state_->Run({Word::Menu, {w, entry}}); }
+void Program::Option(int w, int i, int index) { state_->Run({Word::Option, {w, i, index}}); }
+void Program::Row(int w, int i, int row) { state_->Run({Word::Row, {w, i, row}}); }
+void Program::Check(int w, int i) { state_->Run({Word::Check, {w, i}}); }
+void Program::Close(int w) { state_->Run({Word::Close, {w}}); }
+void Program::AnswerBox(int result) { state_->Run({Word::AnswerBox, {result}}); }
+void Program::AnswerFile(const std::string& path) { state_->Run({Word::AnswerFile, {}, path}); }
+std::string Program::BoxTitle() { return state_->Run({Word::BoxTitle}); }
+std::string Program::BoxText() { return state_->Run({Word::BoxText}); }
+std::string Program::Value(int w, int i) { return state_->Run({Word::Value, {w, i}}); }
+std::string Program::Caption(int w, int i) { return state_->Run({Word::Caption, {w, i}}); }
+bool Program::Shown(int w, int i) { return state_->Run({Word::Shown, {w, i}}) == "1"; }
+std::string Program::AccessibleTree(int w) { return state_->Run({Word::Accessible, {w}}); }
+void Program::WaitLine(const std::string& line, int ms) {
+  state_->Run({Word::WaitLine, {ms}, line});
+}
+int Program::WaitExit(int ms) { return std::atoi(state_->Run({Word::WaitExit, {ms}}).c_str()); }
+void Program::Screenshot(int w, const std::string& file) {
+  state_->Run({Word::Screenshot, {w}, file});
+}
 std::vector<std::string> Program::Lines() const { return state_->output->Lines(); }
 std::string Program::Errors() const { return state_->output->Errors(); }
 int Program::Pid() const { return state_->child.pid; }

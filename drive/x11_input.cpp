@@ -90,7 +90,7 @@ class XTestInput : public Input {
   }
 
   void CloseRequest(int window) override {
-    unsigned long id = std::strtoul(ask_("window " + std::to_string(window)).c_str(), nullptr, 10);
+    unsigned long id = std::strtoul(ask_({channel::Word::Window, {window}}).c_str(), nullptr, 10);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = id;

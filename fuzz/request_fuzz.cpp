@@ -1,7 +1,8 @@
 // The driver channel's request reader on any bytes a line can hold: it never
 // crashes, refuses every line with a NUL, numbers past the bound or a
-// length past the limit, and what it takes reads back the same once written
-// out again.  The escapes go both ways for any text.
+// length past the limit, takes what its word's row says, and what it takes
+// reads back the same once written out again.  The escapes go both ways for
+// any text.
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (line.size() > MaxRequestLength) Finding("took %zu bytes", line.size());
     for (int n : parsed.request.numbers)
       if (n < 0 || n > MaxNumber) Finding("took the number %d", n);
+    // The handlers read as many numbers as the row says, and a text only
+    // where it takes one.
+    const RequestRow& row = RowOf(parsed.request.word);
+    if (parsed.request.numbers.size() != size_t(row.numbers))
+      Finding("%s took %zu numbers, its row %d", Quoted(line).c_str(),
+              parsed.request.numbers.size(), row.numbers);
+    if (row.text == Text::Nothing && !parsed.request.text.empty())
+      Finding("%s took a text", Quoted(line).c_str());
     std::string again = FormatRequest(parsed.request);
     ParsedRequest reread = ParseRequest(again);
     if (!reread.ok || reread.request.word != parsed.request.word ||

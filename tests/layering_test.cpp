@@ -1,10 +1,11 @@
-// The layering of gui/, and of the tests' reading of GTK.  The core stands
-// below the kinds, dialogs and files: this program is linked from the core's
-// objects alone, so a call from the core up into them fails its link, and
-// the test below finds an include of theirs.  What differs per toolkit is a
-// kind's toolkit part, one source in each toolkit's folder (gtk2/, gtk3/)
-// beside the kind: the GTK 2 types that GTK 3 removed each stay in the GTK 2
-// part of their kind or dialog, and in the tests' seam; the calls that GTK 3
+// The layering of gui/, and of the tests' reading of GTK.  Each folder of
+// gui/ is a layer, and a layer includes only its own headers and those of
+// the layers below it (the table below).  This program is linked from the
+// core's objects alone, so a call from the core up into any layer fails its
+// link.  What differs per toolkit is a kind's toolkit part, one source in
+// each toolkit's folder (gtk2/, gtk3/) beside the kind: the GTK 2 types that
+// GTK 3 removed each stay in the GTK 2 part of their kind or dialog, and in
+// the tests' seam; the calls that GTK 3
 // renamed or dropped, and every question of which GTK the build is on, stay
 // in the compatibility header (and the build's per-toolkit source lists).
 #include <gtest/gtest.h>
@@ -58,18 +59,73 @@ std::vector<Line> LinesUnder(const fs::path& root, const std::string& dir = "") 
   return lines;
 }
 
-TEST(Layering, TheCoreIncludesNothingAboveIt) {
-  std::vector<Line> core = LinesUnder(FENSTER_GUI_DIR, "core");
-  ASSERT_FALSE(core.empty());
-  for (const char* beside : {"channel", "accessible"}) {  // linked with the core
-    std::vector<Line> lines = LinesUnder(FENSTER_GUI_DIR, beside);
-    core.insert(core.end(), lines.begin(), lines.end());
+// The layers, bottom to top.  Two of the same height stand beside each
+// other and include neither's headers; gui/gui.h, the interface, is for all.
+struct Layer {
+  const char* folder;
+  int height;
+  const char* name;
+};
+const Layer Layers[] = {
+    {"core", 0, "the core"},
+    {"widgets", 1, "the kinds"},
+    {"files", 1, "the files"},
+    {"dialogs", 2, "the dialogs"},
+    {"channel", 3, "the driver channel"},
+    {"accessible", 3, "the accessible names"},
+    {"top", 4, "the top"},  // joins the channel and the names to the core
+};
+
+const Layer* LayerOf(const std::string& folder) {
+  for (const Layer& layer : Layers)
+    if (folder == layer.folder) return &layer;
+  return nullptr;
+}
+
+// The path of a line's quoted include, "" for a line that has none.
+std::string IncludedPath(const std::string& text) {
+  std::string directive = "#include \"";
+  size_t at = text.find(directive);
+  if (at == std::string::npos) return "";
+  at += directive.size();
+  return text.substr(at, text.find('"', at) - at);
+}
+
+// The layer of an included header, "gui/<layer>/..."; null for any other.
+const Layer* LayerHolding(const std::string& path) {
+  size_t slash = path.find('/', 4);
+  if (path.compare(0, 4, "gui/") != 0 || slash == std::string::npos) return nullptr;
+  return LayerOf(path.substr(4, slash - 4));
+}
+
+TEST(Layering, EveryFolderOfGuiIsALayer) {
+  for (const auto& entry : fs::directory_iterator(FENSTER_GUI_DIR)) {
+    if (!entry.is_directory()) continue;
+    std::string folder = entry.path().filename();
+    EXPECT_NE(LayerOf(folder), nullptr) << "gui/" << folder << " is in no layer of this test";
   }
-  for (const Line& line : core)
-    for (const char* above : {"widgets", "dialogs", "files"}) {
-      std::string include = std::string("#include \"gui/") + above + "/";
-      EXPECT_EQ(line.text.find(include), std::string::npos) << line.where << ": " << line.text;
+}
+
+// An include names its header from the source root, so that the layer it
+// belongs to shows: "gui/<layer>/...", or the interface, "gui/gui.h".
+TEST(Layering, EachLayerIncludesOnlyItsOwnAndTheLayersBelow) {
+  for (const Layer& layer : Layers) {
+    std::vector<Line> lines = LinesUnder(FENSTER_GUI_DIR, layer.folder);
+    EXPECT_FALSE(lines.empty()) << "gui/" << layer.folder << " holds no source";
+    for (const Line& line : lines) {
+      std::string path = IncludedPath(line.text);
+      if (path.empty() || path == "gui/gui.h") continue;
+      const Layer* included = LayerHolding(path);
+      if (!included) {
+        ADD_FAILURE() << line.where << ": \"" << path << "\" is in no layer";
+      } else if (included != &layer && included->height >= layer.height) {
+        ADD_FAILURE() << line.where << ": " << line.text << ": " << layer.name
+                      << " must not include " << included->name
+                      << (included->height == layer.height ? " (a layer beside it)"
+                                                           : " (a layer above it)");
+      }
     }
+  }
 }
 
 bool InFile(const Line& line, const std::string& file) {

@@ -11,11 +11,23 @@
 //
 // Nothing here creates an accessible object while no implementation is
 // loaded: a program that nobody reads aloud pays one check per ShowWindow.
+//
+// The names stand above the core and beside the driver channel, whose
+// headers they do not include: the top of the layer (gui/top/wiring.cpp)
+// gives them at ShowWindow and lends the channel the tree.
 #pragma once
 
 #include <gtk/gtk.h>
 
 #include <string>
+
+// ---- The names (names.cpp) ----------------------------------------------------
+
+// Gives the window's widgets and the window their accessible names,
+// descriptions and label relations: ShowWindow's step before the window
+// shows.  Without an accessibility implementation it gives nothing: one
+// check.
+void GiveAccessibleNames(int window);
 
 // ---- The tree (tree.cpp) ------------------------------------------------------
 

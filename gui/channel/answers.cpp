@@ -5,8 +5,9 @@
 // filled in first.  A message box that shows no button for the answer is
 // closed as a window manager closes it (ResultCancel), with a line on stderr.
 //
-// The dialogs offer themselves before they run (OfferDialogToDriver), and
-// the channel keeps the last message box's title and text for the kit.
+// The dialogs announce themselves before they run (AnnounceDialog), which
+// the channel hears once it is open (OfferDialogToDriver), and the channel
+// keeps the last message box's title and text for the kit.
 #include <gtk/gtk.h>
 
 #include "gui/channel/channel.h"
@@ -24,7 +25,7 @@ Held Answers;
 // The dialog that is open now, until it is answered or gone.
 struct OpenDialog {
   GtkWidget* dialog = nullptr;
-  void (*enterName)(GtkWidget*, const char*) = nullptr;  // null for a message box
+  NameEntry enterName = nullptr;  // null for a message box
   bool onScreen = false;
   bool answerScheduled = false;
 };
@@ -137,7 +138,7 @@ void NoteMessageBox(GtkWidget* dialog) {
 
 }  // namespace
 
-void OfferDialogToDriver(GtkWidget* dialog, void (*enterName)(GtkWidget*, const char*)) {
+void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName) {
   if (!DriverChannelOpen()) return;
   Open = OpenDialog{dialog, enterName, false, false};
   if (!enterName) NoteMessageBox(dialog);

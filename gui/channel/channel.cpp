@@ -34,6 +34,7 @@ bool Overlong = false;  // dropping the rest of an overlong line
 std::string Outgoing;   // replies not yet written
 bool Busy = false;      // a request is being polled
 guint ReadWatch = 0, WriteWatch = 0;
+AccessibleTrees Trees;  // lent by StartDriverChannel
 
 // ---- The descriptor -----------------------------------------------------------
 
@@ -203,7 +204,7 @@ gboolean OnReadable(GIOChannel*, GIOCondition, gpointer) {
 
 }  // namespace
 
-void StartDriverChannel() {
+void StartDriverChannel(const AccessibleTrees& trees) {
   const char* value = std::getenv(Variable);
   if (!value || Channel >= 0) return;
   std::string named = value;
@@ -217,9 +218,13 @@ void StartDriverChannel() {
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   Channel = fd;
+  Trees = trees;
+  ListenForDialogs(OfferDialogToDriver);
   GIOChannel* io = g_io_channel_unix_new(fd);
   ReadWatch = g_io_add_watch(io, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OnReadable, nullptr);
   g_io_channel_unref(io);
 }
 
 bool DriverChannelOpen() { return Channel >= 0; }
+
+const AccessibleTrees& TreesLent() { return Trees; }

@@ -1,5 +1,6 @@
-// The driver channel's own declarations, shared by its sources: how a
-// request is served, what the dialogs showed, and the toolkit's part.
+// The driver channel's own declarations, shared by its sources: how the
+// channel starts, how a request is served, what the dialogs showed, and the
+// toolkit's part.
 //
 //   channel.cpp  the descriptor, its lines, one request after the other
 //   serve.cpp    what each request does
@@ -9,6 +10,10 @@
 //                per toolkit (its picture, a key's pending click) in
 //                gtk2/screen.cpp and gtk3/screen.cpp
 //   gtk_input.cpp  input the program delivers itself (GTK 3 on Wayland)
+//
+// The channel stands above the core and beside the accessible names, whose
+// headers it does not include: the top of the layer (gui/top/wiring.cpp)
+// starts it and lends it what it reads of the names.
 #pragma once
 
 #include <functional>
@@ -18,10 +23,33 @@
 #include "gui/channel/request.h"
 #include "gui/core/internal.h"
 
-// ---- The channel (channel.cpp) ------------------------------------------------
+// A rectangle on the root window, in pixels.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// Where the widget is on screen, clipped to its toplevel; false when it is
+// not on screen (hidden, unmapped, or outside its window).
+bool AreaOfWidget(GtkWidget* widget, ScreenArea* area);
 
+// ---- The channel (channel.cpp) ------------------------------------------------
+// Only a program that the test kit started has one; without it nothing here
+// does anything.
+
+// What the `accessible` request reads of the accessible names.
+struct AccessibleTrees {
+  bool (*loaded)();                        // a real accessibility implementation
+  const char* hint;                        // what to do where there is none
+  std::string (*text)(GtkWidget* window);  // the window's tree, one object a line
+};
+
+// Looks for the channel the kit handed down and serves it from GTK's loop,
+// with the accessible trees it is lent: called once, as RunMainLoop starts.
+// From then on the channel hears of every dialog about to run.
+void StartDriverChannel(const AccessibleTrees& trees);
 // True once the kit's channel is served, until the kit closes it.
 bool DriverChannelOpen();
+// What StartDriverChannel was lent.
+const AccessibleTrees& TreesLent();
 
 // ---- Serving (serve.cpp) ------------------------------------------------------
 
@@ -41,6 +69,9 @@ Outcome Serve(const fenster::channel::Request& request);
 
 // ---- Dialogs (answers.cpp) ------------------------------------------------------
 
+// A dialog about to run (AnnounceDialog), so that an answer the kit holds for
+// it is given once it is on screen.
+void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName);
 // Holds the answer for the dialog that is open, or else the next one that
 // opens.  result is a Result code; path "" cancels the file dialog.
 void HoldBoxAnswer(int result);

@@ -1,47 +1,14 @@
-// The driver channel's grammar: the table of words, reading a request line
-// and writing one, the escapes, and the replies.
+// The driver channel's grammar over its table of requests (request.h):
+// reading a request line and writing one, the escapes, and the replies.
 #include "gui/channel/request.h"
 
 namespace fenster::channel {
 
 namespace {
 
-enum class TextArgument { None, Required, Optional };
-
-struct Word {
-  const char* word;
-  int numbers;
-  TextArgument text;
-};
-
-// Every word either side knows.  The first group is what a test writes
-// (fenster-drive's standard input); the second what the kit asks the
-// program on the way, the gtk- words for input that the program delivers
-// itself (Wayland).
-constexpr Word Words[] = {
-    {"click", 2, TextArgument::None},        {"type", 2, TextArgument::Required},
-    {"key", 2, TextArgument::Required},      {"menu", 2, TextArgument::None},
-    {"option", 3, TextArgument::None},       {"row", 3, TextArgument::None},
-    {"check", 2, TextArgument::None},        {"close", 1, TextArgument::None},
-    {"answer-box", 1, TextArgument::None},   {"answer-file", 0, TextArgument::Optional},
-    {"value", 2, TextArgument::None},        {"caption", 2, TextArgument::None},
-    {"shown", 2, TextArgument::None},        {"box-title", 0, TextArgument::None},
-    {"box-text", 0, TextArgument::None},     {"wait-line", 1, TextArgument::Required},
-    {"wait-exit", 1, TextArgument::None},    {"screenshot", 1, TextArgument::Required},
-    {"accessible", 1, TextArgument::None},
-
-    {"point", 2, TextArgument::None},        {"point-row", 3, TextArgument::None},
-    {"point-option", 3, TextArgument::None}, {"point-header", 2, TextArgument::None},
-    {"point-entry", 2, TextArgument::None},  {"focus", 2, TextArgument::None},
-    {"window", 1, TextArgument::None},       {"settle", 0, TextArgument::None},
-    {"utf8", 0, TextArgument::Optional},     {"input-path", 0, TextArgument::None},
-    {"gtk-click", 2, TextArgument::None},    {"gtk-keys", 0, TextArgument::Required},
-    {"gtk-type", 0, TextArgument::Required}, {"gtk-close", 1, TextArgument::None},
-};
-
-const Word* WordNamed(const std::string& word) {
-  for (const Word& w : Words)
-    if (word == w.word) return &w;
+const RequestRow* RowNamed(const std::string& name) {
+  for (const RequestRow& row : Requests)
+    if (name == row.name) return &row;
   return nullptr;
 }
 
@@ -73,26 +40,27 @@ ParsedRequest ParseRequest(const std::string& line) {
   if (rest.find('\0') != std::string::npos) return Refused("request holds a NUL byte");
 
   size_t end = rest.find(' ');
-  ParsedRequest parsed;
-  parsed.request.word = rest.substr(0, end);
-  const Word* word = WordNamed(parsed.request.word);
-  if (!word) {
+  std::string name = rest.substr(0, end);
+  const RequestRow* row = RowNamed(name);
+  if (!row) {
     std::string shown;
-    if (!UnescapeText(parsed.request.word, &shown)) shown = parsed.request.word;
-    return Refused(parsed.request.word.empty() ? "empty request" : "unknown request " + shown);
+    if (!UnescapeText(name, &shown)) shown = name;
+    return Refused(name.empty() ? "empty request" : "unknown request " + shown);
   }
+  ParsedRequest parsed;
+  parsed.request.word = row->word;
   // at: where the next field begins, one past the end when there is none.
   size_t at = end == std::string::npos ? rest.size() + 1 : end + 1;
 
-  for (int i = 0; i < word->numbers; ++i) {
+  for (int i = 0; i < row->numbers; ++i) {
     if (at > rest.size())
-      return Refused(std::string(word->word) + " takes " + std::to_string(word->numbers) +
+      return Refused(std::string(row->name) + " takes " + std::to_string(row->numbers) +
                      " numbers");
     size_t next = rest.find(' ', at);
     std::string field = rest.substr(at, next == std::string::npos ? next : next - at);
     int number = 0;
     if (!ReadNumber(field, &number))
-      return Refused(std::string(word->word) + ": \"" + EscapeText(field) +
+      return Refused(std::string(row->name) + ": \"" + EscapeText(field) +
                      "\" is no number from 0 to " + std::to_string(MaxNumber));
     parsed.request.numbers.push_back(number);
     at = next == std::string::npos ? rest.size() + 1 : next + 1;
@@ -100,16 +68,16 @@ ParsedRequest ParseRequest(const std::string& line) {
 
   bool more = at <= rest.size();
   std::string tail = more ? rest.substr(at) : "";
-  switch (word->text) {
-    case TextArgument::None:
-      if (more) return Refused(std::string(word->word) + " takes nothing after its numbers");
+  switch (row->text) {
+    case Text::Nothing:
+      if (more) return Refused(std::string(row->name) + " takes nothing after its numbers");
       break;
-    case TextArgument::Required:
-      if (!more) return Refused(std::string(word->word) + " takes a text after its numbers");
+    case Text::Required:
+      if (!more) return Refused(std::string(row->name) + " takes a text after its numbers");
       [[fallthrough]];
-    case TextArgument::Optional:
+    case Text::Optional:
       if (!UnescapeText(tail, &parsed.request.text))
-        return Refused(std::string(word->word) + ": a backslash begins none of \\\\ \\n \\r");
+        return Refused(std::string(row->name) + ": a backslash begins none of \\\\ \\n \\r");
       break;
   }
   parsed.ok = true;
@@ -117,11 +85,10 @@ ParsedRequest ParseRequest(const std::string& line) {
 }
 
 std::string FormatRequest(const Request& request) {
-  std::string line = request.word;
+  const RequestRow& row = RowOf(request.word);
+  std::string line = row.name;
   for (int number : request.numbers) line += " " + std::to_string(number);
-  const Word* word = WordNamed(request.word);
-  if (word && word->text != TextArgument::None &&
-      (word->text == TextArgument::Required || !request.text.empty()))
+  if (row.text == Text::Required || (row.text == Text::Optional && !request.text.empty()))
     line += " " + EscapeText(request.text);
   return line;
 }

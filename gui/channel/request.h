@@ -13,9 +13,122 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fenster::channel {
+
+// ---- The requests ---------------------------------------------------------------
+// One row each in Requests below, in the order of Word.  What the program
+// does with a request is its case in Serve (gui/channel/serve.cpp), what the
+// kit does with a test's its case in Program's Perform (drive/program.cpp):
+// both switch over every word, so that a request without its case on either
+// side does not compile.
+enum class Word {
+  // What a test writes: fenster-drive's standard input, Program's operations.
+  Click,
+  Type,
+  Key,
+  Menu,
+  Option,
+  Row,
+  Check,
+  Close,
+  AnswerBox,
+  AnswerFile,
+  Value,
+  Caption,
+  Shown,
+  BoxTitle,
+  BoxText,
+  WaitLine,
+  WaitExit,
+  Screenshot,
+  Accessible,
+  // What the kit asks the program on the way.
+  Point,
+  PointRow,
+  PointOption,
+  PointHeader,
+  PointEntry,
+  Focus,
+  Window,
+  Settle,
+  Utf8,
+  InputPath,
+  GtkClick,
+  GtkKeys,
+  GtkType,
+  GtkClose  // the last word, which OneRowPerWord names
+};
+
+// What follows a word's numbers: nothing, a text, or a text or nothing.
+enum class Text { Nothing, Required, Optional };
+
+struct RequestRow {
+  Word word;
+  const char* name;  // as a line writes it
+  int numbers;       // the whole numbers after it
+  Text text;         // then a text to the end of the line
+};
+
+// Each row's comment: what the numbers and the text are (W a window's
+// number, I a widget's, 0 the window itself), then, for a test's request,
+// what the kit sends the program for it ("handed on": the request as it is),
+// and for one the kit asks, what the program replies after "ok".
+inline constexpr RequestRow Requests[] = {
+    {Word::Click, "click", 2, Text::Nothing},              // W I: point, the click, settle
+    {Word::Type, "type", 2, Text::Required},               // W I TEXT: focus, utf8, the keys
+    {Word::Key, "key", 2, Text::Required},                 // W I KEYS: focus, the keys
+    {Word::Menu, "menu", 2, Text::Nothing},                // W ENTRY: point-header, point-entry
+    {Word::Option, "option", 3, Text::Nothing},            // W I INDEX: point, point-option
+    {Word::Row, "row", 3, Text::Nothing},                  // W I ROW: point-row, the click
+    {Word::Check, "check", 2, Text::Nothing},              // W I: value, point, value
+    {Word::Close, "close", 1, Text::Nothing},              // W: window (X) or gtk-close
+    {Word::AnswerBox, "answer-box", 1, Text::Nothing},     // RESULT: handed on
+    {Word::AnswerFile, "answer-file", 0, Text::Optional},  // [PATH]: handed on
+    {Word::Value, "value", 2, Text::Nothing},              // W I: handed on
+    {Word::Caption, "caption", 2, Text::Nothing},          // W I: handed on
+    {Word::Shown, "shown", 2, Text::Nothing},              // W I: handed on
+    {Word::BoxTitle, "box-title", 0, Text::Nothing},       // handed on
+    {Word::BoxText, "box-text", 0, Text::Nothing},         // handed on
+    {Word::WaitLine, "wait-line", 1, Text::Required},      // MS TEXT: nothing, the kit's own
+    {Word::WaitExit, "wait-exit", 1, Text::Nothing},       // MS: nothing, the kit's own
+    {Word::Screenshot, "screenshot", 1, Text::Required},   // W FILE: handed on, FILE whole
+    {Word::Accessible, "accessible", 1, Text::Nothing},    // W: handed on
+
+    {Word::Point, "point", 2, Text::Nothing},               // W I: the widget's centre, X Y
+    {Word::PointRow, "point-row", 3, Text::Nothing},        // W I ROW: the row's centre, X Y
+    {Word::PointOption, "point-option", 3, Text::Nothing},  // W I INDEX: the open item's, X Y
+    {Word::PointHeader, "point-header", 2, Text::Nothing},  // W ENTRY: its header's, X Y
+    {Word::PointEntry, "point-entry", 2, Text::Nothing},    // W ENTRY: its item's, open, X Y
+    {Word::Focus, "focus", 2, Text::Nothing},               // W I: nothing, once it has the focus
+    {Word::Window, "window", 1, Text::Nothing},             // W: its X window's id
+    {Word::Settle, "settle", 0, Text::Nothing},             // nothing, once GTK has handled all
+    {Word::Utf8, "utf8", 0, Text::Optional},                // TEXT: the text in UTF-8
+    {Word::InputPath, "input-path", 0, Text::Nothing},      // how the kit gives input: x11, gtk
+    {Word::GtkClick, "gtk-click", 2, Text::Nothing},        // X Y: nothing (Wayland; GTK 2 refuses)
+    {Word::GtkKeys, "gtk-keys", 0, Text::Required},         // KEYS: nothing (the same)
+    {Word::GtkType, "gtk-type", 0, Text::Required},         // UTF8: nothing (the same)
+    {Word::GtkClose, "gtk-close", 1, Text::Nothing},        // W: nothing (the same)
+};
+
+// A row for every word, in the order of Word.
+constexpr bool OneRowPerWord() {
+  size_t rows = sizeof Requests / sizeof Requests[0];
+  for (size_t i = 0; i < rows; ++i)
+    if (Requests[i].word != Word(i)) return false;
+  return rows == size_t(Word::GtkClose) + 1;
+}
+static_assert(OneRowPerWord(), "Requests holds one row per Word, in its order");
+
+// The word's row; one past the table (a word added after GtkClose without
+// its row) names no request, and no line reads as it.
+inline const RequestRow& RowOf(Word word) {
+  static constexpr RequestRow Unlisted = {Word::Click, "(no request)", 0, Text::Nothing};
+  return size_t(word) < sizeof Requests / sizeof Requests[0] ? Requests[size_t(word)] : Unlisted;
+}
+inline std::string NameOf(Word word) { return RowOf(word).name; }
 
 // The longest request line taken; a longer one is refused whole.
 inline constexpr size_t MaxRequestLength = 65536;
@@ -23,7 +136,11 @@ inline constexpr size_t MaxRequestLength = 65536;
 inline constexpr int MaxNumber = 999999999;
 
 struct Request {
-  std::string word;
+  Request() = default;
+  Request(Word word, std::vector<int> numbers = {}, std::string text = "")
+      : word(word), numbers(std::move(numbers)), text(std::move(text)) {}
+
+  Word word = Word::Click;
   std::vector<int> numbers;
   std::string text;  // unescaped; empty where the word takes none
 };

@@ -1,37 +1,22 @@
-// What each request of the driver channel does in the program.  Every number
-// is checked against the registry before anything is touched: a window that
-// is not open or a widget never handed out is an error reply, and so is a
-// request that the kit serves itself (click, type, ...), which reaches the
-// program only as the requests below.
-//
-//   value W I          GetWidgetValue                       ok TEXT
-//   caption W I        what it shows: caption, title (I 0)  ok TEXT
-//   shown W I          1 when shown (I 0: the window)       ok 1 / ok 0
-//   box-title, box-text   the last message box's            ok TEXT
-//   answer-box R, answer-file [PATH]   held for the dialog  ok
-//   screenshot W FILE  the window as PNG (FILE absolute)    ok
-//   accessible W       the window's accessible tree         ok TREE
-//   point W I          the widget's centre on the screen    ok X Y
-//   point-row W I R, point-option W I K   a row, an item   ok X Y
-//   point-header W K, point-entry W K     a menu entry     ok X Y
-//   focus W I          the window, and widget I, focused    ok
-//   window W           the window's X id                    ok ID
-//   settle             replies once GTK has handled all     ok
-//   utf8 TEXT          the text in UTF-8                    ok TEXT
-//   input-path         how the kit gives input: x11, gtk    ok x11
-//   gtk-click X Y, gtk-keys KEYS, gtk-type TEXT, gtk-close W
-//                      input delivered by the program (gtk)  ok
+// What each request of the driver channel does in the program: Serve's case
+// for every row of the table of requests (gui/channel/request.h, which says
+// what each replies).  Every number is checked against the registry before
+// anything is touched: a window that is not open or a widget never handed
+// out is an error reply, and so is a request that the kit performs itself
+// (click, type, ...), which reaches the program only as the requests it
+// sends for it.
 #include <gtk/gtk.h>
 
-#include "gui/accessible/accessible.h"
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
 
 namespace {
 
 using fenster::channel::ErrorReply;
+using fenster::channel::NameOf;
 using fenster::channel::OkReply;
 using fenster::channel::Request;
+using fenster::channel::Word;
 
 // How long a request waits for the program: a window to come on screen, the
 // keyboard focus, GTK to settle.
@@ -137,13 +122,14 @@ Outcome Screenshot(int window, const std::string& file) {
 Outcome Accessible(int window) {
   std::string why;
   if (!WindowOpen(window, &why)) return Refused(why);
-  if (!AccessibilityLoaded())
-    return Refused(std::string("no accessibility implementation is loaded: ") + AccessibilityHint);
+  const AccessibleTrees& trees = TreesLent();
+  if (!trees.loaded())
+    return Refused(std::string("no accessibility implementation is loaded: ") + trees.hint);
   GtkWidget* toplevel = WindowHandle[window];
   return Polled(
-      [toplevel](std::string* reply) {
+      [toplevel, trees](std::string* reply) {
         if (gdk_events_pending()) return Poll::Again;
-        *reply = OkReply(AccessibleTreeText(toplevel));
+        *reply = OkReply(trees.text(toplevel));
         return Poll::Done;
       },
       "the program did not settle within " + Number(WaitMs) + " ms");
@@ -299,30 +285,67 @@ Outcome Settle() {
 
 }  // namespace
 
+// A request without its case here does not compile.
+#pragma GCC diagnostic error "-Wswitch"
+
 Outcome Serve(const Request& request) {
-  const std::string& word = request.word;
   const std::vector<int>& n = request.numbers;
-  if (word == "value") return Value(n[0], n[1]);
-  if (word == "caption") return Caption(n[0], n[1]);
-  if (word == "shown") return Shown(n[0], n[1]);
-  if (word == "box-title" || word == "box-text") return Box(word == "box-title");
-  if (word == "answer-box") return AnswerBox(n[0]);
-  if (word == "answer-file") {
-    HoldFileAnswer(request.text);
-    return Replied(OkReply());
+  switch (request.word) {
+    case Word::Value:
+      return Value(n[0], n[1]);
+    case Word::Caption:
+      return Caption(n[0], n[1]);
+    case Word::Shown:
+      return Shown(n[0], n[1]);
+    case Word::BoxTitle:
+      return Box(true);
+    case Word::BoxText:
+      return Box(false);
+    case Word::AnswerBox:
+      return AnswerBox(n[0]);
+    case Word::AnswerFile:
+      HoldFileAnswer(request.text);
+      return Replied(OkReply());
+    case Word::Screenshot:
+      return Screenshot(n[0], request.text);
+    case Word::Accessible:
+      return Accessible(n[0]);
+    case Word::Point:
+      return PointAtWidget(n[0], n[1]);
+    case Word::PointRow:
+      return PointAtPart(n[0], n[1], "rows", n[2]);
+    case Word::PointOption:
+      return PointAtPart(n[0], n[1], "items", n[2]);
+    case Word::PointHeader:
+      return PointAtMenu(n[0], n[1], true);
+    case Word::PointEntry:
+      return PointAtMenu(n[0], n[1], false);
+    case Word::Focus:
+      return Focus(n[0], n[1]);
+    case Word::Window:
+      return DisplayWindow(n[0]);
+    case Word::Settle:
+      return Settle();
+    case Word::Utf8:
+      return Replied(OkReply(ValueForGtk(request.text)));
+    case Word::InputPath:
+      return Replied(OkReply(InputPath()));
+    case Word::GtkClick:
+    case Word::GtkKeys:
+    case Word::GtkType:
+    case Word::GtkClose:
+      return DeliverInput(request);
+    case Word::Click:
+    case Word::Type:
+    case Word::Key:
+    case Word::Menu:
+    case Word::Option:
+    case Word::Row:
+    case Word::Check:
+    case Word::Close:
+    case Word::WaitLine:
+    case Word::WaitExit:
+      break;
   }
-  if (word == "screenshot") return Screenshot(n[0], request.text);
-  if (word == "accessible") return Accessible(n[0]);
-  if (word == "point") return PointAtWidget(n[0], n[1]);
-  if (word == "point-row") return PointAtPart(n[0], n[1], "rows", n[2]);
-  if (word == "point-option") return PointAtPart(n[0], n[1], "items", n[2]);
-  if (word == "point-header" || word == "point-entry")
-    return PointAtMenu(n[0], n[1], word == "point-header");
-  if (word == "focus") return Focus(n[0], n[1]);
-  if (word == "window") return DisplayWindow(n[0]);
-  if (word == "settle") return Settle();
-  if (word == "utf8") return Replied(OkReply(ValueForGtk(request.text)));
-  if (word == "input-path") return Replied(OkReply(InputPath()));
-  if (word.compare(0, 4, "gtk-") == 0) return DeliverInput(request);
-  return Refused(word + " is the kit's own request, not the program's");
+  return Refused(NameOf(request.word) + " is the kit's own request, not the program's");
 }

@@ -1,6 +1,10 @@
-// Helpers shared by the sources of the layer; not part of its interface.
-// All of them live in gui/core/, which calls nothing above it: a kind's own
-// functions are reached only through its row (gui/core/kinds.h).
+// Helpers that the core (gui/core/) shares with the layers above it; not
+// part of the layer's interface.  The core calls nothing above it: a kind's
+// own functions are reached only through its row (gui/core/kinds.h), and the
+// driver channel and the accessible names hear of the loop, a shown window
+// and a dialog through the calls of "The layers above".  They declare their
+// own in gui/channel/channel.h and gui/accessible/accessible.h; the last
+// section holds the few that they define for others.
 #pragma once
 
 #include "gui/core/gtk_compat.h"
@@ -156,34 +160,31 @@ void FlushOutput();
 // output failed ends with status 1, and its last output is flushed first.
 void WatchOutput();
 
-// ---- The driver channel (gui/channel/) ----------------------------------------
-// Only a program that the test kit started has one; everything here does
-// nothing in any other.
+// ---- The layers above -------------------------------------------------------
+// The driver channel (gui/channel/) and the accessible names
+// (gui/accessible/) stand above the core, beside each other, and the core
+// names neither.  The top of the layer (gui/top/wiring.cpp) defines
+// RunMainLoop and ShowWindow over the two calls below, with the channel's
+// start and the accessible names as their steps; a dialog, which stands below
+// the channel, announces itself here, and the channel listens.
 
-// Looks for the channel the kit handed down and serves it from GTK's loop:
-// called once, as RunMainLoop starts.
-void StartDriverChannel();
+// RunMainLoop's work (main_loop.cpp): started() runs once the loop is sure to
+// run, before its first iteration.
+int RunMainLoopWith(void (*started)());
+// ShowWindow's work (windows.cpp): the window's widgets are shown, but those
+// that HideWidget hid, then beforeShown(window) runs, then the window shows.
+int ShowWindowWith(int window, void (*beforeShown)(int window));
 
-// A rectangle on the root window, in pixels.
-struct ScreenArea {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-// Where the widget is on screen, clipped to its toplevel; false when it is
-// not on screen (hidden, unmapped, or outside its window).
-bool AreaOfWidget(GtkWidget* widget, ScreenArea* area);
+// Writes a path (UTF-8) into a file dialog's name field.
+using NameEntry = void (*)(GtkWidget* dialog, const char* utf8);
+using DialogListener = void (*)(GtkWidget* dialog, NameEntry enterName);
 
-// A dialog about to run, so that an answer the kit holds for it is given once
-// it is on screen.  enterName writes a path (UTF-8) into a file dialog's name
-// field; null for a message box.
-void OfferDialogToDriver(GtkWidget* dialog, void (*enterName)(GtkWidget* dialog, const char* utf8));
-
-// ---- Accessibility (gui/accessible/) ----------------------------------------
-// Without an accessibility implementation it gives nothing.
-
-// Gives the window's widgets and the window their accessible names,
-// descriptions and label relations: called by ShowWindow before the window
-// shows.
-void GiveAccessibleNames(int window);
+// A dialog of the layer about to run (windows.cpp): the listener hears of it
+// (the driver channel, which gives it an answer the kit holds once it is on
+// screen).  enterName is null for a message box.
+void AnnounceDialog(GtkWidget* dialog, NameEntry enterName);
+// The one listener from now on; null for none.
+void ListenForDialogs(DialogListener listener);
 
 // ---- Paths ------------------------------------------------------------------
 

@@ -1,7 +1,8 @@
 // The main loop and its tick: TickProcedure at the loop's start and every
 // 100 ms after, standard output flushed when a tick or an event ends, with
 // its first failure reported, and the loop's end with a status for
-// RunMainLoop to return.
+// RunMainLoop to return.  RunMainLoop itself is defined at the top of the
+// layer (gui/top/wiring.cpp), which starts the driver channel with the loop.
 #include "gui/core/internal.h"
 
 #include <stdio_ext.h>
@@ -73,13 +74,13 @@ gboolean FirstTick(gpointer ran) {
 // first iteration, before the first frame is drawn, so the clock shows from
 // the start; the 100 ms tick follows.  Both belong to this run of the loop:
 // a later run starts with a tick of its own.
-int RunMainLoop() {
+int RunMainLoopWith(void (*started)()) {
   if (!OnLayerThread("RunMainLoop")) return 0;
   if (LoopRuns) {
     ReportRefusal("RunMainLoop", "the main loop runs already");
     return 0;
   }
-  StartDriverChannel();  // only for a program that the test kit started
+  started();
   bool firstTickRan = false;
   guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
   guint tick = compat::AddTimeout(100, OnTick, nullptr);

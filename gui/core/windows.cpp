@@ -1,6 +1,9 @@
 // The window operations: opening a window with the registry's rows for its
 // widgets, its title, icon and modality, showing and hiding it with its
-// widgets, the keyboard focus, and the screen's size.
+// widgets, the keyboard focus, and the screen's size; and the notice of a
+// dialog about to run (the dialogs are windows outside the registry).
+// ShowWindow itself is defined at the top of the layer (gui/top/wiring.cpp),
+// which gives the accessible names before the window shows.
 #include "gui/core/internal.h"
 
 #include <fcntl.h>
@@ -34,6 +37,18 @@ void StartGtk() {
   WatchForDestroyedWindows();
   WatchOutput();
   GtkStarted = 1;
+}
+
+namespace {
+
+DialogListener Listener = nullptr;
+
+}  // namespace
+
+void ListenForDialogs(DialogListener listener) { Listener = listener; }
+
+void AnnounceDialog(GtkWidget* dialog, NameEntry enterName) {
+  if (Listener) Listener(dialog, enterName);
 }
 
 namespace {
@@ -107,12 +122,12 @@ int SetWindowModal(int window) {
 }
 
 // Widgets that HideWidget hid stay hidden.
-int ShowWindow(int window) {
+int ShowWindowWith(int window, void (*beforeShown)(int window)) {
   if (!CheckWindow(window, "ShowWindow")) return 0;
   for (int i = 1; i <= WidgetCount[window]; ++i)
     if (WidgetHandle[window][i] && !IsHiddenByProgram(window, i))
       gtk_widget_show(WidgetHandle[window][i]);
-  GiveAccessibleNames(window);  // before the window shows, and a screen reader with it
+  beforeShown(window);
   gtk_widget_show(WindowHandle[window]);
   return 0;
 }

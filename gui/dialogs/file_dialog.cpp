@@ -54,7 +54,7 @@ bool AskForFile(int window, const std::string& title, const std::string& pattern
   GtkWidget* dialog = toolkit::NewFileDialog(parent, title, pattern);
   ConnectEvent(dialog, "destroy", G_CALLBACK(OnClick), nullptr);
   gtk_widget_show(dialog);
-  OfferDialogToDriver(dialog, toolkit::EnterFileName);
+  AnnounceDialog(dialog, toolkit::EnterFileName);
   bool confirmed = toolkit::RunFileDialog(dialog);
   if (confirmed) path = toolkit::ChosenPath(dialog);
   gtk_widget_destroy(dialog);

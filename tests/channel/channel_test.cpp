@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 
+#include "gui/accessible/accessible.h"
 #include "gui/channel/channel.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/refusals.h"
@@ -21,6 +22,12 @@ namespace {
 
 constexpr char Variable[] = "FENSTER_DRIVE_FD";
 
+// The channel reads the accessible names' trees, as the top of the layer
+// lends them as the main loop starts.
+void StartChannel() {
+  StartDriverChannel({AccessibilityLoaded, AccessibilityHint, AccessibleTreeText});
+}
+
 // The layer's channel with the test at the kit's end, for one test.
 class Channel : public testing::Test {
  protected:
@@ -28,7 +35,7 @@ class Channel : public testing::Test {
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends_), 0);
     fcntl(ends_[0], F_SETFL, O_NONBLOCK);
     setenv(Variable, std::to_string(ends_[1]).c_str(), 1);
-    StartDriverChannel();
+    StartChannel();
     ASSERT_TRUE(DriverChannelOpen());
   }
   void TearDown() override {
@@ -76,7 +83,7 @@ TEST(ChannelRefused, ForADescriptorThatIsNoUnixStreamSocket) {
         std::string("4x"), std::string("99999999999"), std::to_string(pipeEnds[0]),
         std::to_string(datagrams[0]), std::to_string(internet), std::to_string(closed)}) {
     setenv(Variable, value.c_str(), 1);
-    std::vector<std::string> lines = StderrLinesOf(StartDriverChannel);
+    std::vector<std::string> lines = StderrLinesOf(StartChannel);
     EXPECT_EQ(lines, std::vector<std::string>{RefusalLine(
                          "RunMainLoop", std::string(Variable) + "=" + value +
                                             " names no Unix stream socket: no driver channel")});
@@ -89,7 +96,7 @@ TEST(ChannelRefused, ForADescriptorThatIsNoUnixStreamSocket) {
 
 TEST(ChannelRefused, WithoutTheVariableThereIsNone) {
   unsetenv(Variable);
-  StartDriverChannel();
+  StartChannel();
   EXPECT_FALSE(DriverChannelOpen());
 }
 
@@ -144,6 +151,26 @@ TEST_F(Channel, RefusesHostileRequestsAndChangesNothing) {
   EXPECT_EQ(Ask(""), "ok Kanal");
   EXPECT_TRUE(before.Unchanged());
   EXPECT_EQ(Request("shown " + w + " " + std::to_string(label)), "ok 1");
+  HideAndSettle(window);
+}
+
+// A test's request that the kit performs itself reaches the program only as
+// the requests the kit sends for it.
+TEST_F(Channel, RefusesTheKitsOwnRequests) {
+  int window = SharedWindow("Kanal");
+  int label = AddLabel(window, 0, 0, 80, 20, "Zeit");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window), i = w + " " + std::to_string(label);
+  LayerSnapshot before;
+  const std::string kitsOwn[] = {"click " + i,       "type " + i + " Anna", "key " + i + " Return",
+                                 "menu " + w + " 1", "option " + i + " 0",  "row " + i + " 0",
+                                 "check " + i,       "close " + w,          "wait-line 1 x",
+                                 "wait-exit 1"};
+  for (const std::string& line : kitsOwn)
+    EXPECT_EQ(Request(line), "error " + line.substr(0, line.find(' ')) +
+                                 " is the kit's own request, not the program's");
+  EXPECT_TRUE(before.Unchanged());
+  EXPECT_TRUE(gtk_widget_get_visible(WindowHandle[window]));  // close did not reach it
   HideAndSettle(window);
 }
 

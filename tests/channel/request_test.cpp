@@ -10,25 +10,26 @@ using namespace fenster::channel;
 
 TEST(Request, ReadsWordsNumbersAndTexts) {
   const struct {
-    std::string line, word;
+    std::string line;
+    Word word;
     std::vector<int> numbers;
     std::string text;
   } cases[] = {
-      {"click 1 4", "click", {1, 4}, ""},
-      {"type 1 3 Anna M\xC3\xBCller", "type", {1, 3}, "Anna M\xC3\xBCller"},
-      {"type 1 3  two  spaces ", "type", {1, 3}, " two  spaces "},
-      {"type 1 3 ", "type", {1, 3}, ""},
-      {"type 1 3 a\\nb\\\\c\\rd", "type", {1, 3}, "a\nb\\c\rd"},
-      {"key 1 0 ctrl+a BackSpace", "key", {1, 0}, "ctrl+a BackSpace"},
-      {"option 1 7 2", "option", {1, 7, 2}, ""},
-      {"accessible 1", "accessible", {1}, ""},
-      {"answer-file", "answer-file", {}, ""},
-      {"answer-file adresse.txt", "answer-file", {}, "adresse.txt"},
-      {"wait-line 2000 Hallo, Anna!", "wait-line", {2000}, "Hallo, Anna!"},
-      {"settle", "settle", {}, ""},
-      {"settle\r", "settle", {}, ""},  // a line ended by CR LF
-      {"close 999999999", "close", {999999999}, ""},
-      {"close 007", "close", {7}, ""},
+      {"click 1 4", Word::Click, {1, 4}, ""},
+      {"type 1 3 Anna M\xC3\xBCller", Word::Type, {1, 3}, "Anna M\xC3\xBCller"},
+      {"type 1 3  two  spaces ", Word::Type, {1, 3}, " two  spaces "},
+      {"type 1 3 ", Word::Type, {1, 3}, ""},
+      {"type 1 3 a\\nb\\\\c\\rd", Word::Type, {1, 3}, "a\nb\\c\rd"},
+      {"key 1 0 ctrl+a BackSpace", Word::Key, {1, 0}, "ctrl+a BackSpace"},
+      {"option 1 7 2", Word::Option, {1, 7, 2}, ""},
+      {"accessible 1", Word::Accessible, {1}, ""},
+      {"answer-file", Word::AnswerFile, {}, ""},
+      {"answer-file adresse.txt", Word::AnswerFile, {}, "adresse.txt"},
+      {"wait-line 2000 Hallo, Anna!", Word::WaitLine, {2000}, "Hallo, Anna!"},
+      {"settle", Word::Settle, {}, ""},
+      {"settle\r", Word::Settle, {}, ""},  // a line ended by CR LF
+      {"close 999999999", Word::Close, {999999999}, ""},
+      {"close 007", Word::Close, {7}, ""},
   };
   for (const auto& c : cases) {
     ParsedRequest parsed = ParseRequest(c.line);
@@ -41,6 +42,22 @@ TEST(Request, ReadsWordsNumbersAndTexts) {
     ASSERT_TRUE(again.ok) << FormatRequest(parsed.request);
     EXPECT_EQ(again.request.numbers, c.numbers);
     EXPECT_EQ(again.request.text, c.text);
+  }
+}
+
+// Every row of the table, written out with its numbers and a text where it
+// takes one, reads back as its own word: no two rows share a name, and no
+// name holds what the grammar reads as a field.
+TEST(Request, EveryRowReadsBackAsItsOwnWord) {
+  for (const RequestRow& row : Requests) {
+    Request request{row.word, std::vector<int>(size_t(row.numbers), 7),
+                    row.text == Text::Nothing ? "" : "zwei Worte"};
+    std::string line = FormatRequest(request);
+    ParsedRequest parsed = ParseRequest(line);
+    ASSERT_TRUE(parsed.ok) << line << ": " << parsed.error;
+    EXPECT_EQ(parsed.request.word, row.word) << line;
+    EXPECT_EQ(parsed.request.numbers, request.numbers) << line;
+    EXPECT_EQ(parsed.request.text, request.text) << line;
   }
 }
 

@@ -3,10 +3,12 @@
 // refused.  GTK 3's is gtk3/gtk_input.cpp.
 #include "gui/channel/channel.h"
 
+using fenster::channel::NameOf;
+
 Outcome DeliverInput(const fenster::channel::Request& request) {
   Outcome outcome;
-  outcome.reply =
-      fenster::channel::ErrorReply(request.word + ": input comes through the X server (x11)");
+  outcome.reply = fenster::channel::ErrorReply(NameOf(request.word) +
+                                               ": input comes through the X server (x11)");
   return outcome;
 }
 

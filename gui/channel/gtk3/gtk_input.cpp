@@ -19,8 +19,10 @@
 namespace {
 
 using fenster::channel::ErrorReply;
+using fenster::channel::NameOf;
 using fenster::channel::OkReply;
 using fenster::channel::Request;
+using fenster::channel::Word;
 
 std::deque<GdkEvent*> Queue;
 
@@ -248,11 +250,11 @@ Outcome Close(int window) {
 }  // namespace
 
 Outcome DeliverInput(const Request& request) {
-  const std::string& word = request.word;
-  if (!gdk_display_get_default()) return Replied(ErrorReply(word + ": GTK has not started"));
-  if (word == "gtk-click") return Click(request.numbers[0], request.numbers[1]);
-  if (word == "gtk-keys") return Keys(request.text, false);
-  if (word == "gtk-type") return Keys(request.text, true);
+  if (!gdk_display_get_default())
+    return Replied(ErrorReply(NameOf(request.word) + ": GTK has not started"));
+  if (request.word == Word::GtkClick) return Click(request.numbers[0], request.numbers[1]);
+  if (request.word == Word::GtkKeys) return Keys(request.text, false);
+  if (request.word == Word::GtkType) return Keys(request.text, true);
   return Close(request.numbers[0]);
 }
 
