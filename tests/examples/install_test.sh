@@ -67,7 +67,7 @@ for build in "$@"; do
   run configure-gtk$gtk "$cmake" -S "$work/examples" -B "$out" -DFENSTER_GTK="$gtk" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
     -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$compile_flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$link_flags"
+    -DCMAKE_EXE_LINKER_FLAGS="$link_flags" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   run build-gtk$gtk "$cmake" --build "$out" -j 4
   run ctest-gtk$gtk ctest --test-dir "$out" --output-on-failure
 
