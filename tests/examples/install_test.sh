@@ -28,7 +28,8 @@ names() {
   esac
 }
 
-# facts BUILD-DIR: the build's compiler, compile_flags, link_flags and gtk.
+# facts BUILD-DIR: the build's compiler, compile_flags, link_flags, gtk and
+# includedir.
 facts() {
   [ -f "$1/build-flags.sh" ] || fail "$1 has no build-flags.sh"
   . "$1/build-flags.sh"
@@ -56,7 +57,7 @@ for build in "$@"; do
   libdir=$(dirname "$(find "$prefix" -name "lib$layer.a")")
   [ "$libdir" != . ] || fail "no lib$layer.a installed"
   libdir=${libdir#"$prefix"/}
-  expect_files "include/$layer/gui/gui.h" "include/$layer/gui/drive.h" "bin/$kit" \
+  expect_files "$includedir/$layer/gui/gui.h" "$includedir/$layer/gui/drive.h" "bin/$kit" \
                "$libdir/lib$kit.a" "$libdir/cmake/$package/${package}Config.cmake" \
                "$libdir/cmake/$package/FensterDrive.cmake" "$libdir/pkgconfig/$layer.pc" \
                "$libdir/pkgconfig/$kit.pc"
@@ -100,14 +101,15 @@ for build in "$@"; do
     done
   done
 
+  # Nothing lands in the generic gui/ of the include directory.
+  [ ! -e "$prefix/$includedir/gui" ] || fail "a header was installed into $includedir/gui/"
+
   if [ -x "$build/fenster-demo" ]; then
     expect_files bin/fenster-demo share/applications/fenster-demo.desktop \
                  share/icons/hicolor/32x32/apps/fenster-demo.png share/man/man1/fenster-demo.1.gz
   fi
 done
 
-# Nothing lands in the generic include/gui/ of the prefix.
-[ ! -e "$prefix/include/gui" ] || fail "a header was installed into include/gui/"
 
 if [ -f "$prefix/share/applications/fenster-demo.desktop" ]; then
   run desktop-entry desktop-file-validate "$prefix/share/applications/fenster-demo.desktop"
