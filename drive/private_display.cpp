@@ -14,6 +14,7 @@
 namespace fenster::drive {
 
 bool PrivateDisplay::Start(int timeoutMs) {
+  Stop();  // one server at a time
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return false;
   pid_t parent = getpid();

@@ -18,8 +18,9 @@ class PrivateDisplay {
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
   ~PrivateDisplay() { Stop(); }
 
-  // Starts Xvfb (a 1280 x 1024 screen) on a free display and waits up to
-  // timeoutMs until it accepts clients; false if it did not start.
+  // Starts Xvfb (a 1280 x 1024 screen) on a free display, in place of the
+  // one it ran, and waits up to timeoutMs until it accepts clients; false if
+  // it did not start.
   bool Start(int timeoutMs = 20000);
   // Start(), then make it this process's display (its ClientEnvironment());
   // on failure says so on stderr.
