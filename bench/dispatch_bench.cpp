@@ -13,8 +13,8 @@
 #include <ctime>
 #include <vector>
 
+#include "drive/private_display.h"
 #include "gui/gui.h"
-#include "tools/display/private_display.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ double Median(std::vector<double> times) {
 }  // namespace
 
 int main() {
-  PrivateDisplay display;
+  fenster::drive::PrivateDisplay display;
   if (!display.StartForThisProcess()) return 1;
 
   int window = 0, button = 0;

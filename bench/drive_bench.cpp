@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "bench/measure.h"
+#include "drive/private_display.h"
 #include "gui/drive.h"
 #include "gui/gui.h"  // ResultNo
-#include "tools/display/private_display.h"
 #include "tools/display/x_windows.h"
 
 extern char** environ;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
   // ---- 1. The whole test ----------------------------------------------------------
   std::vector<double> privateRuns, sharedRuns;
-  PrivateDisplay shared;
+  fenster::drive::PrivateDisplay shared;
   if (!shared.Start()) return 1;
   for (int i = 0; i < rounds; ++i) {
     unsetenv("DISPLAY");

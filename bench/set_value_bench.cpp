@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/measure.h"
+#include "drive/private_display.h"
 #include "gui/gui.h"
-#include "tools/display/private_display.h"
 
 void EventProcedure() {}
 void TickProcedure() {}
@@ -40,7 +40,7 @@ double TimeBatch(F call) {
 }  // namespace
 
 int main() {
-  PrivateDisplay display;
+  fenster::drive::PrivateDisplay display;
   if (!display.StartForThisProcess()) return 1;
 
   int window = OpenWindow(-1, -1, 300, 100, "Messung");

@@ -20,8 +20,8 @@
 
 #include "bench/german_prose.h"
 #include "bench/measure.h"
+#include "drive/private_display.h"
 #include "gui/gui.h"
-#include "tools/display/private_display.h"
 
 void EventProcedure() {}
 void TickProcedure() {}
@@ -77,7 +77,7 @@ std::string ToUtf8(const std::string& latin9) {
 
 int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-  PrivateDisplay display;
+  fenster::drive::PrivateDisplay display;
   if (!display.StartForThisProcess()) return 1;
 
   int window = OpenWindow(-1, -1, 600, 400, "Messung");

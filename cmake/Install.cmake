@@ -1,5 +1,5 @@
 # Installation, in two components (cmake --install BUILD --component NAME):
-#   library  the static library, gui/gui.h under include/<name>/, the CMake
+#   library  the static library, gui/gui.h under <includedir>/<name>/, the CMake
 #            package and the pkg-config file, and the same of the test kit
 #            (gui/drive.h, fenster-drive);
 #   demo     fenster-demo, its desktop entry, icon and manual page.
@@ -34,8 +34,9 @@ endfunction()
 # ---- library ------------------------------------------------------------------
 install(TARGETS fenster-gui EXPORT ${FENSTER_GUI_PACKAGE}Targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
-install(FILES gui/gui.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}/gui
-        COMPONENT library)
+# gui/gui.h and the kit's gui/drive.h (cmake/Names.cmake)
+install(FILES ${FENSTER_PUBLIC_HEADERS}
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}/gui COMPONENT library)
 
 # The package finds GTK again through pkg-config, under the name of the
 # imported target that this build links.
@@ -58,14 +59,12 @@ configure_file(cmake/fenster-gui.pc.in ${FENSTER_GUI_NAME}.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${FENSTER_GUI_NAME}.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT library)
 
-# The test kit beside the layer: its library and header, the command-line
-# driver, fenster_drive_test() (FensterDrive.cmake, which the package
-# includes) and its pkg-config file.
+# The test kit beside the layer (its header is above): its library, the
+# command-line driver, fenster_drive_test() (FensterDrive.cmake, which the
+# package includes) and its pkg-config file.
 install(TARGETS fenster-drive EXPORT ${FENSTER_GUI_PACKAGE}Targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
 install(TARGETS fenster-drive-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
-install(FILES gui/drive.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}/gui
-        COMPONENT library)
 install(FILES ${PROJECT_BINARY_DIR}/FensterDrive.cmake DESTINATION ${package_dir}
         COMPONENT library)
 configure_file(cmake/fenster-drive.pc.in ${FENSTER_DRIVE_NAME}.pc @ONLY)
@@ -92,7 +91,8 @@ endif()
 # ---- What programs built against this build need ---------------------------------
 # build-flags.sh, for the install test: the compiler and the flags of this
 # build, however they were given (CMAKE_CXX_COMPILER or CXX, CMAKE_CXX_FLAGS
-# or CXXFLAGS, the linker flags, FENSTER_SANITIZE), and its toolkit.  A
+# or CXXFLAGS, the linker flags, FENSTER_SANITIZE), its toolkit and where
+# below the prefix it installs the headers.  A
 # sanitizer build's library needs the same sanitizer in the program.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
 set(compile_flags ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${FENSTER_SANITIZE_FLAGS})
@@ -106,5 +106,5 @@ foreach(fact compiler compile_flags link_flags)
   string(REPLACE "'" "'\\''" value "${value}")
   string(APPEND facts "${fact}='${value}'\n")
 endforeach()
-string(APPEND facts "gtk=${FENSTER_GTK}\n")
+string(APPEND facts "gtk=${FENSTER_GTK}\nincludedir=${CMAKE_INSTALL_INCLUDEDIR}\n")
 file(WRITE ${PROJECT_BINARY_DIR}/build-flags.sh "${facts}")

@@ -1,5 +1,6 @@
-# The names this build installs under.  A GTK 3 build (FENSTER_GTK 3) has
-# names of its own, so that both builds of the layer can live in one prefix:
+# The names this build installs under, and the headers a program sees.  A
+# GTK 3 build (FENSTER_GTK 3) has names of its own, so that both builds of
+# the layer can live in one prefix:
 #
 #   what                GTK+ 2                     GTK 3
 #   library             libfenster-gui.a           libfenster-gui-gtk3.a
@@ -41,8 +42,22 @@ string(REPLACE fenster-gui fenster-demo FENSTER_DEMO_PACKAGE ${FENSTER_GUI_NAME}
 
 set_target_properties(fenster-gui PROPERTIES OUTPUT_NAME ${FENSTER_GUI_NAME}
                                              EXPORT_NAME ${FENSTER_GUI_NAME})
-target_include_directories(fenster-gui PUBLIC
-                           $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}>)
+
+# What a program sees of the layer and the test kit: gui/gui.h and
+# gui/drive.h, and nothing else of the source tree, in this build (for a
+# parent project's add_subdirectory) as installed.  In the build tree the two
+# stand as links in a directory of their own; the project's own sources and
+# tests reach the rest through include directories of their own.
+set(FENSTER_PUBLIC_HEADERS gui/gui.h gui/drive.h)
+set(FENSTER_INTERFACE_DIR ${PROJECT_BINARY_DIR}/interface)
+foreach(header ${FENSTER_PUBLIC_HEADERS})
+  get_filename_component(dir ${FENSTER_INTERFACE_DIR}/${header} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${FENSTER_INTERFACE_DIR}/${header} SYMBOLIC)
+endforeach()
+set(FENSTER_INCLUDE_DIRS $<BUILD_INTERFACE:${FENSTER_INTERFACE_DIR}>
+                         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${FENSTER_GUI_NAME}>)
+target_include_directories(fenster-gui PUBLIC ${FENSTER_INCLUDE_DIRS})
 # In a parent project the installed target's name works as well.
 if(NOT FENSTER_GUI_NAME STREQUAL "fenster-gui")
   add_library(FensterGui::${FENSTER_GUI_NAME} ALIAS fenster-gui)

@@ -19,10 +19,11 @@
 #include <memory>
 
 #include "drive/input.h"
+#include "drive/private_compositor.h"
+#include "drive/private_display.h"
 #include "drive/process.h"
 #include "gui/channel/request.h"
 #include "gui/drive.h"
-#include "tools/display/private_compositor.h"
 
 // A request of the table without its case in Perform does not compile.
 #pragma GCC diagnostic error "-Wswitch"
@@ -45,7 +46,7 @@ std::string Number(int n) { return std::to_string(n); }
 struct Program::State {
   std::string path;
   Options options;
-  PrivateXvfb xvfb;
+  PrivateDisplay xvfb;
   PrivateCompositor compositor;
   std::string display;                   // its name
   std::vector<std::string> environment;  // what the program needs to reach it
@@ -303,7 +304,7 @@ struct Program::State {
   // FENSTER_DRIVE_DISPLAY=wayland: a private headless compositor.  Else the
   // caller's X display, or else the caller's Wayland compositor, or else a
   // private Xvfb.  A private display has no session or accessibility bus,
-  // and none is started on the way: GTK 3 keeps its settings in memory there.
+  // and none is started on the way (PrivateSessionEnvironment).
   void StartDisplay() {
     const char* wanted = std::getenv("FENSTER_DRIVE_DISPLAY");
     const char* x = std::getenv("DISPLAY");
@@ -321,9 +322,10 @@ struct Program::State {
     } else if (wayland && *wayland) {
       display = wayland;
     } else {
-      display = xvfb.Start(options.timeoutMs);
-      environment = {"DISPLAY=" + display, "GDK_BACKEND=x11", "WAYLAND_DISPLAY", "NO_AT_BRIDGE=1",
-                     "GSETTINGS_BACKEND=memory", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+      if (!xvfb.Start(options.timeoutMs))
+        throw Failure("Xvfb did not start (is it installed? Debian: apt-get install xvfb)");
+      display = xvfb.Name();
+      environment = xvfb.ClientEnvironment();
     }
   }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "drive/close_request.h"
 #include "drive/input.h"
 #include "gui/drive.h"
 
@@ -91,14 +92,7 @@ class XTestInput : public Input {
 
   void CloseRequest(int window) override {
     unsigned long id = std::strtoul(ask_({channel::Word::Window, {window}}).c_str(), nullptr, 10);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x_, id, False, NoEventMask, &event);
+    SendCloseRequest(x_, id);
   }
 
   void Sync() override { XSync(x_, False); }

@@ -50,13 +50,15 @@ build_dir() {
 }
 
 # build_into DIR LABEL [CMAKE-OPTION...]: configures and builds the project
-# (or, with -S, another source tree) into DIR, quietly; on failure shows the
-# log and fails with "LABEL failed".
+# (or, with -S, another source tree) into DIR, quietly, with warnings as
+# errors whatever DIR's cache says; on failure shows the log and fails with
+# "LABEL failed".
 build_into() {
   dir=$1 label=$2
   shift 2
   mkdir -p "$dir"
-  if ! { cmake -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+  if ! { cmake -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+                "$@" &&
          cmake --build "$dir" -j "$(nproc)"; } >"$dir/build.log" 2>&1; then
     cat "$dir/build.log"
     echo "$label failed (log: $dir/build.log)" >&2

@@ -1,9 +1,15 @@
 // The thread rule: every operation but PostEvent and the six that touch
 // neither GTK nor the registry is refused off the layer's thread, touching
-// nothing; the layer's thread is the one of its first call.
+// nothing; the layer's thread is the one of its first call.  The calls here
+// keep up with gui/gui.h: an operation it declares that no test here calls
+// from a second thread fails the last test until it is added.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "gui/core/internal.h"
@@ -13,14 +19,20 @@
 
 namespace {
 
-// Every operation of gui.h but PostEvent and the six that touch neither GTK
-// nor the registry, and every callback, each with what it returns when
-// refused.
+// One call of an operation from a second thread, with what it must return there.
 struct Call {
   const char* name;
   std::function<void()> run;
 };
 
+// What gui.h declares that no second thread calls here: the program's own
+// procedures, which the layer calls, and PostEvent, which works from any
+// thread (tests/core/posted_events_test.cpp posts from workers).
+const char* const CalledElsewhere[] = {"EventProcedure", "TickProcedure", "PostEvent"};
+
+// Every operation of gui.h but PostEvent and the six that touch neither GTK
+// nor the registry, and every callback, each with what it returns when
+// refused.
 std::vector<Call> EveryCoveredCall(int window, int label, int grid, int combo, int image,
                                    int options) {
   auto zero = [](int result) { EXPECT_EQ(result, 0); };
@@ -74,6 +86,8 @@ std::vector<Call> EveryCoveredCall(int window, int label, int grid, int combo, i
       {"SetTooltip", [=] { zero(SetTooltip(w, label, "x")); }},
       {"SetLabelAlignment", [=] { zero(SetLabelAlignment(w, label, "LEFT", "OBEN")); }},
       {"ApplyWidgetProps", [=] { zero(ApplyWidgetProps(w, label)); }},
+      {"SetAccessibleName", [=] { zero(SetAccessibleName(w, label, "x")); }},
+      {"SetAccessibleDescription", [=] { zero(SetAccessibleDescription(w, label, "x")); }},
       {"EnableWidget", [=] { zero(EnableWidget(w, label)); }},
       {"DisableWidget", [=] { zero(DisableWidget(w, label)); }},
       {"ShowWidget", [=] { zero(ShowWidget(w, label)); }},
@@ -124,19 +138,29 @@ TEST(Threads, EveryOperationIsRefusedOffTheLayersThread) {
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(WidgetHandle[w][label])), "weiter");
 }
 
-// The functions that touch neither GTK nor the registry work from any
-// thread, and say so from there when they refuse.
+// The six functions that touch neither GTK nor the registry, each with what
+// it gives from any thread.
+std::vector<Call> PureCalls() {
+  return {
+      {"ConvertText",
+       [] {
+         EXPECT_EQ(ConvertText("Gr\xFC\xDF", EncodingIso8859, EncodingUtf8), "Gr\xC3\xBC\xC3\x9F");
+       }},
+      {"ConvertText", [] { EXPECT_EQ(ConvertText("x", "latin1", EncodingUtf8), "x"); }},
+      {"ReplaceAll", [] { EXPECT_EQ(ReplaceAll("abab", "b", "c"), "acac"); }},
+      {"NumberToText", [] { EXPECT_EQ(NumberToText(2.5), "2.5"); }},
+      {"TextToNumber", [] { EXPECT_EQ(TextToNumber("3,5"), 3.5); }},
+      {"FileExists", [] { EXPECT_EQ(FileExists("/"), 0); }},
+      {"FileExists", [] { EXPECT_EQ(FileExists("/etc"), -1); }},
+      {"DirectoryExists", [] { EXPECT_EQ(DirectoryExists("/tmp"), -1); }},
+  };
+}
+
+// They work from any thread, and say so from there when they refuse.
 TEST(Threads, PureFunctionsWorkFromAnyThread) {
   std::vector<std::string> lines = StderrLinesOf([] {
     std::thread([] {
-      EXPECT_EQ(ConvertText("Gr\xFC\xDF", EncodingIso8859, EncodingUtf8), "Gr\xC3\xBC\xC3\x9F");
-      EXPECT_EQ(ConvertText("x", "latin1", EncodingUtf8), "x");
-      EXPECT_EQ(ReplaceAll("abab", "b", "c"), "acac");
-      EXPECT_EQ(NumberToText(2.5), "2.5");
-      EXPECT_EQ(TextToNumber("3,5"), 3.5);
-      EXPECT_EQ(FileExists("/"), 0);
-      EXPECT_EQ(FileExists("/etc"), -1);
-      EXPECT_EQ(DirectoryExists("/tmp"), -1);
+      for (const Call& call : PureCalls()) call.run();
     }).join();
   });
   EXPECT_EQ(lines,
@@ -154,6 +178,103 @@ TEST(Threads, TheFirstCallChoosesTheLayersThread) {
               std::vector<std::string>{RefusalLine("OpenWindow", OtherThreadReason)});
     EXPECT_FALSE(GtkStarted);
   });
+}
+
+// Where what starts at header[i] ends (its last character) when the compiler
+// skips it here: a comment, a string or character literal, a preprocessor
+// line; npos for one left open; i itself for anything else.
+size_t EndOfSkipped(const std::string& header, size_t i, bool atLineStart) {
+  char c = header[i];
+  if (header.compare(i, 2, "//") == 0 || (atLineStart && c == '#')) {
+    size_t end = header.find('\n', i);
+    return end == std::string::npos ? end : end - 1;
+  }
+  if (header.compare(i, 2, "/*") == 0) {
+    size_t end = header.find("*/", i + 2);
+    return end == std::string::npos ? end : end + 1;
+  }
+  if (c == '"' || c == '\'') {
+    for (size_t j = i + 1; j < header.size(); ++j) {
+      if (header[j] == '\\')
+        ++j;
+      else if (header[j] == c)
+        return j;
+    }
+    return std::string::npos;
+  }
+  return i;
+}
+
+// The header's top level: without what the compiler skips and what braces
+// hold (a struct's members), each closing brace ending a declaration.
+std::string TopLevel(const std::string& header) {
+  std::string text;
+  int depth = 0;
+  bool atLineStart = true;
+  for (size_t i = 0; i < header.size(); ++i) {
+    size_t end = EndOfSkipped(header, i, atLineStart);
+    if (end == std::string::npos) break;
+    if (end != i) {
+      i = end;
+      continue;
+    }
+    char c = header[i];
+    atLineStart = c == '\n' || (atLineStart && (c == ' ' || c == '\t'));
+    if (c == '}') --depth;
+    if (depth == 0) text += c == '}' ? ';' : c;
+    if (c == '{') ++depth;
+  }
+  return text;
+}
+
+// The operations a header declares, by name, once per declaration (an
+// overload counts again): each top-level declaration that names something
+// right before its first "(", after a type, and is no variable, type or
+// constant.
+std::vector<std::string> DeclaredOperations(const std::string& header) {
+  std::vector<std::string> names;
+  std::istringstream declarations(TopLevel(header));
+  for (std::string declaration; std::getline(declarations, declaration, ';');) {
+    std::istringstream words(declaration);
+    std::string first;
+    words >> first;
+    size_t open = declaration.find('(');
+    if (open == std::string::npos ||
+        std::string(" extern typedef constexpr struct class using ").find(" " + first + " ") !=
+            std::string::npos)
+      continue;
+    size_t end = declaration.find_last_not_of(" \t\n", open - 1) + 1, start = end;
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(declaration[start - 1])) ||
+                         declaration[start - 1] == '_'))
+      --start;
+    if (start < end && declaration.find_first_not_of(" \t\n") < start)
+      names.push_back(declaration.substr(start, end - start));
+  }
+  return names;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The calls above hold gui.h: each operation it declares is called from a
+// second thread as often as it is declared (each overload its call), or is
+// CalledElsewhere; and each call is of an operation it declares.
+TEST(Threads, TheCallsKeepUpWithGuiH) {
+  std::map<std::string, int> declared, called;
+  for (const std::string& name : DeclaredOperations(FileText(FENSTER_GUI_HEADER))) ++declared[name];
+  for (const std::vector<Call>& calls : {EveryCoveredCall(1, 1, 1, 1, 1, 1), PureCalls()})
+    for (const Call& call : calls) ++called[call.name];
+  for (const char* name : CalledElsewhere) called[name] = declared.count(name) ? declared[name] : 1;
+  for (const auto& [name, count] : declared)
+    EXPECT_GE(called[name], count)
+        << "gui.h declares " << name << " " << count << " time(s), a second thread calls it "
+        << called[name] << " time(s) here: its call belongs in EveryCoveredCall";
+  for (const auto& [name, count] : called)
+    EXPECT_TRUE(declared.count(name)) << name << " is called here, but gui.h declares none";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // unless the test kit started it, and a clean exit when the window manager
 // asks the main window to close, also while the second window is shown.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +29,7 @@ class Startup : public testing::Test {
     SendCloseRequest(demo.X(), main);
     int status = -1;
     ASSERT_TRUE(demo.WaitForExit(5000, &status));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(status, 0);
   }
 
   DemoProcess demo;
@@ -130,8 +128,7 @@ TEST_F(Startup, MainWindowDestroyedByAnotherClientEndsTheProgramWithStatusZero) 
   XFlush(demo.X());
   int status = -1;
   ASSERT_TRUE(demo.WaitForExit(5000, &status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << demo.Err().Text();
+  EXPECT_EQ(status, 0) << demo.Err().Text();
 }
 
 // Its output lost (here on a full disk), the demo says so once on stderr and

@@ -4,7 +4,6 @@
 // on the compositor's close request.  What the compositor shows is asked
 // from outside, through its IPC.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "app/layout.h"
 #include "tests/e2e/demo_process.h"
@@ -49,8 +48,7 @@ TEST_F(DemoOnWayland, CloseRequestEndsTheProgramWithStatusZero) {
   ASSERT_TRUE(RequestClose(demo.Compositor(), main));
   int status = -1;
   ASSERT_TRUE(demo.WaitForExit(5000, &status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

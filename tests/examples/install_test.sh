@@ -28,7 +28,8 @@ names() {
   esac
 }
 
-# facts BUILD-DIR: the build's compiler, compile_flags, link_flags and gtk.
+# facts BUILD-DIR: the build's compiler, compile_flags, link_flags, gtk and
+# includedir.
 facts() {
   [ -f "$1/build-flags.sh" ] || fail "$1 has no build-flags.sh"
   . "$1/build-flags.sh"
@@ -56,7 +57,7 @@ for build in "$@"; do
   libdir=$(dirname "$(find "$prefix" -name "lib$layer.a")")
   [ "$libdir" != . ] || fail "no lib$layer.a installed"
   libdir=${libdir#"$prefix"/}
-  expect_files "include/$layer/gui/gui.h" "include/$layer/gui/drive.h" "bin/$kit" \
+  expect_files "$includedir/$layer/gui/gui.h" "$includedir/$layer/gui/drive.h" "bin/$kit" \
                "$libdir/lib$kit.a" "$libdir/cmake/$package/${package}Config.cmake" \
                "$libdir/cmake/$package/FensterDrive.cmake" "$libdir/pkgconfig/$layer.pc" \
                "$libdir/pkgconfig/$kit.pc"
@@ -67,7 +68,7 @@ for build in "$@"; do
   run configure-gtk$gtk "$cmake" -S "$work/examples" -B "$out" -DFENSTER_GTK="$gtk" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
     -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$compile_flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$link_flags"
+    -DCMAKE_EXE_LINKER_FLAGS="$link_flags" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   run build-gtk$gtk "$cmake" --build "$out" -j 4
   run ctest-gtk$gtk ctest --test-dir "$out" --output-on-failure
 
@@ -100,14 +101,15 @@ for build in "$@"; do
     done
   done
 
+  # Nothing lands in the generic gui/ of the include directory.
+  [ ! -e "$prefix/$includedir/gui" ] || fail "a header was installed into $includedir/gui/"
+
   if [ -x "$build/fenster-demo" ]; then
     expect_files bin/fenster-demo share/applications/fenster-demo.desktop \
                  share/icons/hicolor/32x32/apps/fenster-demo.png share/man/man1/fenster-demo.1.gz
   fi
 done
 
-# Nothing lands in the generic include/gui/ of the prefix.
-[ ! -e "$prefix/include/gui" ] || fail "a header was installed into include/gui/"
 
 if [ -f "$prefix/share/applications/fenster-demo.desktop" ]; then
   run desktop-entry desktop-file-validate "$prefix/share/applications/fenster-demo.desktop"

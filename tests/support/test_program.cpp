@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tools/display/private_compositor.h"
-#include "tools/display/private_display.h"
+#include "drive/private_compositor.h"
+#include "drive/private_display.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ namespace {
 const char* const WarningDomains = FENSTER_WARNING_DOMAINS;  // "Gtk,Gdk,..."
 
 // Stopped by their destructors when the process ends, through exit() too.
-PrivateDisplay ThisDisplay;
-PrivateCompositor ThisCompositor;
+fenster::drive::PrivateDisplay ThisDisplay;
+fenster::drive::PrivateCompositor ThisCompositor;
 
 bool StartPrivateDisplay() {
   return OnWayland() ? ThisCompositor.StartForThisProcess() : ThisDisplay.StartForThisProcess();

@@ -4,9 +4,12 @@
 #include <functional>
 #include <thread>
 
-#include "tools/display/json.h"
+#include "drive/json.h"
 
 namespace {
+
+using fenster::drive::Json;
+using fenster::drive::ParseJson;
 
 using Clock = std::chrono::steady_clock;
 
@@ -36,7 +39,8 @@ void CollectWindows(const Json& node, std::vector<Toplevel>& found) {
     for (const Json& child : node[children].items) CollectWindows(child, found);
 }
 
-bool Shown(const PrivateCompositor& compositor, const std::string& title, Toplevel* found) {
+bool Shown(const fenster::drive::PrivateCompositor& compositor, const std::string& title,
+           Toplevel* found) {
   for (const Toplevel& w : Toplevels(compositor))
     if (w.visible && w.title == title) {
       if (found) *found = w;
@@ -56,25 +60,25 @@ bool PollUntil(bool wanted, const std::function<bool()>& holds, int timeoutMs) {
 
 }  // namespace
 
-std::vector<Toplevel> Toplevels(const PrivateCompositor& compositor) {
+std::vector<Toplevel> Toplevels(const fenster::drive::PrivateCompositor& compositor) {
   std::vector<Toplevel> found;
   CollectWindows(ParseJson(compositor.Ask(IpcGetTree)), found);
   return found;
 }
 
-bool WaitForToplevel(const PrivateCompositor& compositor, const std::string& title, int timeoutMs,
-                     Toplevel* found) {
+bool WaitForToplevel(const fenster::drive::PrivateCompositor& compositor, const std::string& title,
+                     int timeoutMs, Toplevel* found) {
   return PollUntil(
       true, [&] { return Shown(compositor, title, found); }, timeoutMs);
 }
 
-bool WaitForToplevelGone(const PrivateCompositor& compositor, const std::string& title,
-                         int timeoutMs) {
+bool WaitForToplevelGone(const fenster::drive::PrivateCompositor& compositor,
+                         const std::string& title, int timeoutMs) {
   return PollUntil(
       false, [&] { return Shown(compositor, title, nullptr); }, timeoutMs);
 }
 
-bool RequestClose(const PrivateCompositor& compositor, const Toplevel& window) {
+bool RequestClose(const fenster::drive::PrivateCompositor& compositor, const Toplevel& window) {
   Json results =
       ParseJson(compositor.Ask(IpcCommand, "[con_id=" + std::to_string(window.id) + "] kill"));
   return !results.items.empty() && results.items[0]["success"].flag;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/display/private_compositor.h"
+#include "drive/private_compositor.h"
 
 struct Toplevel {
   int id = 0;  // sway's container, for commands
@@ -17,11 +17,11 @@ struct Toplevel {
 };
 
 // Every mapped top-level window, floating or tiled.
-std::vector<Toplevel> Toplevels(const PrivateCompositor& compositor);
+std::vector<Toplevel> Toplevels(const fenster::drive::PrivateCompositor& compositor);
 // The visible window with exactly this title, waiting up to timeoutMs; false if none.
-bool WaitForToplevel(const PrivateCompositor& compositor, const std::string& title, int timeoutMs,
-                     Toplevel* found = nullptr);
-bool WaitForToplevelGone(const PrivateCompositor& compositor, const std::string& title,
-                         int timeoutMs);
+bool WaitForToplevel(const fenster::drive::PrivateCompositor& compositor, const std::string& title,
+                     int timeoutMs, Toplevel* found = nullptr);
+bool WaitForToplevelGone(const fenster::drive::PrivateCompositor& compositor,
+                         const std::string& title, int timeoutMs);
 // The compositor's close request to the window, as its close button sends it.
-bool RequestClose(const PrivateCompositor& compositor, const Toplevel& window);
+bool RequestClose(const fenster::drive::PrivateCompositor& compositor, const Toplevel& window);

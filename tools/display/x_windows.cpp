@@ -114,18 +114,6 @@ Window TransientFor(Display* x, Window w) {
   return XGetTransientForHint(x, w, &owner) ? owner : 0;
 }
 
-void SendCloseRequest(Display* x, Window w) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = w;
-  event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x, w, False, NoEventMask, &event);
-  XFlush(x);
-}
-
 Picture Grab(Display* x, Window w, int left, int top, int width, int height) {
   Picture picture;
   XImage* image = XGetImage(x, w, left, top, width, height, AllPlanes, ZPixmap);

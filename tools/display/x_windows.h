@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/close_request.h"
+
 struct WindowInfo {
   Window id = 0;
   std::string title;  // _NET_WM_NAME (UTF-8), else WM_NAME
@@ -26,8 +28,8 @@ WindowInfo Describe(Display* x, Window w);
 std::vector<unsigned long> IconProperty(Display* x, Window w);
 // The window a dialog says it belongs to (WM_TRANSIENT_FOR), 0 if none.
 Window TransientFor(Display* x, Window w);
-// The window manager's close request (WM_PROTOCOLS / WM_DELETE_WINDOW).
-void SendCloseRequest(Display* x, Window w);
+// The window manager's close request, as the kit sends it.
+using fenster::drive::SendCloseRequest;
 
 // RGB of every pixel of a rectangle of the window, row by row.
 struct Picture {

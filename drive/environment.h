@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
+namespace fenster::drive {
+
 // This process's environment with the changes made, as NAME=value entries.
 std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& changes);
 // Makes the changes in this process's environment.
 void ChangeThisEnvironment(const std::vector<std::string>& changes);
+
+// What every client of a private display (PrivateDisplay, PrivateCompositor)
+// gets beside the way to it: no session bus, so that GIO starts none through
+// dbus-launch where dbus-x11 is installed (a daemon that would outlive the
+// program); no accessibility bus; and GTK 3's settings (the file chooser's,
+// say) in memory, as no dconf keeps them there.
+std::vector<std::string> PrivateSessionEnvironment();
+
+}  // namespace fenster::drive

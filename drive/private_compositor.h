@@ -1,6 +1,7 @@
-// A private headless Wayland compositor (sway) for one test program, so that
-// the GTK 3 build's tests run on Wayland with no X server and never disturb
-// each other.  wlroots compositors refuse to run as root: started by root,
+// A private headless Wayland compositor (sway), for as long as this lives:
+// the kit runs a program there with FENSTER_DRIVE_DISPLAY=wayland, and the
+// GTK 3 build's tests run there on Wayland, with no X server, never
+// disturbing each other.  wlroots compositors refuse to run as root: started by root,
 // it runs as the user "nobody", in a runtime directory of its own that root
 // still reaches.  Its seat has a keyboard (wtype's virtual one), so that
 // windows get the keyboard focus.  Its clients find it through
@@ -11,6 +12,8 @@
 
 #include <string>
 #include <vector>
+
+namespace fenster::drive {
 
 class PrivateCompositor {
  public:
@@ -31,7 +34,7 @@ class PrivateCompositor {
 
   // What a client needs to reach it, as changes to its environment
   // (environment.h): XDG_RUNTIME_DIR, WAYLAND_DISPLAY, GDK_BACKEND=wayland,
-  // no DISPLAY, settings in memory.
+  // no DISPLAY, and PrivateSessionEnvironment().
   std::vector<std::string> ClientEnvironment() const;
   const std::string& RuntimeDir() const { return runtimeDir_; }
   const std::string& Socket() const { return socket_; }  // "wayland-1"
@@ -50,3 +53,5 @@ class PrivateCompositor {
   pid_t pid_ = -1, keyboard_ = -1;
   std::string runtimeDir_, socket_, ipcSocket_, failure_;
 };
+
+}  // namespace fenster::drive

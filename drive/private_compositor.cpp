@@ -1,4 +1,4 @@
-#include "tools/display/private_compositor.h"
+#include "drive/private_compositor.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,7 +6,6 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,8 +21,11 @@
 #include <sstream>
 #include <thread>
 
-#include "tools/display/environment.h"
-#include "tools/display/json.h"
+#include "drive/environment.h"
+#include "drive/json.h"
+#include "drive/process.h"
+
+namespace fenster::drive {
 
 namespace {
 
@@ -61,8 +63,8 @@ std::vector<std::string> CompositorEnvironment(const std::string& runtimeDir) {
 // Starts argv with exactly the environment env, its output appended to the
 // file log, as owner unless that is null; the child ends with this process,
 // however that ends.
-pid_t StartChild(std::vector<std::string> argv, std::vector<std::string> env,
-                 const std::string& log, const Owner* owner) {
+pid_t StartAs(std::vector<std::string> argv, std::vector<std::string> env, const std::string& log,
+              const Owner* owner) {
   std::vector<char*> args, envp;
   for (std::string& a : argv) args.push_back(&a[0]);
   for (std::string& e : env) envp.push_back(&e[0]);
@@ -79,9 +81,7 @@ pid_t StartChild(std::vector<std::string> argv, std::vector<std::string> env,
   if (owner && geteuid() == 0 &&
       (setgroups(0, nullptr) != 0 || setgid(owner->gid) != 0 || setuid(owner->uid) != 0))
     _exit(126);
-  // After setuid, which clears it.
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  if (getppid() != parent) _exit(0);
+  DieWithParent(parent, SIGTERM);  // after setuid, which clears it
   execvpe(args[0], args.data(), envp.data());
   _exit(127);
 }
@@ -132,8 +132,8 @@ bool PrivateCompositor::Start(int width, int height, int scale) {
     return Fail("cannot hand the runtime directory to sway's user");
   if (!WriteConfig(width, height, scale)) return Fail("cannot write sway's config");
 
-  pid_ = StartChild({"sway", "-c", runtimeDir_ + "/config"}, CompositorEnvironment(runtimeDir_),
-                    runtimeDir_ + "/sway.log", &owner);
+  pid_ = StartAs({"sway", "-c", runtimeDir_ + "/config"}, CompositorEnvironment(runtimeDir_),
+                 runtimeDir_ + "/sway.log", &owner);
   if (pid_ < 0) return Fail("cannot fork");
   return WaitUntilReady(owner.uid) && StartKeyboard();
 }
@@ -142,8 +142,8 @@ bool PrivateCompositor::Start(int width, int height, int scale) {
 // seat gives no window the keyboard focus.  wtype's virtual keyboard is one,
 // for as long as wtype runs (it only waits here).
 bool PrivateCompositor::StartKeyboard() {
-  keyboard_ = StartChild({"wtype", "-s", "2000000000"}, ChangedEnvironment(ClientEnvironment()),
-                         "/dev/null", nullptr);
+  keyboard_ = StartAs({"wtype", "-s", "2000000000"}, ChangedEnvironment(ClientEnvironment()),
+                      "/dev/null", nullptr);
   auto deadline = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < deadline) {
     if (waitpid(keyboard_, nullptr, WNOHANG) == keyboard_) {
@@ -205,17 +205,13 @@ bool PrivateCompositor::StartForThisProcess() {
   return true;
 }
 
-// No DISPLAY: there is no X server to fall back on.  No session or
-// accessibility bus either (none is started on the way, as for a private
-// X display): GTK 3's settings stay in memory.
+// No DISPLAY: there is no X server to fall back on.
 std::vector<std::string> PrivateCompositor::ClientEnvironment() const {
-  return {"XDG_RUNTIME_DIR=" + runtimeDir_,
-          "WAYLAND_DISPLAY=" + socket_,
-          "GDK_BACKEND=wayland",
-          "DISPLAY",
-          "NO_AT_BRIDGE=1",
-          "GSETTINGS_BACKEND=memory",
-          "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+  std::vector<std::string> changes = {"XDG_RUNTIME_DIR=" + runtimeDir_,
+                                      "WAYLAND_DISPLAY=" + socket_, "GDK_BACKEND=wayland",
+                                      "DISPLAY"};
+  for (const std::string& change : PrivateSessionEnvironment()) changes.push_back(change);
+  return changes;
 }
 
 std::string PrivateCompositor::Ask(int type, const std::string& payload) const {
@@ -242,22 +238,11 @@ std::string PrivateCompositor::Ask(int type, const std::string& payload) const {
 }
 
 void PrivateCompositor::Stop() {
-  if (keyboard_ > 0) {
-    kill(keyboard_, SIGKILL);
-    waitpid(keyboard_, nullptr, 0);
-    keyboard_ = -1;
-  }
+  EndChild(keyboard_, SIGKILL);
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-      if (Clock::now() > deadline) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    int status;
+    if (!WaitForChild(pid_, 5000, &status)) EndChild(pid_, SIGKILL);
     pid_ = -1;
   }
   // The clients' own files too (dconf's, say).
@@ -271,3 +256,5 @@ bool PrivateCompositor::Fail(const std::string& reason) {
   Stop();
   return false;
 }
+
+}  // namespace fenster::drive

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace fenster::drive {
+
 struct Json {
   enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
   bool flag = false;
@@ -21,3 +23,5 @@ struct Json {
 
 // The value the text holds; a null value when it is no JSON.
 Json ParseJson(const std::string& text);
+
+}  // namespace fenster::drive

@@ -1,9 +1,11 @@
-#include "tools/display/environment.h"
+#include "drive/environment.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 extern char** environ;
+
+namespace fenster::drive {
 
 namespace {
 
@@ -35,3 +37,9 @@ void ChangeThisEnvironment(const std::vector<std::string>& changes) {
       unsetenv(name.c_str());
   }
 }
+
+std::vector<std::string> PrivateSessionEnvironment() {
+  return {"NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+}
+
+}  // namespace fenster::drive

@@ -1,11 +1,15 @@
-// A private X server for one test program, so that tests need no display of
-// their own and never disturb each other.
+// A private X server (Xvfb) on a free display of its own, for as long as
+// this lives: the kit runs a program there where there is no display, and a
+// test program or benchmark runs there, so that none needs a display and
+// none disturbs another.  Its clients find it through ClientEnvironment().
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
+
+namespace fenster::drive {
 
 class PrivateDisplay {
  public:
@@ -14,15 +18,16 @@ class PrivateDisplay {
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
   ~PrivateDisplay() { Stop(); }
 
-  // Starts Xvfb on a free display and waits (bounded) until it accepts
-  // clients; false if it could not be started.
-  bool Start(int width = 1280, int height = 1024);
+  // Starts Xvfb (a 1280 x 1024 screen) on a free display, in place of the
+  // one it ran, and waits up to timeoutMs until it accepts clients; false if
+  // it did not start.
+  bool Start(int timeoutMs = 20000);
   // Start(), then make it this process's display (its ClientEnvironment());
   // on failure says so on stderr.
   bool StartForThisProcess();
   // What a client needs to use it, as changes to its environment
   // (environment.h): DISPLAY, GDK_BACKEND for GTK 3, no WAYLAND_DISPLAY,
-  // settings in memory.
+  // and PrivateSessionEnvironment().
   std::vector<std::string> ClientEnvironment() const;
   void Stop();
   const std::string& Name() const { return name_; }  // ":N"
@@ -31,3 +36,5 @@ class PrivateDisplay {
   pid_t pid_ = -1;
   std::string name_;
 };
+
+}  // namespace fenster::drive

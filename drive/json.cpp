@@ -1,7 +1,9 @@
-#include "tools/display/json.h"
+#include "drive/json.h"
 
 #include <cstdlib>
 #include <cstring>
+
+namespace fenster::drive {
 
 namespace {
 
@@ -153,3 +155,5 @@ Json ParseJson(const std::string& text) {
   if (!reader.Value(value) || !reader.AtEnd()) return Json();
   return value;
 }
+
+}  // namespace fenster::drive
