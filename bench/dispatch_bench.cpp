@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "drive/private_display.h"
+#include "gui/core/gtk_compat.h"
 #include "gui/gui.h"
 
 namespace {
@@ -48,7 +49,7 @@ double ProcessorSeconds() {
 
 double ClickBatch(GtkButton* button) {
   double start = ProcessorSeconds();
-  for (int i = 0; i < Clicks; ++i) gtk_button_clicked(button);
+  for (int i = 0; i < Clicks; ++i) compat::PressButton(GTK_WIDGET(button));
   return ProcessorSeconds() - start;
 }
 
@@ -76,7 +77,7 @@ int main() {
   GtkButton* plainButton = GTK_BUTTON(plain);
 
   checking = true;
-  gtk_button_clicked(layerButton);
+  compat::PressButton(GTK_WIDGET(layerButton));
   checking = false;
   if (seenWindow != window || seenWidget != button) {
     std::fprintf(stderr, "the click reached %d/%d, not %d/%d\n", seenWindow, seenWidget, window,

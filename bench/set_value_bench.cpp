@@ -23,7 +23,7 @@ constexpr int Calls = 10000;
 constexpr int Rounds = 25;
 
 void DrainEvents() {
-  while (gtk_events_pending()) gtk_main_iteration();
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
 // Seconds for one batch of calls; GTK's pending work (the resizes the calls

@@ -29,7 +29,7 @@ void TickProcedure() {}
 namespace {
 
 void DrainEvents() {
-  while (gtk_events_pending()) gtk_main_iteration();
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
 // Seconds of one call; what it hands back is released, and GTK's pending
@@ -51,7 +51,7 @@ struct LayerText {
   std::string text;
   void Release() { std::string().swap(text); }
 };
-struct GtkText {
+struct GtkCopy {
   gchar* text;
   void Release() { g_free(text); }
 };
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     GtkTextIter start, end;
     gtk_text_buffer_get_start_iter(buffer, &start);
     gtk_text_buffer_get_end_iter(buffer, &end);
-    return GtkText{gtk_text_buffer_get_text(buffer, &start, &end, FALSE)};
+    return GtkCopy{gtk_text_buffer_get_text(buffer, &start, &end, FALSE)};
   };
 
   std::printf("median of %d rounds, processor time\n", rounds);

@@ -29,6 +29,12 @@ if(FENSTER_GTK EQUAL 3)  # cmake/Toolkit.cmake
   # with librsvg's loader (a Recommends of GTK's, left out of minimal
   # installs).
   set(FENSTER_GTK_RUNTIME_PACKAGES librsvg2-common)
+elseif(FENSTER_GTK EQUAL 4)
+  set(FENSTER_GUI_NAME fenster-gui-gtk4)
+  set(FENSTER_GUI_PACKAGE FensterGuiGtk4)
+  set(FENSTER_GTK_TITLE "GTK 4")
+  set(FENSTER_GTK_DEV_PACKAGE libgtk-4-dev)
+  set(FENSTER_GTK_RUNTIME_PACKAGES librsvg2-common)
 else()
   set(FENSTER_GUI_NAME fenster-gui)
   set(FENSTER_GUI_PACKAGE FensterGui)

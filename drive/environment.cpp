@@ -39,7 +39,8 @@ void ChangeThisEnvironment(const std::vector<std::string>& changes) {
 }
 
 std::vector<std::string> PrivateSessionEnvironment() {
-  return {"NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+  return {"NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory",
+          "DBUS_SESSION_BUS_ADDRESS=disabled:", "GTK_A11Y=none", "GSK_RENDERER=cairo"};
 }
 
 }  // namespace fenster::drive

@@ -16,8 +16,11 @@ void ChangeThisEnvironment(const std::vector<std::string>& changes);
 // What every client of a private display (PrivateDisplay, PrivateCompositor)
 // gets beside the way to it: no session bus, so that GIO starts none through
 // dbus-launch where dbus-x11 is installed (a daemon that would outlive the
-// program); no accessibility bus; and GTK 3's settings (the file chooser's,
-// say) in memory, as no dconf keeps them there.
+// program); no accessibility bus (GTK 3's bridge to it and GTK 4's
+// accessibility backend look for none); GTK 3's and 4's settings (the file
+// chooser's, say) in memory, as no dconf keeps them there; and GTK 4's
+// drawing with cairo, in the processor, where it would try OpenGL first: a
+// private Xvfb or headless compositor has no GPU.
 std::vector<std::string> PrivateSessionEnvironment();
 
 }  // namespace fenster::drive

@@ -43,14 +43,12 @@ TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
   int field = AddTextField(window, 0, 0, 50, 20, 0, "");
   int button = AddButton(window, 0, 0, 50, 20, "", "", NoPicture);
   GtkWidget* top = WindowHandle[window];
-  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, 0, 1};
-  gboolean handled = FALSE;
   const std::pair<std::function<void()>, const char*> raised[] = {
       {[&] { SendDeleteEvent(top); }, CloseEvent},
       {[&] { gtk_widget_activate(WidgetHandle[window][field]); }, KeyEnterEvent},
-      {[&] { g_signal_emit_by_name(top, "focus_in_event", &focus, &handled); }, GotFocusEvent},
-      {[&] { g_signal_emit_by_name(top, "focus_out_event", &focus, &handled); }, LostFocusEvent},
-      {[&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button])); }, ClickEvent},
+      {[&] { EmitFocusChange(top, true); }, GotFocusEvent},
+      {[&] { EmitFocusChange(top, false); }, LostFocusEvent},
+      {[&] { compat::PressButton(WidgetHandle[window][button]); }, ClickEvent},
       {[&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent},
   };
   ShowOnScreen(window);
@@ -66,14 +64,15 @@ TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
 }
 
 TEST_F(HeaderNames, StylesSelectTheirShadows) {
-  const std::pair<const char*, GtkShadowType> styles[] = {{StyleSunken, GTK_SHADOW_IN},
-                                                          {StyleRaised, GTK_SHADOW_OUT},
-                                                          {StyleEtchedIn, GTK_SHADOW_ETCHED_IN},
-                                                          {StyleEtchedOut, GTK_SHADOW_ETCHED_OUT}};
+  using compat::Shadow;
+  const std::pair<const char*, Shadow> styles[] = {{StyleSunken, Shadow::In},
+                                                   {StyleRaised, Shadow::Out},
+                                                   {StyleEtchedIn, Shadow::EtchedIn},
+                                                   {StyleEtchedOut, Shadow::EtchedOut}};
   for (auto [style, shadow] : styles) {
-    GtkFrame* frame = GTK_FRAME(WidgetHandle[window][AddBorderBox(window, 0, 0, 50, 20, style)]);
-    EXPECT_EQ(gtk_frame_get_shadow_type(frame), shadow) << style;
-    EXPECT_EQ(gtk_frame_get_label(frame), nullptr) << style;
+    GtkWidget* frame = WidgetHandle[window][AddBorderBox(window, 0, 0, 50, 20, style)];
+    EXPECT_EQ(compat::FrameShadow(frame), shadow) << style;
+    EXPECT_EQ(gtk_frame_get_label(GTK_FRAME(frame)), nullptr) << style;
   }
 }
 

@@ -2,12 +2,15 @@
 // gui/ is a layer, and a layer includes only its own headers and those of
 // the layers below it (the table below).  This program is linked from the
 // core's objects alone, so a call from the core up into any layer fails its
-// link.  What differs per toolkit is a kind's toolkit part, one source in
-// each toolkit's folder (gtk2/, gtk3/) beside the kind: the GTK 2 types that
-// GTK 3 removed each stay in the GTK 2 part of their kind or dialog, and in
-// the tests' seam; the calls that GTK 3
-// renamed or dropped, and every question of which GTK the build is on, stay
-// in the compatibility header (and the build's per-toolkit source lists).
+// link.  What differs per toolkit is a kind's toolkit part, one source in a
+// toolkit's folder (gtk2/, gtk3/, gtk4/) beside the kind, which each
+// toolkit's list in the build names (a toolkit may take another's: GTK 3
+// GTK 2's menus): the GTK 2 types that GTK 3 removed each stay in the GTK 2
+// part of their kind or dialog, and in the tests' seam; what GTK 4 removed
+// stays in the sources that GTK 4's list does not take; the calls that GTK 3
+// and GTK 4 renamed or dropped, and every question of which GTK the build is
+// on, stay in the compatibility header (and the build's per-toolkit source
+// lists).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,7 +139,34 @@ bool InFile(const Line& line, const std::string& file) {
 }
 
 // The folders of the toolkits' parts, each beside the sources that call them.
-const char* const ToolkitFolders[] = {"gtk2", "gtk3"};
+const char* const ToolkitFolders[] = {"gtk2", "gtk3", "gtk4"};
+const char* const Toolkits[] = {"GTK2", "GTK3", "GTK4"};
+
+// The sources of gui/ (relative to it) that each toolkit's list in the root
+// CMakeLists.txt names: fenster_toolkit_sources(GUI_TOOLKIT_PARTS GTK2 ...
+// GTK3 ... GTK4 ...), variables left out.
+std::map<std::string, std::set<std::string>> ToolkitLists() {
+  std::ifstream in(fs::path(FENSTER_GUI_DIR).parent_path() / "CMakeLists.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t start = text.find("fenster_toolkit_sources(GUI_TOOLKIT_PARTS");
+  std::map<std::string, std::set<std::string>> lists;
+  if (start == std::string::npos) return lists;
+  std::istringstream words(text.substr(start, text.find(')', start) - start));
+  std::string word, toolkit;
+  while (words >> word) {
+    if (std::find(std::begin(Toolkits), std::end(Toolkits), word) != std::end(Toolkits))
+      toolkit = word;
+    else if (!toolkit.empty() && word.compare(0, 4, "gui/") == 0)
+      lists[toolkit].insert(word.substr(4));
+  }
+  return lists;
+}
+
+// dir/name for dir/<toolkit>/name: the kind a part belongs to.
+std::string KindOfPart(const std::string& part) {
+  fs::path path = part;
+  return (path.parent_path().parent_path() / path.filename()).string();
+}
 
 // dir/<toolkit>/name for dir/name.
 std::string PartOf(const std::string& shared, const std::string& toolkit) {
@@ -243,29 +276,46 @@ TEST(Layering, TheTestsReachTheRemovedTypesThroughTheirSeamOnly) {
           << type.type << " outside " << seam << ": " << line.where << ": " << line.text;
     }
   }
-  EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_TESTS_DIR) / PartOf(seam, "gtk3")));
+  for (const char* toolkit : {"gtk3", "gtk4"})
+    EXPECT_TRUE(fs::is_regular_file(fs::path(FENSTER_TESTS_DIR) / PartOf(seam, toolkit)));
 }
 
-// Every toolkit has every toolkit part: a source in one toolkit's folder has
-// its namesake in each other's.  A kind's part (under widgets/ and dialogs/)
-// stands beside its kind, named as the kind is, and implements the header
-// beside the kind that declares it, <kind>_toolkit.h.
+// Every toolkit has every toolkit part: each toolkit's list names a part
+// for every kind that any list has a part for, its own or one it shares with
+// another toolkit, and every source in a toolkit's folder is in a list.  A
+// kind's part (under widgets/ and dialogs/) stands beside its kind, named as
+// the kind is, and implements the header beside the kind that declares it,
+// <kind>_toolkit.h.
 TEST(Layering, EveryToolkitHasEveryToolkitPartOfItsKind) {
   fs::path gui = FENSTER_GUI_DIR;
-  int parts = 0;
+  std::map<std::string, std::set<std::string>> lists = ToolkitLists();
+  std::set<std::string> listed, kinds;
+  for (const auto& [toolkit, parts] : lists)
+    for (const std::string& part : parts)
+      if (std::string folder = fs::path(part).parent_path().filename();
+          std::find(std::begin(ToolkitFolders), std::end(ToolkitFolders), folder) !=
+          std::end(ToolkitFolders)) {
+        listed.insert(part);
+        kinds.insert(KindOfPart(part));
+      }
+  EXPECT_GT(kinds.size(), 0u);
+  for (const char* toolkit : Toolkits) {
+    std::set<std::string> own;
+    for (const std::string& part : lists[toolkit]) own.insert(KindOfPart(part));
+    for (const std::string& kind : kinds)
+      EXPECT_EQ(own.count(kind), 1u) << toolkit << "'s list names no part of " << kind;
+  }
   for (const auto& entry : fs::recursive_directory_iterator(gui)) {
     fs::path path = entry.path(), folder = path.parent_path();
     if (path.extension() != ".cpp" ||
         std::none_of(std::begin(ToolkitFolders), std::end(ToolkitFolders),
                      [&](const char* toolkit) { return folder.filename() == toolkit; }))
       continue;
-    ++parts;
-    for (const char* toolkit : ToolkitFolders)
-      EXPECT_TRUE(fs::is_regular_file(folder.parent_path() / toolkit / path.filename()))
-          << path << " has no namesake in " << toolkit << "/";
+    std::string part = fs::relative(path, gui).string();
+    EXPECT_EQ(listed.count(part), 1u) << part << " is in no toolkit's list";
     std::string layer = folder.parent_path().filename();
     if (layer != "widgets" && layer != "dialogs") continue;
-    fs::path kind = folder.parent_path() / path.filename();
+    fs::path kind = gui / KindOfPart(part);
     std::string header = kind.stem().string() + "_toolkit.h";
     EXPECT_TRUE(fs::is_regular_file(kind)) << path << " is the part of no kind " << kind;
     std::string include = "#include \"gui/" + layer + "/" + header + "\"";
@@ -273,7 +323,81 @@ TEST(Layering, EveryToolkitHasEveryToolkitPartOfItsKind) {
     std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(code.find(include), std::string::npos) << path << " does not implement " << header;
   }
-  EXPECT_GT(parts, 0);
+}
+
+// What GTK 4 removed (its containers, GdkWindow, GdkEvent, gtk_main, the old
+// menus) and the calls it changed stay in the compatibility header and in
+// the sources of GTK 2 and 3 alone, those GTK 4's list does not take.
+TEST(Layering, WhatGtk4RemovedStaysInTheOlderToolkitsSources) {
+  std::map<std::string, std::set<std::string>> lists = ToolkitLists();
+  std::set<std::string> older;
+  for (const char* toolkit : {"GTK2", "GTK3"})
+    for (const std::string& source : lists[toolkit])
+      if (!lists["GTK4"].count(source)) older.insert(source);
+  EXPECT_FALSE(older.empty());
+  const std::vector<std::string> names = {"gtk_container_*",
+                                          "GTK_CONTAINER",
+                                          "GTK_IS_CONTAINER",
+                                          "GtkContainer",
+                                          "gtk_bin_*",
+                                          "GTK_BIN",
+                                          "GTK_IS_BIN",
+                                          "gtk_widget_destroy",
+                                          "gtk_widget_show_all",
+                                          "gtk_main",
+                                          "gtk_main_quit",
+                                          "gtk_main_iteration",
+                                          "gtk_events_pending",
+                                          "gtk_main_do_event",
+                                          "gtk_dialog_run",
+                                          "gtk_entry_get_text",
+                                          "gtk_entry_set_text",
+                                          "gtk_box_pack_*",
+                                          "gtk_window_move",
+                                          "gtk_window_set_icon*",
+                                          "gtk_widget_get_toplevel",
+                                          "gtk_widget_get_window",
+                                          "GdkWindow",
+                                          "gdk_window_*",
+                                          "GDK_WINDOW_XID",
+                                          "GdkEvent*",
+                                          "gdk_event_*",
+                                          "GtkShadowType",
+                                          "GTK_SHADOW_*",
+                                          "gtk_frame_set_shadow_type",
+                                          "gtk_toggle_button_*",
+                                          "gtk_button_clicked",
+                                          "gtk_image_set_from_pixbuf",
+                                          "gtk_image_new_from_pixbuf",
+                                          "GTK_WINDOW_TOPLEVEL",
+                                          "gtk_init",
+                                          "gtk_window_new",
+                                          "gtk_scrolled_window_new",
+                                          "GtkMenuBar",
+                                          "GTK_MENU_BAR",
+                                          "GTK_IS_MENU_BAR",
+                                          "gtk_menu_bar_*",
+                                          "GtkMenuItem",
+                                          "GTK_MENU_ITEM",
+                                          "GTK_IS_MENU_ITEM",
+                                          "gtk_menu_item_*",
+                                          "GtkMenuShell",
+                                          "GTK_MENU_SHELL",
+                                          "gtk_menu_shell_*",
+                                          "GtkMenu",
+                                          "GTK_MENU",
+                                          "GTK_IS_MENU",
+                                          "gtk_menu_new",
+                                          "gtk_menu_get_*",
+                                          "gdk_x11_*"};
+  for (const Line& line : LinesUnder(FENSTER_GUI_DIR)) {
+    std::string file = line.where.substr(0, line.where.rfind(':'));
+    if (older.count(file) || file == "core/gtk_compat.h") continue;
+    for (const std::string& id : Identifiers(line.text))
+      for (const std::string& name : names)
+        EXPECT_FALSE(Matches(id, name)) << id << " outside the compatibility header and GTK 2's "
+                                        << "and 3's sources: " << line.where << ": " << line.text;
+  }
 }
 
 TEST(Layering, OnlyTheCompatibilityHeaderAsksForTheToolkit) {

@@ -5,9 +5,12 @@
 // test kit's driver.
 //
 //   naming.cpp   the layout rule, over plain rectangles and texts
-//   names.cpp    names, descriptions and relations given to ATK
-//   tree.cpp     the accessible tree as text
-//   gtk2/toolkit.cpp, gtk3/toolkit.cpp  what differs per toolkit
+//   names.cpp    names, descriptions and relations, which objects they go on
+//   atk.cpp      how they are handed to ATK (GTK 2's and GTK 3's)
+//   tree.cpp     the accessible tree as text, as ATK gives it (GTK 2, 3)
+//   gtk2/toolkit.cpp, gtk3/toolkit.cpp, gtk4/toolkit.cpp  what differs per
+//                toolkit; GTK 4's names go to its own GtkAccessible, and its
+//                tree is read over AT-SPI
 //
 // Nothing here creates an accessible object while no implementation is
 // loaded: a program that nobody reads aloud pays one check per ShowWindow.
@@ -20,6 +23,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 // ---- The names (names.cpp) ----------------------------------------------------
 
@@ -40,11 +44,33 @@ void GiveAccessibleNames(int window);
 inline constexpr int MaxTreeObjects = 5000;
 std::string AccessibleTreeText(GtkWidget* window);
 
-// ---- The toolkit (gtk2/toolkit.cpp, gtk3/toolkit.cpp) -------------------------
+// ---- Handing names over (atk.cpp; GTK 4: gtk4/toolkit.cpp) --------------------
+// An accessible object is a GObject: ATK's AtkObject of a widget on GTK 2
+// and 3, the widget itself (a GtkAccessible) on GTK 4.
+
+GObject* AccessibleObjectOf(GtkWidget* widget);
+// The objects a widget's names go on: its own, and those that Tab reaches in
+// its place.
+std::vector<GObject*> AccessiblesOf(GtkWidget* handle);
+// The object's own name or description (UTF-8); "" takes it away, back to
+// the toolkit's (the caption, the tooltip).
+void SetOwnName(GObject* accessible, const std::string& name);
+void SetOwnDescription(GObject* accessible, const std::string& description);
+// The LABELLED_BY / LABEL_FOR pair of the object and a label's, made or
+// taken away.
+void RelateToLabel(GObject* accessible, GObject* label, bool related);
+// Calls loaded() when an accessibility implementation is loaded while the
+// program runs (GTK 2's module GAIL); never where there is no such thing.
+void WatchForLateImplementation(void (*loaded)());
+
+// ---- The toolkit (gtk2/toolkit.cpp, gtk3/toolkit.cpp, gtk4/toolkit.cpp) -------
 
 // Whether accessible objects are real ones that assistive technology reads
 // (GTK 2: GAIL is loaded), not the placeholders ATK makes without them.
 bool AccessibilityLoaded();
+// Whether the program reads its accessible tree itself (AccessibleTreeText):
+// GTK 2 with GAIL, GTK 3; GTK 4 gives it to AT-SPI alone.
+bool AccessibleTreeReadable();
 // What to do when it is not, for the driver's refusal.
 extern const char AccessibilityHint[];
 // The size the widget asks for when the program gave it none.

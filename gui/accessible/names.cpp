@@ -1,4 +1,6 @@
-// Accessible names, descriptions and label relations, given to ATK.
+// Accessible names, descriptions and label relations, given to the
+// toolkit's accessible objects (ATK's on GTK 2 and 3, atk.cpp; GTK 4's own,
+// gtk4/toolkit.cpp).
 //
 // A registered widget's accessible name is, the first that applies:
 //   1. the program's own, from SetAccessibleName;
@@ -28,8 +30,6 @@
 // accessibility implementation nothing is given and no accessible object is
 // made; one loaded while the program runs (GTK's "gtk-modules" setting)
 // names the windows shown by then.
-#include <atk/atk.h>
-
 #include "gui/accessible/accessible.h"
 #include "gui/accessible/naming.h"
 #include "gui/core/internal.h"
@@ -51,7 +51,7 @@ struct Record {
   int window = 0, widget = 0;
   std::string name, description;                   // the program's, UTF-8; "" for none
   bool gaveName = false, gaveDescription = false;  // set on the accessibles by the layer
-  AtkObject* namer = nullptr;  // the label of the LABELLED_BY pair; cleared when it goes
+  GObject* namer = nullptr;  // the label of the LABELLED_BY pair; cleared when it goes
 };
 
 constexpr char RecordKey[] = "fenster-accessible";
@@ -99,8 +99,7 @@ bool BoxOf(int window, GtkWidget* handle, Rectangle* box) {
   while (gtk_widget_get_parent(placed) && gtk_widget_get_parent(placed) != WindowFixed[window])
     placed = gtk_widget_get_parent(placed);
   if (gtk_widget_get_parent(placed) != WindowFixed[window]) return false;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), placed, "x", &box->x, "y", &box->y,
-                          nullptr);
+  compat::PositionOnFixed(WindowFixed[window], placed, &box->x, &box->y);
   gtk_widget_get_size_request(handle, &box->width, &box->height);
   if (box->width < 0 || box->height < 0) {
     int width = 0, height = 0;
@@ -212,78 +211,20 @@ std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layou
   }
 }
 
-// ---- Handing them to ATK ------------------------------------------------------------
-
-// The accessibles of the widgets inside that take the keyboard focus, the
-// widget's own parts among them (a combo box's arrow button), not looking
-// into those.
-void AddFocusable(GtkWidget* child, gpointer accessibles) {
-  auto* found = static_cast<std::vector<AtkObject*>*>(accessibles);
-  if (gtk_widget_get_can_focus(child))
-    found->push_back(gtk_widget_get_accessible(child));
-  else if (GTK_IS_CONTAINER(child))
-    gtk_container_forall(GTK_CONTAINER(child), AddFocusable, found);
-}
-
-// The accessibles a widget's names go on: its own and those that Tab
-// reaches in its place: what a scrolled window scrolls, which takes the
-// focus from it (GTK 3's scrolled window can take the focus, but hands it
-// on), and where it takes no focus itself, each one inside that does (a
-// combo box's field, and on GTK 3 its arrow button too).
-std::vector<AtkObject*> AccessiblesOf(GtkWidget* handle) {
-  std::vector<AtkObject*> accessibles{gtk_widget_get_accessible(handle)};
-  if (GTK_IS_WINDOW(handle)) return accessibles;
-  GtkWidget* scrolled =
-      GTK_IS_SCROLLED_WINDOW(handle) ? gtk_bin_get_child(GTK_BIN(handle)) : nullptr;
-  if (scrolled && gtk_widget_get_can_focus(scrolled))
-    accessibles.push_back(gtk_widget_get_accessible(scrolled));
-  else if (!gtk_widget_get_can_focus(handle) && GTK_IS_CONTAINER(handle))
-    gtk_container_forall(GTK_CONTAINER(handle), AddFocusable, &accessibles);
-  return accessibles;
-}
-
-// ATK takes no empty name or description: taking the object's own text
-// away hands it back to the toolkit's (the caption, the tooltip), which it
-// gives while the object holds none of its own.
-void ClearOwn(AtkObject* object, gchar** own, const char* property) {
-  if (!*own) return;
-  g_free(*own);
-  *own = nullptr;
-  g_object_notify(G_OBJECT(object), property);
-}
-
-void SetOwnName(AtkObject* object, const std::string& name) {
-  if (name.empty())
-    ClearOwn(object, &object->name, "accessible-name");
-  else if (!object->name || name != object->name)
-    atk_object_set_name(object, name.c_str());
-}
-
-void SetOwnDescription(AtkObject* object, const std::string& description) {
-  if (description.empty())
-    ClearOwn(object, &object->description, "accessible-description");
-  else if (!object->description || description != object->description)
-    atk_object_set_description(object, description.c_str());
-}
+// ---- Handing them to the toolkit ---------------------------------------------------
 
 // The LABELLED_BY / LABEL_FOR pair between the widget's accessibles and its
 // naming label, moved when the label changes.
-void Relate(Record& record, const std::vector<AtkObject*>& accessibles, AtkObject* label) {
+void Relate(Record& record, const std::vector<GObject*>& accessibles, GObject* label) {
   if (record.namer == label) return;
-  if (AtkObject* old = record.namer) {
-    for (AtkObject* object : accessibles) {
-      atk_object_remove_relationship(object, ATK_RELATION_LABELLED_BY, old);
-      atk_object_remove_relationship(old, ATK_RELATION_LABEL_FOR, object);
-    }
-    g_object_remove_weak_pointer(G_OBJECT(old), reinterpret_cast<gpointer*>(&record.namer));
+  if (GObject* old = record.namer) {
+    for (GObject* object : accessibles) RelateToLabel(object, old, false);
+    g_object_remove_weak_pointer(old, reinterpret_cast<gpointer*>(&record.namer));
   }
   record.namer = label;
   if (!label) return;
-  g_object_add_weak_pointer(G_OBJECT(label), reinterpret_cast<gpointer*>(&record.namer));
-  for (AtkObject* object : accessibles) {
-    atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, label);
-    atk_object_add_relationship(label, ATK_RELATION_LABEL_FOR, object);
-  }
+  g_object_add_weak_pointer(label, reinterpret_cast<gpointer*>(&record.namer));
+  for (GObject* object : accessibles) RelateToLabel(object, label, true);
 }
 
 // Gives one widget (or the window) its name, description and relation.  The
@@ -297,15 +238,15 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   if (name.empty() && !record.gaveName && record.description.empty() && !record.gaveDescription &&
       !label && !record.namer)
     return;
-  std::vector<AtkObject*> accessibles = AccessiblesOf(handle);
-  for (AtkObject* object : accessibles) {
+  std::vector<GObject*> accessibles = AccessiblesOf(handle);
+  for (GObject* object : accessibles) {
     if (!name.empty() || record.gaveName) SetOwnName(object, name);
     if (!record.description.empty() || record.gaveDescription)
       SetOwnDescription(object, record.description);
   }
   record.gaveName = !name.empty();
   record.gaveDescription = !record.description.empty();
-  Relate(record, accessibles, label ? gtk_widget_get_accessible(label) : nullptr);
+  Relate(record, accessibles, label ? AccessibleObjectOf(label) : nullptr);
   if (namer) WatchNamer(namer, record.window);
 }
 
@@ -316,10 +257,9 @@ void GiveNow(int window, int widget, GtkWidget* handle) {
   Give(RecordFor(window, widget, handle), handle, layout);
 }
 
-// A module that GTK loads while the program runs (its "gtk-modules"
-// setting): the windows on screen get their names then.  GTK loads it in
-// the setting's own notification, before this one.
-void OnModulesChanged(GObject*, GParamSpec*, gpointer) {
+// An implementation that GTK loads while the program runs: the windows on
+// screen get their names then.
+void OnImplementationLoaded() {
   for (int w = 1; w <= WindowCount; ++w)
     if (gtk_widget_get_visible(WindowHandle[w])) GiveAccessibleNames(w);
 }
@@ -333,13 +273,12 @@ void WatchModulesOnce() {
   static bool watching = false;
   if (watching) return;
   watching = true;
-  g_signal_connect(gtk_settings_get_default(), "notify::gtk-modules", G_CALLBACK(OnModulesChanged),
-                   nullptr);
+  WatchForLateImplementation(OnImplementationLoaded);
   ListenToRows(OnRowTellsAnew);
 }
 
 // SetAccessibleName and SetAccessibleDescription: the text into the record,
-// and to ATK at once when the window's names were given.
+// and to the toolkit at once when the window's names were given.
 int SetOwn(int window, int widget, std::string Record::*field, const std::string& text,
            const char* operation) {
   GtkWidget* handle = HandleOf(window, widget, operation);

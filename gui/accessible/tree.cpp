@@ -63,6 +63,8 @@ void Describe(AtkObject* object, int depth, Walk& walk) {
 
 }  // namespace
 
+bool AccessibleTreeReadable() { return AccessibilityLoaded(); }
+
 std::string AccessibleTreeText(GtkWidget* window) {
   Walk walk;
   Describe(gtk_widget_get_accessible(window), 0, walk);

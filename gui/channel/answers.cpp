@@ -44,20 +44,11 @@ bool AnswerHeldForOpen() { return Open.dialog && (IsFileDialog() ? Answers.file 
 // ---- Giving the answer --------------------------------------------------------
 
 void Press(GtkWidget* dialog, int response) {
-  gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response)));
+  compat::PressButton(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response));
 }
 
 bool HasButton(GtkWidget* dialog, int response) {
   return gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response) != nullptr;
-}
-
-// As a window manager closes a window: GTK's delete event.
-void CloseAsWindowManager(GtkWidget* dialog) {
-  GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(dialog)));
-  event->any.send_event = TRUE;
-  gtk_main_do_event(event);
-  gdk_event_free(event);
 }
 
 int ResponseFor(int result) {
@@ -81,7 +72,7 @@ void AnswerBox(GtkWidget* dialog, int result) {
   if (result != ResultCancel)
     ReportRefusal("answer-box", "the message box \"" + BoxTitle + "\" shows no button for " +
                                     std::to_string(result) + ": closed instead");
-  CloseAsWindowManager(dialog);
+  compat::RequestClose(dialog);  // as a window manager closes it
 }
 
 void AnswerFile(GtkWidget* dialog, const std::string& path) {
@@ -113,12 +104,11 @@ void ScheduleAnswer() {
   g_idle_add(GiveAnswer, nullptr);
 }
 
-gboolean OnDialogMapped(GtkWidget* dialog, GdkEvent*, gpointer) {
+void OnDialogMapped(GtkWidget* dialog) {
   if (dialog == Open.dialog) {
     Open.onScreen = true;
     ScheduleAnswer();
   }
-  return FALSE;
 }
 
 void OnDialogGone(GtkWidget* dialog, gpointer) {
@@ -142,7 +132,7 @@ void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName) {
   if (!DriverChannelOpen()) return;
   Open = OpenDialog{dialog, enterName, false, false};
   if (!enterName) NoteMessageBox(dialog);
-  g_signal_connect(dialog, "map-event", G_CALLBACK(OnDialogMapped), nullptr);
+  compat::WhenMappedByDisplay(dialog, OnDialogMapped);
   g_signal_connect(dialog, "destroy", G_CALLBACK(OnDialogGone), nullptr);
 }
 

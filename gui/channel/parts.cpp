@@ -4,6 +4,7 @@
 
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
+#include "gui/widgets/menu_bar.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ GtkWidget* EntryItem(int window, int entry, std::string* why) {
   return item;
 }
 
-bool IsHeader(GtkWidget* item) { return GTK_IS_MENU_BAR(gtk_widget_get_parent(item)); }
+bool IsHeader(GtkWidget* item) { return MenuHeaderOf(item) == item; }
 
 }  // namespace
 
@@ -47,8 +48,7 @@ bool AreaOfPart(int window, int widget, const std::string& parts, int part, Scre
 bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why) {
   GtkWidget* item = EntryItem(window, entry, why);
   if (!item) return false;
-  GtkWidget* header = item;
-  if (!IsHeader(item)) header = gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(item)));
+  GtkWidget* header = MenuHeaderOf(item);
   if (header && AreaOfWidget(header, area)) return true;
   *why = "the menu bar of entry " + Number(entry) + " is not on screen";
   return false;

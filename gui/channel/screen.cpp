@@ -8,9 +8,6 @@
 // pixels.  What differs per toolkit (a window's picture, a key's click
 // still to come) is gtk2/screen.cpp or gtk3/screen.cpp.
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
 
 #include <algorithm>
 
@@ -34,7 +31,7 @@ const char* InputPath() { return compat::OnX11() ? "x11" : "gtk"; }
 GtkWidget* ToplevelLocatedLast() { return LocatedLast; }
 
 bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* area) {
-  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  GtkWidget* toplevel = compat::Toplevel(widget);
   if (!gtk_widget_get_mapped(widget) || !GTK_IS_WINDOW(toplevel) || !OnScreen(toplevel))
     return false;
   NoteLocated(toplevel);
@@ -43,14 +40,14 @@ bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* are
   gtk_widget_get_allocation(toplevel, &frame);
   GdkRectangle part = within.width < 0 ? GdkRectangle{0, 0, own.width, own.height} : within;
   int x = 0, y = 0;
-  if (!gtk_widget_translate_coordinates(widget, toplevel, part.x, part.y, &x, &y)) return false;
+  if (!compat::TranslatePoint(widget, toplevel, part.x, part.y, &x, &y)) return false;
   // What lies beyond the window's edge is not on screen.
   int left = std::max(x, 0), top = std::max(y, 0);
   int right = std::min(x + part.width, frame.width);
   int bottom = std::min(y + part.height, frame.height);
   if (right <= left || bottom <= top) return false;
   int originX = 0, originY = 0;
-  if (compat::OnX11()) gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+  if (compat::OnX11()) compat::OriginOnScreen(toplevel, &originX, &originY);
   int scale = compat::OnX11() ? compat::ScaleFactor(toplevel) : 1;
   *area = {(originX + left) * scale, (originY + top) * scale, (right - left) * scale,
            (bottom - top) * scale};
@@ -63,9 +60,5 @@ bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
 
 // 0 on Wayland, which has no window ids.
 unsigned long DisplayWindowOf(GtkWidget* toplevel) {
-  GdkWindow* window = gtk_widget_get_window(toplevel);
-#ifdef GDK_WINDOWING_X11
-  if (window && compat::OnX11()) return GDK_WINDOW_XID(window);
-#endif
-  return 0;
+  return compat::OnX11() ? compat::XWindowOf(toplevel) : 0;
 }

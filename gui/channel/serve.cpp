@@ -128,7 +128,7 @@ Outcome Accessible(int window) {
   GtkWidget* toplevel = WindowHandle[window];
   return Polled(
       [toplevel, trees](std::string* reply) {
-        if (gdk_events_pending()) return Poll::Again;
+        if (compat::EventsPending()) return Poll::Again;
         *reply = OkReply(trees.text(toplevel));
         return Poll::Done;
       },
@@ -144,7 +144,7 @@ bool OthersShown(GtkWidget* toplevel) {
   GList* all = gtk_window_list_toplevels();
   for (GList* w = all; w && !others; w = w->next)
     others = w->data != toplevel && gtk_widget_get_mapped(GTK_WIDGET(w->data)) &&
-             gtk_window_get_window_type(GTK_WINDOW(w->data)) == GTK_WINDOW_TOPLEVEL;
+             compat::IsToplevelWindow(GTK_WINDOW(w->data));
   g_list_free(all);
   return others;
 }
@@ -162,7 +162,7 @@ Poll Locate(GtkWidget* toplevel, bool raise,
     return Poll::Done;
   }
   if (raise && !AnswerOutstanding() && OthersShown(toplevel)) {
-    gdk_window_raise(gtk_widget_get_window(toplevel));
+    compat::RaiseWindow(toplevel);
     gdk_display_sync(gdk_display_get_default());
   }
   *reply = CentreOf(area);
@@ -227,12 +227,9 @@ bool FocusInside(GtkWindow* toplevel, GtkWidget* target) {
 // Whether the widget, or one inside it, can hold the keyboard focus.
 bool CanTakeFocus(GtkWidget* widget) {
   if (gtk_widget_get_can_focus(widget) && gtk_widget_is_sensitive(widget)) return true;
-  if (!GTK_IS_CONTAINER(widget)) return false;
-  bool can = false;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  for (GList* c = children; c && !can; c = c->next) can = CanTakeFocus(GTK_WIDGET(c->data));
-  g_list_free(children);
-  return can;
+  for (GtkWidget* child : compat::Children(widget))
+    if (CanTakeFocus(child)) return true;
+  return false;
 }
 
 Outcome Focus(int window, int widget) {
@@ -275,7 +272,7 @@ Outcome Settle() {
         // Before GTK starts there is no display and nothing to handle.
         if (GdkDisplay* display = gdk_display_get_default()) {
           gdk_display_sync(display);
-          if (gdk_events_pending()) return Poll::Again;
+          if (compat::EventsPending()) return Poll::Again;
         }
         *reply = OkReply();
         return Poll::Done;

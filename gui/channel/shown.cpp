@@ -5,12 +5,7 @@
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
 
-bool OnScreen(GtkWidget* toplevel) {
-  GdkWindow* window = gtk_widget_get_window(toplevel);
-  // The withdrawn state ends with the display server's MapNotify.
-  return window && gtk_widget_get_mapped(toplevel) &&
-         !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN);
-}
+bool OnScreen(GtkWidget* toplevel) { return compat::MappedByDisplay(toplevel); }
 
 // A window's title; a widget's caption as its kind's row tells it.
 std::optional<std::string> CaptionShown(int window, int widget) {

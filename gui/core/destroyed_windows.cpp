@@ -6,7 +6,6 @@
 #include "gui/core/internal.h"
 
 #include <X11/Xlibint.h>  // Xlib's event queue and error converters
-#include <gdk/gdkx.h>
 
 #include <climits>
 
@@ -21,10 +20,8 @@ void OnWindowDestroyed(GtkWidget*, gpointer window) {
 // The X window of a layer window the X server still names: realized and
 // not forgotten.
 bool IsLayerXWindow(XID id) {
-  for (int n = 1; n <= WindowCount; ++n) {
-    GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
-    if (own && GDK_WINDOW_XID(own) == id) return true;
-  }
+  for (int n = 1; n <= WindowCount; ++n)
+    if (IsOpenWindow(n) && compat::XWindowOf(WindowHandle[n]) == id) return true;
   return false;
 }
 
@@ -52,18 +49,16 @@ Requests SentUnaware[MaxWindows + 1];
 // program there (exit() makes requests of its own): the requests are
 // held from the start.  No error trap: GTK 3's would take the errors
 // from the handler below, and end the program for the earlier ones.
-GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
-  const XEvent& event = *static_cast<const XEvent*>(native);
-  if (!IsDestroyedByOther(event)) return GDK_FILTER_CONTINUE;
+void OnXEvent(const XEvent& event) {
+  if (!IsDestroyedByOther(event)) return;
   for (int n = 1; n <= WindowCount; ++n) {
-    GdkWindow* own = IsOpenWindow(n) ? gtk_widget_get_window(WindowHandle[n]) : nullptr;
-    if (!own || GDK_WINDOW_XID(own) != event.xdestroywindow.window) continue;
+    if (!IsOpenWindow(n) || compat::XWindowOf(WindowHandle[n]) != event.xdestroywindow.window)
+      continue;
     SentUnaware[n] = {event.xany.serial, ULONG_MAX};
-    gtk_widget_destroy(WindowHandle[n]);
+    compat::DestroyWindow(WindowHandle[n]);
     SentUnaware[n].before = NextRequest(event.xany.display);
     break;
   }
-  return GDK_FILTER_CONTINUE;
 }
 
 // Requests sent before GTK heard the news fail too (drawing on the vanished
@@ -98,7 +93,7 @@ Bool OnXError(Display* display, XErrorEvent* error, xError* wire) {
 // Only X has other clients that destroy a program's windows.
 void WatchForDestroyedWindows() {
   if (!compat::OnX11()) return;
-  gdk_window_add_filter(nullptr, OnXEvent, nullptr);
+  compat::WatchXEvents(OnXEvent);
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   for (int code = 0; code < 256; ++code)
     XlibConverters[code] = XESetWireToError(display, code, OnXError);

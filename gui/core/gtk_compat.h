@@ -1,25 +1,38 @@
-// The calls that GTK 3 renamed or dropped, under one name for both toolkits,
-// so that the sources every build shares never ask which GTK they are built
-// on.  This header is the only source in gui/ that does ask (the build's
-// per-toolkit source lists choose the toolkit parts).  The GTK 2 build
-// makes GTK 2's own calls, as before; the GTK 3 build makes none that GTK
-// 3.24 deprecates.
+// The calls that GTK 3 and GTK 4 renamed or dropped, under one name for
+// every toolkit, so that the sources every build shares never ask which GTK
+// they are built on.  This header is the only source in gui/ that does ask
+// (the build's per-toolkit source lists choose the toolkit parts).  The GTK 2
+// build makes GTK 2's own calls, as before; the GTK 3 build makes none that
+// GTK 3.24 deprecates, the GTK 4 build none that 4.8 deprecates or lacks.
 //
-// What differs more than a call does is not here: a kind whose GTK 2 widget
+// Its sections: GTK 2 alone; GTK 3 and GTK 4, which share most of GTK 3's
+// calls; GTK 3 alone; GTK 2 and GTK 3, which share what GTK 4 dropped (its
+// containers, GdkWindow, GdkEvent, gtk_main); GTK 4 alone.
+//
+// What differs more than a call does is not here: a kind whose GTK widget
 // is gone altogether (GtkCombo, GtkOptionMenu, GtkCList, GtkTree,
-// GtkTooltips, GtkFileSelection) calls a toolkit part of its own, declared
-// in a header beside the kind and defined once per toolkit in gtk2/ and
-// gtk3/ folders.
+// GtkTooltips, GtkFileSelection; on GTK 4 GtkMenuBar and GtkMenu) calls a
+// toolkit part of its own, declared in a header beside the kind and defined
+// per toolkit in gtk2/, gtk3/ and gtk4/ folders.
 #pragma once
 
 #include <gtk/gtk.h>
-#if GTK_CHECK_VERSION(3, 0, 0) && defined(GDK_WINDOWING_X11)
-#include <gdk/gdkx.h>  // which display the program runs on
+#if GTK_CHECK_VERSION(4, 0, 0)
+#include <gdk/x11/gdkx.h>  // the X server's windows, which the layer watches
+#else
+#include <gdk/gdkx.h>
 #endif
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace compat {
+
+// Where a frame's edge seems to lie: sunken or raised, in a plain or an
+// etched line.
+enum class Shadow { In, Out, EtchedIn, EtchedOut };
 
 #if !GTK_CHECK_VERSION(3, 0, 0)
 
@@ -103,13 +116,13 @@ inline GtkWidget* NewBoundedFixed(int limit) {
   return fixed;
 }
 
+// The toplevel holding the widget; the topmost widget above it when it is
+// in none.
+inline GtkWidget* Toplevel(GtkWidget* widget) { return gtk_widget_get_toplevel(widget); }
+
 #else
 
-// ---- GTK 3 --------------------------------------------------------------------
-
-inline void ConnectSwapped(gpointer object, const char* signal, GCallback handler, gpointer data) {
-  g_signal_connect_data(object, signal, handler, data, nullptr, G_CONNECT_SWAPPED);
-}
+// ---- GTK 3 and GTK 4 ------------------------------------------------------------
 
 inline guint AddTimeout(guint milliseconds, GSourceFunc tick, gpointer data) {
   return g_timeout_add(milliseconds, tick, data);
@@ -126,10 +139,6 @@ inline void SetTextAlignment(GtkWidget* label, float x, float y) {
   gtk_label_set_yalign(GTK_LABEL(label), y);
 }
 
-inline void SetMissingImage(GtkImage* image) {
-  gtk_image_set_from_icon_name(image, "image-missing", GTK_ICON_SIZE_BUTTON);
-}
-
 inline GtkWidget* NewEntry(int maxLength) {
   GtkWidget* entry = gtk_entry_new();
   gtk_entry_set_max_length(GTK_ENTRY(entry), maxLength);
@@ -138,6 +147,40 @@ inline GtkWidget* NewEntry(int maxLength) {
 
 inline void SetEntryEditable(GtkWidget* entry, bool editable) {
   gtk_editable_set_editable(GTK_EDITABLE(entry), editable);
+}
+
+// GTK's scrolled window asks for little whatever its child asks; this makes
+// it as large as its child's size request, as on GTK 2.  Negative sizes are
+// the natural size: nothing to follow.
+inline void FollowChildSize(GtkWidget* scroller, int width, int height) {
+  if (width >= 0) gtk_scrolled_window_set_min_content_width(GTK_SCROLLED_WINDOW(scroller), width);
+  if (height >= 0)
+    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroller), height);
+}
+
+// Whether the program runs on an X server, not on Wayland.
+inline bool OnX11() {
+#ifdef GDK_WINDOWING_X11
+  return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#else
+  return false;
+#endif
+}
+
+inline int ScaleFactor(GtkWidget* widget) { return gtk_widget_get_scale_factor(widget); }
+
+#endif
+
+#if GTK_CHECK_VERSION(3, 0, 0) && !GTK_CHECK_VERSION(4, 0, 0)
+
+// ---- GTK 3 --------------------------------------------------------------------
+
+inline void ConnectSwapped(gpointer object, const char* signal, GCallback handler, gpointer data) {
+  g_signal_connect_data(object, signal, handler, data, nullptr, G_CONNECT_SWAPPED);
+}
+
+inline void SetMissingImage(GtkImage* image) {
+  gtk_image_set_from_icon_name(image, "image-missing", GTK_ICON_SIZE_BUTTON);
 }
 
 // GTK 3's entry is at least 150 pixels wide whatever its size request asks;
@@ -169,26 +212,6 @@ inline bool PictureSize(GtkImage* image, int& width, int& height) {
   cairo_surface_destroy(surface);
   return true;
 }
-
-// GTK 3's scrolled window asks for little whatever its child asks; this
-// makes it as large as its child's size request, as on GTK 2.  Negative
-// sizes are the natural size: nothing to follow.
-inline void FollowChildSize(GtkWidget* scroller, int width, int height) {
-  if (width >= 0) gtk_scrolled_window_set_min_content_width(GTK_SCROLLED_WINDOW(scroller), width);
-  if (height >= 0)
-    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroller), height);
-}
-
-// Whether the program runs on an X server, not on Wayland.
-inline bool OnX11() {
-#ifdef GDK_WINDOWING_X11
-  return GDK_IS_X11_DISPLAY(gdk_display_get_default());
-#else
-  return false;
-#endif
-}
-
-inline int ScaleFactor(GtkWidget* widget) { return gtk_widget_get_scale_factor(widget); }
 
 // The screen is what its monitors cover together.
 inline void ScreenSize(int& width, int& height) {
@@ -249,6 +272,655 @@ inline GtkWidget* NewBoundedFixed(int limit) {
   GtkWidget* fixed = GTK_WIDGET(g_object_new(detail::BoundedFixedType(), nullptr));
   reinterpret_cast<detail::BoundedFixed*>(fixed)->limit = limit;
   return fixed;
+}
+
+inline GtkWidget* Toplevel(GtkWidget* widget) { return gtk_widget_get_toplevel(widget); }
+
+#endif
+
+#if !GTK_CHECK_VERSION(4, 0, 0)
+
+// ---- GTK 2 and GTK 3 --------------------------------------------------------------
+
+inline void InitGtk() { gtk_init(nullptr, nullptr); }
+
+inline GtkWidget* NewWindow() { return gtk_window_new(GTK_WINDOW_TOPLEVEL); }
+
+// Where the window manager is asked to put a window.
+inline void MoveWindow(GtkWidget* window, int x, int y) {
+  gtk_window_move(GTK_WINDOW(window), x, y);
+}
+
+inline void DestroyWindow(GtkWidget* window) { gtk_widget_destroy(window); }
+
+// A window's icon; one that cannot be read leaves the window as it was.
+inline void SetIconFromFile(GtkWidget* window, const char* file) {
+  GError* error = nullptr;
+  gtk_window_set_icon_from_file(GTK_WINDOW(window), file, &error);
+  g_clear_error(&error);
+}
+
+inline void SetIcon(GtkWidget* window, GdkPixbuf* picture) {
+  gtk_window_set_icon(GTK_WINDOW(window), picture);
+}
+
+// child into a container that holds one (a window, frame, button, scrolled
+// window), or at the end of a box.
+inline void SetChild(GtkWidget* container, GtkWidget* child) {
+  gtk_container_add(GTK_CONTAINER(container), child);
+}
+
+// child at the end of a box, padding pixels on both sides along the box;
+// expand: it takes its share of what the box has to spare.
+inline void PackInBox(GtkWidget* box, GtkWidget* child, bool expand, int padding) {
+  gtk_box_pack_start(GTK_BOX(box), child, expand, expand, guint(padding));
+}
+
+// How a box holds a child: whether it takes its share of the space to
+// spare (and fills it), and the pixels on both of its sides along the box.
+struct Packing {
+  bool expand = false;
+  int padding = 0;
+};
+inline Packing PackingIn(GtkWidget* box, GtkWidget* child) {
+  gboolean expand = FALSE, fill = FALSE;
+  guint padding = 0;
+  GtkPackType pack = GTK_PACK_START;
+  gtk_box_query_child_packing(GTK_BOX(box), child, &expand, &fill, &padding, &pack);
+  return {expand && fill && pack == GTK_PACK_START, int(padding)};
+}
+
+// Empty space of width pixels around what a container holds.
+inline void SetBorderWidth(GtkWidget* container, int width) {
+  gtk_container_set_border_width(GTK_CONTAINER(container), guint(width));
+}
+inline int BorderWidth(GtkWidget* container) {
+  return int(gtk_container_get_border_width(GTK_CONTAINER(container)));
+}
+
+// A widget's children, first to last; none for a widget that holds none.
+inline std::vector<GtkWidget*> Children(GtkWidget* widget) {
+  std::vector<GtkWidget*> children;
+  if (!GTK_IS_CONTAINER(widget)) return children;
+  GList* list = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* l = list; l; l = l->next) children.push_back(GTK_WIDGET(l->data));
+  g_list_free(list);
+  return children;
+}
+
+// A widget's children with those it keeps for itself (a frame's title, a
+// scrolled window's bars), first to last.
+inline std::vector<GtkWidget*> EveryChild(GtkWidget* widget) {
+  std::vector<GtkWidget*> children;
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer all) {
+          static_cast<std::vector<GtkWidget*>*>(all)->push_back(child);
+        },
+        &children);
+  return children;
+}
+
+// What a widget of one child holds (a button, a frame, a scrolled window);
+// null when it holds nothing.
+inline GtkWidget* ChildOf(GtkWidget* widget) {
+  return GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+}
+
+// Shows the widget and everything inside it.
+inline void ShowAll(GtkWidget* widget) { gtk_widget_show_all(widget); }
+
+// A new widget is hidden until it is shown.
+inline void StartHidden(GtkWidget*) {}
+
+// Where a child sits on a fixed container.
+inline void PositionOnFixed(GtkWidget* fixed, GtkWidget* child, int* x, int* y) {
+  gtk_container_child_get(GTK_CONTAINER(fixed), child, "x", x, "y", y, nullptr);
+}
+
+inline GtkWidget* NewScroller() { return gtk_scrolled_window_new(nullptr, nullptr); }
+
+// A frame's edge, and what it is; none for no shadow.
+namespace detail {
+constexpr GtkShadowType ShadowTypes[] = {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN,
+                                         GTK_SHADOW_ETCHED_OUT};
+}  // namespace detail
+inline void SetFrameShadow(GtkWidget* frame, Shadow shadow) {
+  gtk_frame_set_shadow_type(GTK_FRAME(frame), detail::ShadowTypes[int(shadow)]);
+}
+inline std::optional<Shadow> FrameShadow(GtkWidget* frame) {
+  GtkShadowType type = gtk_frame_get_shadow_type(GTK_FRAME(frame));
+  for (Shadow shadow : {Shadow::In, Shadow::Out, Shadow::EtchedIn, Shadow::EtchedOut})
+    if (detail::ShadowTypes[int(shadow)] == type) return shadow;
+  return std::nullopt;
+}
+
+// A picture for an image to show as it is.
+inline GtkWidget* NewImageOf(GdkPixbuf* picture) { return gtk_image_new_from_pixbuf(picture); }
+inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {
+  gtk_image_set_from_pixbuf(image, picture);
+}
+
+// A text field's text, UTF-8.
+inline const char* EntryText(GtkEntry* entry) { return gtk_entry_get_text(entry); }
+inline void SetEntryText(GtkEntry* entry, const char* text) { gtk_entry_set_text(entry, text); }
+
+// A check box's state.
+inline bool IsChecked(GtkWidget* box) {
+  return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box));
+}
+inline void SetChecked(GtkWidget* box, bool checked) {
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), checked);
+}
+
+// Presses a button (a check box too) as a click does: its "clicked".
+inline void PressButton(GtkWidget* button) { gtk_button_clicked(GTK_BUTTON(button)); }
+
+// The main loop, and its end: the innermost gtk_main, which is the layer's
+// (a dialog's loop is none).
+inline void RunLoop() { gtk_main(); }
+inline void EndLoop() { gtk_main_quit(); }
+
+// Runs a dialog in a loop of its own until it is answered: its response.
+inline int RunDialog(GtkWidget* dialog) { return gtk_dialog_run(GTK_DIALOG(dialog)); }
+
+// Whether events from the display server wait in GDK's queue.
+inline bool EventsPending() { return gdk_events_pending(); }
+
+// The window manager's request to close a window: GTK's delete event.
+inline void RequestClose(GtkWidget* window) {
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+  event->any.send_event = TRUE;
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+// Whether the display server shows the toplevel: mapped, and out of the
+// withdrawn state, which ends with the display server's MapNotify.
+inline bool MappedByDisplay(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+  return window && gtk_widget_get_mapped(toplevel) &&
+         !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
+namespace detail {
+inline gboolean RelayMapped(GtkWidget* widget, GdkEvent*, gpointer mapped) {
+  reinterpret_cast<void (*)(GtkWidget*)>(mapped)(widget);
+  return FALSE;
+}
+}  // namespace detail
+
+// Calls mapped(widget) each time the display server has mapped the widget's
+// toplevel.
+inline void WhenMappedByDisplay(GtkWidget* widget, void (*mapped)(GtkWidget*)) {
+  g_signal_connect(widget, "map-event", G_CALLBACK(detail::RelayMapped),
+                   reinterpret_cast<gpointer>(mapped));
+}
+
+// Whether the window is a toplevel of its own, not a pop-up (a menu, a list).
+inline bool IsToplevelWindow(GtkWindow* window) {
+  return gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL;
+}
+
+// Raises the toplevel above the program's others.
+inline void RaiseWindow(GtkWidget* toplevel) { gdk_window_raise(gtk_widget_get_window(toplevel)); }
+
+// A point of one widget in another's pixels; false when they share no
+// toplevel.
+inline bool TranslatePoint(GtkWidget* from, GtkWidget* to, int x, int y, int* toX, int* toY) {
+  return gtk_widget_translate_coordinates(from, to, x, y, toX, toY);
+}
+
+// Where the toplevel's corner is on the screen (X only).
+inline void OriginOnScreen(GtkWidget* toplevel, int* x, int* y) {
+  gdk_window_get_origin(gtk_widget_get_window(toplevel), x, y);
+}
+
+// The toplevel's X window; 0 before it has one.  X only.
+inline unsigned long XWindowOf(GtkWidget* toplevel) {
+  GdkWindow* window = gtk_widget_get_window(toplevel);
+  return window ? GDK_WINDOW_XID(window) : 0;
+}
+
+namespace detail {
+inline GdkFilterReturn RelayXEvent(GdkXEvent* native, GdkEvent*, gpointer seen) {
+  reinterpret_cast<void (*)(const XEvent&)>(seen)(*static_cast<const XEvent*>(native));
+  return GDK_FILTER_CONTINUE;
+}
+}  // namespace detail
+
+// Shows seen every event from the X server before GDK handles it.  X only.
+inline void WatchXEvents(void (*seen)(const XEvent&)) {
+  gdk_window_add_filter(nullptr, detail::RelayXEvent, reinterpret_cast<gpointer>(seen));
+}
+
+#else
+
+// ---- GTK 4 --------------------------------------------------------------------
+// GTK 4 has no event signals, no containers, no GdkWindow and no gtk_main:
+// the calls below make the same of event controllers, a widget's own
+// children, GdkSurface and a GMainLoop.
+
+namespace detail {
+
+// A handler of the layer's, as the dispatch defines it: (source, value).
+using Handler = gint (*)(gpointer, gpointer);
+
+// What a relayed signal calls: the handler with its data, for one state.
+struct Relay {
+  GCallback handler;
+  gpointer data;
+  bool active;
+};
+
+inline void DeleteRelay(gpointer relay, GClosure*) { delete static_cast<Relay*>(relay); }
+
+// A window's focus is whether it is the active toplevel.
+inline void RelayActive(GObject* window, GParamSpec*, gpointer data) {
+  Relay* relay = static_cast<Relay*>(data);
+  if (bool(gtk_window_is_active(GTK_WINDOW(window))) == relay->active)
+    reinterpret_cast<Handler>(relay->handler)(relay->data, window);
+}
+
+inline void ConnectActive(gpointer window, bool active, GCallback handler, gpointer data) {
+  g_signal_connect_data(window, "notify::is-active", G_CALLBACK(RelayActive),
+                        new Relay{handler, data, active}, DeleteRelay, GConnectFlags(0));
+}
+
+// A widget's focus: its focus controller's enter and leave, for the focus
+// anywhere inside it (a text field's focus is in its text).
+inline void ConnectFocus(gpointer widget, const char* change, GCallback handler, gpointer data) {
+  GtkEventController* focus = gtk_event_controller_focus_new();
+  gtk_widget_add_controller(GTK_WIDGET(widget), focus);
+  g_signal_connect_data(focus, change, handler, data, nullptr, G_CONNECT_SWAPPED);
+}
+
+}  // namespace detail
+
+// Connects handler swapped, as on GTK 2 and 3: GTK calls handler(data, the
+// signal's values...).  GTK 2's event signals become GTK 4's ways of telling
+// the same: "delete_event" a window's "close-request", "focus_in_event" and
+// "focus_out_event" a window's activation, or a widget's focus controller.
+inline void ConnectSwapped(gpointer object, const char* signal, GCallback handler, gpointer data) {
+  std::string_view name = signal;
+  bool focusIn = name == "focus_in_event", focusOut = name == "focus_out_event";
+  if (name == "delete_event")
+    g_signal_connect_data(object, "close-request", handler, data, nullptr, G_CONNECT_SWAPPED);
+  else if ((focusIn || focusOut) && GTK_IS_WINDOW(object))
+    detail::ConnectActive(object, focusIn, handler, data);
+  else if (focusIn || focusOut)
+    detail::ConnectFocus(object, focusIn ? "enter" : "leave", handler, data);
+  else
+    g_signal_connect_data(object, signal, handler, data, nullptr, G_CONNECT_SWAPPED);
+}
+
+inline void SetMissingImage(GtkImage* image) {
+  gtk_image_set_from_icon_name(image, "image-missing");
+}
+
+// Room for no characters lets a text field be as narrow as its size request
+// asks.
+inline void FitEntryToWidth(GtkWidget* entry, int width) {
+  if (width >= 0) gtk_editable_set_width_chars(GTK_EDITABLE(entry), 0);
+}
+
+// GTK 4 keeps every picture as a paintable, of its own size.
+inline bool PictureSize(GtkImage* image, int& width, int& height) {
+  if (gtk_image_get_storage_type(image) != GTK_IMAGE_PAINTABLE) return false;
+  GdkPaintable* picture = gtk_image_get_paintable(image);
+  if (!picture) return false;
+  width = gdk_paintable_get_intrinsic_width(picture);
+  height = gdk_paintable_get_intrinsic_height(picture);
+  return width > 0 && height > 0;
+}
+
+inline void ScreenSize(int& width, int& height) {
+  GListModel* monitors = gdk_display_get_monitors(gdk_display_get_default());
+  GdkRectangle all = {0, 0, 0, 0};
+  for (guint i = 0; i < g_list_model_get_n_items(monitors); ++i) {
+    GdkMonitor* monitor = GDK_MONITOR(g_list_model_get_item(monitors, i));
+    GdkRectangle area;
+    gdk_monitor_get_geometry(monitor, &area);
+    gdk_rectangle_union(&all, &area, &all);
+    g_object_unref(monitor);
+  }
+  width = all.width;
+  height = all.height;
+}
+
+// GTK 4's fixed container measures through its layout manager; the window
+// asks no more than GDK's surfaces take.
+inline GtkWidget* NewBoundedFixed(int) { return gtk_fixed_new(); }
+
+inline GtkWidget* Toplevel(GtkWidget* widget) {
+  while (GtkWidget* parent = gtk_widget_get_parent(widget)) widget = parent;
+  return widget;
+}
+
+inline void InitGtk() { gtk_init(); }
+
+inline GtkWidget* NewWindow() { return gtk_window_new(); }
+
+// GTK 4 places no window of its own: the window manager or the compositor
+// does.
+inline void MoveWindow(GtkWidget*, int, int) {}
+
+inline void DestroyWindow(GtkWidget* window) { gtk_window_destroy(GTK_WINDOW(window)); }
+
+// GTK 4 takes a window's icon only by name, from the icon theme.
+inline void SetIconFromFile(GtkWidget*, const char*) {}
+inline void SetIcon(GtkWidget*, GdkPixbuf*) {}
+
+// A box appends; every other widget of one child has a "child".
+inline void SetChild(GtkWidget* container, GtkWidget* child) {
+  if (GTK_IS_BOX(container))
+    gtk_box_append(GTK_BOX(container), child);
+  else
+    g_object_set(container, "child", child, nullptr);
+}
+
+inline void PackInBox(GtkWidget* box, GtkWidget* child, bool expand, int padding) {
+  if (gtk_orientable_get_orientation(GTK_ORIENTABLE(box)) == GTK_ORIENTATION_HORIZONTAL) {
+    gtk_widget_set_margin_start(child, padding);
+    gtk_widget_set_margin_end(child, padding);
+    gtk_widget_set_hexpand(child, expand);
+  } else {
+    gtk_widget_set_margin_top(child, padding);
+    gtk_widget_set_margin_bottom(child, padding);
+    gtk_widget_set_vexpand(child, expand);
+  }
+  gtk_box_append(GTK_BOX(box), child);
+}
+
+struct Packing {
+  bool expand = false;
+  int padding = 0;
+};
+inline Packing PackingIn(GtkWidget* box, GtkWidget* child) {
+  if (gtk_orientable_get_orientation(GTK_ORIENTABLE(box)) == GTK_ORIENTATION_HORIZONTAL)
+    return {bool(gtk_widget_get_hexpand(child)), gtk_widget_get_margin_start(child)};
+  return {bool(gtk_widget_get_vexpand(child)), gtk_widget_get_margin_top(child)};
+}
+
+inline void SetBorderWidth(GtkWidget* widget, int width) {
+  gtk_widget_set_margin_start(widget, width);
+  gtk_widget_set_margin_end(widget, width);
+  gtk_widget_set_margin_top(widget, width);
+  gtk_widget_set_margin_bottom(widget, width);
+}
+inline int BorderWidth(GtkWidget* widget) { return gtk_widget_get_margin_top(widget); }
+
+inline std::vector<GtkWidget*> Children(GtkWidget* widget) {
+  std::vector<GtkWidget*> children;
+  for (GtkWidget* c = gtk_widget_get_first_child(widget); c; c = gtk_widget_get_next_sibling(c))
+    children.push_back(c);
+  return children;
+}
+
+// GTK 4 keeps every child among them.
+inline std::vector<GtkWidget*> EveryChild(GtkWidget* widget) { return Children(widget); }
+
+// The widget's "child", where it has one: GTK 4's scrolled window and frame
+// hold more widgets than their child (the scroll bars, the title).
+inline GtkWidget* ChildOf(GtkWidget* widget) {
+  if (!g_object_class_find_property(G_OBJECT_GET_CLASS(widget), "child")) return nullptr;
+  GtkWidget* child = nullptr;
+  g_object_get(widget, "child", &child, nullptr);
+  if (child) g_object_unref(child);  // the widget holds it
+  return child;
+}
+
+inline void ShowAll(GtkWidget* widget) {
+  gtk_widget_show(widget);
+  for (GtkWidget* child : Children(widget)) ShowAll(child);
+}
+
+// GTK 4's widgets are visible from the start, but for windows; the layer's
+// stay hidden until it shows them, as GTK 2's and 3's do.
+inline void StartHidden(GtkWidget* widget) { gtk_widget_hide(widget); }
+
+inline void PositionOnFixed(GtkWidget* fixed, GtkWidget* child, int* x, int* y) {
+  double left = 0, top = 0;
+  gtk_fixed_get_child_position(GTK_FIXED(fixed), child, &left, &top);
+  *x = int(left);
+  *y = int(top);
+}
+
+inline GtkWidget* NewScroller() { return gtk_scrolled_window_new(); }
+
+namespace detail {
+
+// GTK 4 draws a frame's edge as its style sheet says: one class per shadow.
+constexpr const char* ShadowClasses[] = {"fenster-shadow-in", "fenster-shadow-out",
+                                         "fenster-shadow-etched-in", "fenster-shadow-etched-out"};
+
+inline void LoadShadowStyles() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  GtkCssProvider* styles = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(
+      styles,
+      "frame.fenster-shadow-in { border: 2px inset alpha(currentColor, 0.4); border-radius: 0; }"
+      "frame.fenster-shadow-out { border: 2px outset alpha(currentColor, 0.4); border-radius: 0; }"
+      "frame.fenster-shadow-etched-in { border: 2px groove alpha(currentColor, 0.4);"
+      " border-radius: 0; }"
+      "frame.fenster-shadow-etched-out { border: 2px ridge alpha(currentColor, 0.4);"
+      " border-radius: 0; }",
+      -1);
+  gtk_style_context_add_provider_for_display(gdk_display_get_default(), GTK_STYLE_PROVIDER(styles),
+                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(styles);
+}
+
+}  // namespace detail
+
+inline void SetFrameShadow(GtkWidget* frame, Shadow shadow) {
+  detail::LoadShadowStyles();
+  for (const char* name : detail::ShadowClasses) gtk_widget_remove_css_class(frame, name);
+  gtk_widget_add_css_class(frame, detail::ShadowClasses[int(shadow)]);
+}
+inline std::optional<Shadow> FrameShadow(GtkWidget* frame) {
+  for (Shadow shadow : {Shadow::In, Shadow::Out, Shadow::EtchedIn, Shadow::EtchedOut})
+    if (gtk_widget_has_css_class(frame, detail::ShadowClasses[int(shadow)])) return shadow;
+  return std::nullopt;  // GTK 4's own frame
+}
+
+// The picture's pixels, as GTK 4 draws them: a texture of their own bytes,
+// made once per picture and kept with it, so that the images of one picture
+// share one texture as GTK 3's share one pixbuf.
+inline GdkTexture* TextureOf(GdkPixbuf* picture) {
+  constexpr char Key[] = "fenster-texture";
+  if (auto* made = static_cast<GdkTexture*>(g_object_get_data(G_OBJECT(picture), Key))) return made;
+  GBytes* pixels = gdk_pixbuf_read_pixel_bytes(picture);
+  GdkTexture* texture = gdk_memory_texture_new(
+      gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture),
+      gdk_pixbuf_get_has_alpha(picture) ? GDK_MEMORY_R8G8B8A8 : GDK_MEMORY_R8G8B8, pixels,
+      gsize(gdk_pixbuf_get_rowstride(picture)));
+  g_bytes_unref(pixels);
+  g_object_set_data_full(G_OBJECT(picture), Key, texture, g_object_unref);
+  return texture;
+}
+
+inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {
+  if (!picture) return gtk_image_clear(image);
+  gtk_image_set_from_paintable(image, GDK_PAINTABLE(TextureOf(picture)));
+}
+
+inline GtkWidget* NewImageOf(GdkPixbuf* picture) {
+  GtkWidget* image = gtk_image_new();
+  SetImagePicture(GTK_IMAGE(image), picture);
+  return image;
+}
+
+inline const char* EntryText(GtkEntry* entry) { return gtk_editable_get_text(GTK_EDITABLE(entry)); }
+inline void SetEntryText(GtkEntry* entry, const char* text) {
+  gtk_editable_set_text(GTK_EDITABLE(entry), text);
+}
+
+// GTK 4's check button is no toggle button.
+inline bool IsChecked(GtkWidget* box) { return gtk_check_button_get_active(GTK_CHECK_BUTTON(box)); }
+inline void SetChecked(GtkWidget* box, bool checked) {
+  gtk_check_button_set_active(GTK_CHECK_BUTTON(box), checked);
+}
+
+// GTK 4's check button is no button: a click toggles it.
+inline void PressButton(GtkWidget* button) {
+  if (GTK_IS_CHECK_BUTTON(button))
+    SetChecked(button, !IsChecked(button));
+  else
+    g_signal_emit_by_name(button, "clicked");
+}
+
+namespace detail {
+inline GMainLoop* MainLoop = nullptr;  // the innermost RunLoop's
+}  // namespace detail
+
+// The layer's loop is a GMainLoop of its own; a dialog's loop is another.
+inline void RunLoop() {
+  GMainLoop* outer = detail::MainLoop;
+  detail::MainLoop = g_main_loop_new(nullptr, FALSE);
+  g_main_loop_run(detail::MainLoop);
+  g_main_loop_unref(detail::MainLoop);
+  detail::MainLoop = outer;
+}
+inline void EndLoop() {
+  if (detail::MainLoop) g_main_loop_quit(detail::MainLoop);
+}
+
+namespace detail {
+
+struct DialogRun {
+  GMainLoop* loop;
+  int response;
+};
+
+inline void OnDialogResponse(GtkDialog*, int response, gpointer run) {
+  static_cast<DialogRun*>(run)->response = response;
+  g_main_loop_quit(static_cast<DialogRun*>(run)->loop);
+}
+
+// Closing answers as GTK 3's run does (GTK_RESPONSE_DELETE_EVENT), and
+// leaves the dialog to its caller.
+inline gboolean OnDialogCloseRequest(GtkWindow* dialog, gpointer) {
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+  return TRUE;
+}
+
+inline void OnDialogDestroyed(GtkWidget*, gpointer run) {
+  g_main_loop_quit(static_cast<DialogRun*>(run)->loop);
+}
+
+}  // namespace detail
+
+// gtk_dialog_run is gone: the dialog runs modal in a GMainLoop of its own
+// until its response.
+inline int RunDialog(GtkWidget* dialog) {
+  detail::DialogRun run{g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE};
+  g_object_ref(dialog);
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gulong handlers[] = {
+      g_signal_connect(dialog, "response", G_CALLBACK(detail::OnDialogResponse), &run),
+      g_signal_connect(dialog, "close-request", G_CALLBACK(detail::OnDialogCloseRequest), nullptr),
+      g_signal_connect(dialog, "destroy", G_CALLBACK(detail::OnDialogDestroyed), &run)};
+  gtk_widget_show(dialog);
+  g_main_loop_run(run.loop);
+  for (gulong handler : handlers) g_signal_handler_disconnect(dialog, handler);
+  g_object_unref(dialog);
+  g_main_loop_unref(run.loop);
+  return run.response;
+}
+
+// GTK 4 keeps its queue of events to itself: whether anything waits for the
+// loop, GDK's events among it.
+inline bool EventsPending() { return g_main_context_pending(nullptr); }
+
+inline void RequestClose(GtkWidget* window) { gtk_window_close(GTK_WINDOW(window)); }
+
+inline GdkSurface* SurfaceOf(GtkWidget* toplevel) {
+  return GTK_IS_NATIVE(toplevel) ? gtk_native_get_surface(GTK_NATIVE(toplevel)) : nullptr;
+}
+
+inline bool MappedByDisplay(GtkWidget* toplevel) {
+  GdkSurface* surface = SurfaceOf(toplevel);
+  return surface && gtk_widget_get_mapped(toplevel) && gdk_surface_get_mapped(surface);
+}
+
+namespace detail {
+
+inline void RelaySurfaceMapped(GObject* surface, GParamSpec*, gpointer widget) {
+  if (!gdk_surface_get_mapped(GDK_SURFACE(surface))) return;
+  auto mapped = reinterpret_cast<void (*)(GtkWidget*)>(
+      g_object_get_data(G_OBJECT(widget), "fenster-when-mapped"));
+  mapped(GTK_WIDGET(widget));
+}
+
+// The surface exists once the widget is realized, which mapping it does first.
+inline void RelayMapped(GtkWidget* widget, gpointer) {
+  GdkSurface* surface = SurfaceOf(widget);
+  if (!surface || g_object_get_data(G_OBJECT(widget), "fenster-watching-surface")) return;
+  g_object_set_data(G_OBJECT(widget), "fenster-watching-surface", surface);
+  g_signal_connect_object(surface, "notify::mapped", G_CALLBACK(RelaySurfaceMapped), widget,
+                          GConnectFlags(0));
+  RelaySurfaceMapped(G_OBJECT(surface), nullptr, widget);
+}
+
+}  // namespace detail
+
+inline void WhenMappedByDisplay(GtkWidget* widget, void (*mapped)(GtkWidget*)) {
+  g_object_set_data(G_OBJECT(widget), "fenster-when-mapped", reinterpret_cast<gpointer>(mapped));
+  g_signal_connect(widget, "map", G_CALLBACK(detail::RelayMapped), nullptr);
+}
+
+// GTK 4's pop-ups (menus, lists) are popovers, no windows.
+inline bool IsToplevelWindow(GtkWindow*) { return true; }
+
+inline unsigned long XWindowOf(GtkWidget* toplevel) {
+  GdkSurface* surface = SurfaceOf(toplevel);
+  return surface && GDK_IS_X11_SURFACE(surface) ? gdk_x11_surface_get_xid(surface) : 0;
+}
+
+// On X the window is raised as a window manager raises it; a compositor
+// raises no client's window on its request.
+inline void RaiseWindow(GtkWidget* toplevel) {
+  if (unsigned long id = OnX11() ? XWindowOf(toplevel) : 0)
+    XRaiseWindow(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), id);
+}
+
+inline bool TranslatePoint(GtkWidget* from, GtkWidget* to, int x, int y, int* toX, int* toY) {
+  double outX = 0, outY = 0;
+  if (!gtk_widget_translate_coordinates(from, to, x, y, &outX, &outY)) return false;
+  *toX = int(outX);
+  *toY = int(outY);
+  return true;
+}
+
+// The toplevel's corner on the X server's screen: its surface's, and the
+// toplevel within it.
+inline void OriginOnScreen(GtkWidget* toplevel, int* x, int* y) {
+  *x = *y = 0;
+  Window id = XWindowOf(toplevel), child = 0;
+  if (!id) return;
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, x, y, &child);
+  double insideX = 0, insideY = 0;
+  gtk_native_get_surface_transform(GTK_NATIVE(toplevel), &insideX, &insideY);
+  *x += int(insideX);
+  *y += int(insideY);
+}
+
+namespace detail {
+inline gboolean RelayXEvent(GdkDisplay*, gpointer native, gpointer seen) {
+  reinterpret_cast<void (*)(const XEvent&)>(seen)(*static_cast<const XEvent*>(native));
+  return FALSE;  // GDK's own handler goes on
+}
+}  // namespace detail
+
+inline void WatchXEvents(void (*seen)(const XEvent&)) {
+  g_signal_connect(gdk_display_get_default(), "xevent", G_CALLBACK(detail::RelayXEvent),
+                   reinterpret_cast<gpointer>(seen));
 }
 
 #endif

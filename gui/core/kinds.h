@@ -100,7 +100,8 @@ struct KindBehaviour {
 // The registration steps of every creating operation, after ClaimWidgetId
 // gave it the number: the handle into WidgetHandle, kind's keyword into
 // WidgetKind and the row beside them.  A null kind registers a widget
-// without a row (keyword "").
+// without a row (keyword "").  The widget stays hidden until it is shown
+// (ShowWindow, ShowWidget, or its creating operation).
 void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehaviour* kind);
 
 // The row RegisterWidget stored; null for a number never given out and for

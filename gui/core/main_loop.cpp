@@ -59,7 +59,7 @@ gint OnTick(gpointer) {
 
 namespace {
 
-bool LoopRuns;  // RunMainLoop is in gtk_main
+bool LoopRuns;  // RunMainLoop runs GTK's loop
 int EndStatus;  // what it returns
 
 gboolean FirstTick(gpointer ran) {
@@ -86,16 +86,16 @@ int RunMainLoopWith(void (*started)()) {
   guint tick = compat::AddTimeout(100, OnTick, nullptr);
   LoopRuns = true;
   EndStatus = 0;
-  gtk_main();
+  compat::RunLoop();
   LoopRuns = false;
   g_source_remove(tick);
   if (!firstTickRan) g_source_remove(first);
   return EndStatus;
 }
 
-// gtk_main_quit ends the innermost gtk_main, which is RunMainLoop's: the
-// layer runs no other, and a dialog's loop is not one.  Inside a dialog the
-// loop ends once the event procedure that opened it has returned.
+// The loop's end is RunMainLoop's: the layer runs no other, and a dialog's
+// loop is not one.  Inside a dialog the loop ends once the event procedure
+// that opened it has returned.
 int EndMainLoop(int status) {
   if (!OnLayerThread("EndMainLoop")) return 0;
   if (!LoopRuns) {
@@ -103,6 +103,6 @@ int EndMainLoop(int status) {
     return 0;
   }
   EndStatus = status;
-  gtk_main_quit();
+  compat::EndLoop();
   return 0;
 }

@@ -177,6 +177,7 @@ int ClaimOptionItem(int window, const char* operation) {
 void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehaviour* kind) {
   if (!IsGivenOut(window, widget)) return;
   WidgetHandle[window][widget] = handle;
+  compat::StartHidden(handle);
   WidgetBehaviour[window][widget] = kind;
   if (kind) WidgetKind[window][widget] = kind->keyword;
 }

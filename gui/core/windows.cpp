@@ -33,7 +33,7 @@ void OpenStandardDescriptors() {
 void StartGtk() {
   if (GtkStarted) return;
   OpenStandardDescriptors();
-  gtk_init(nullptr, nullptr);
+  compat::InitGtk();
   WatchForDestroyedWindows();
   WatchOutput();
   GtkStarted = 1;
@@ -67,10 +67,10 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   int n = ClaimWindow("OpenWindow");
   if (n == 0) return 0;
 
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* window = compat::NewWindow();
   WindowHandle[n] = window;
   gtk_window_set_default_size(GTK_WINDOW(window), ClampedSize(width), ClampedSize(height));
-  if (x >= 0 || y >= 0) gtk_window_move(GTK_WINDOW(window), ClampedPosition(x), ClampedPosition(y));
+  if (x >= 0 || y >= 0) compat::MoveWindow(window, ClampedPosition(x), ClampedPosition(y));
   const EventSource* itself = WindowSource(n);
   ConnectEvent(window, "delete_event", G_CALLBACK(OnCloseButton), itself);
   ConnectEvent(window, "focus_in_event", G_CALLBACK(OnGotFocus), itself);
@@ -82,7 +82,7 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   // window is as large as its fixed container asks: the request stops there,
   // and widgets placed beyond are cut off at the window's edge.
   WindowFixed[n] = compat::NewBoundedFixed(MaxCoordinate);
-  gtk_container_add(GTK_CONTAINER(window), WindowFixed[n]);
+  compat::SetChild(window, WindowFixed[n]);
   gtk_widget_show(WindowFixed[n]);
   gtk_window_set_title(GTK_WINDOW(window), utf8Title.c_str());
   return n;
@@ -106,11 +106,9 @@ int SetWindowIcon(int window, const std::string& file, const std::vector<std::st
   GtkWindow* w = OpenWindowHandle(window, "SetWindowIcon");
   if (!w) return 0;
   if (!file.empty()) {
-    GError* error = nullptr;
-    if (IsRegularFile(file)) gtk_window_set_icon_from_file(w, file.c_str(), &error);
-    g_clear_error(&error);
+    if (IsRegularFile(file)) compat::SetIconFromFile(GTK_WIDGET(w), file.c_str());
   } else if (GdkPixbuf* picture = PixbufFromXpm(lines)) {
-    gtk_window_set_icon(w, picture);
+    compat::SetIcon(GTK_WIDGET(w), picture);
     g_object_unref(picture);
   }
   return 0;

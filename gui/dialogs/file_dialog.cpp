@@ -57,7 +57,7 @@ bool AskForFile(int window, const std::string& title, const std::string& pattern
   AnnounceDialog(dialog, toolkit::EnterFileName);
   bool confirmed = toolkit::RunFileDialog(dialog);
   if (confirmed) path = toolkit::ChosenPath(dialog);
-  gtk_widget_destroy(dialog);
+  compat::DestroyWindow(dialog);
   return confirmed;
 }
 

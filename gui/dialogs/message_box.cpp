@@ -2,8 +2,8 @@
 // and a result code for the button that ended it.
 //
 // The dialog is not registered and none of its signals reaches the event
-// procedure.  gtk_dialog_run blocks in a nested main loop, so the tick and
-// the signals of other widgets keep being dispatched while it is open.
+// procedure.  It runs in a nested main loop, so the tick and the signals of
+// other widgets keep being dispatched while it is open.
 #include "gui/core/internal.h"
 
 namespace {
@@ -85,7 +85,7 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
   AnnounceDialog(dialog, nullptr);
-  int result = ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
-  gtk_widget_destroy(dialog);
+  int result = ResultFor(compat::RunDialog(dialog));
+  compat::DestroyWindow(dialog);
   return result;
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // What the channel's `accessible` request reads.
-constexpr AccessibleTrees Trees = {AccessibilityLoaded, AccessibilityHint, AccessibleTreeText};
+constexpr AccessibleTrees Trees = {AccessibleTreeReadable, AccessibilityHint, AccessibleTreeText};
 
 // Only a program that the test kit started has a channel.
 void StartChannel() { StartDriverChannel(Trees); }

@@ -12,14 +12,14 @@ constexpr size_t kStylePrefixLength = sizeof kStylePrefix - 1;
 
 // The keyword is everything after the prefix, compared whole; anything else
 // leaves GTK's default shadow (false).
-bool ShadowForKeyword(const std::string& keyword, GtkShadowType& shadow) {
+bool ShadowForKeyword(const std::string& keyword, compat::Shadow& shadow) {
   static const struct {
     const char* keyword;
-    GtkShadowType shadow;
-  } styles[] = {{"DOWN", GTK_SHADOW_IN},
-                {"TOP", GTK_SHADOW_OUT},
-                {"+DOWN", GTK_SHADOW_ETCHED_IN},
-                {"+TOP", GTK_SHADOW_ETCHED_OUT}};
+    compat::Shadow shadow;
+  } styles[] = {{"DOWN", compat::Shadow::In},
+                {"TOP", compat::Shadow::Out},
+                {"+DOWN", compat::Shadow::EtchedIn},
+                {"+TOP", compat::Shadow::EtchedOut}};
   for (const auto& style : styles)
     if (keyword == style.keyword) {
       shadow = style.shadow;
@@ -31,9 +31,9 @@ bool ShadowForKeyword(const std::string& keyword, GtkShadowType& shadow) {
 // An unknown keyword is reported; the frame keeps GTK's default shadow.
 GtkWidget* StyledFrame(const std::string& text) {
   GtkWidget* frame = gtk_frame_new(nullptr);
-  GtkShadowType shadow;
+  compat::Shadow shadow;
   if (ShadowForKeyword(text.substr(kStylePrefixLength), shadow))
-    gtk_frame_set_shadow_type(GTK_FRAME(frame), shadow);
+    compat::SetFrameShadow(frame, shadow);
   else
     ReportRefusal("AddBorderBox", InQuotes(text) + " is no style (" + StyleSunken + ", " +
                                       StyleRaised + ", " + StyleEtchedIn + " or " + StyleEtchedOut +

@@ -35,7 +35,7 @@ GtkWidget* PictureFromFile(const std::string& imageFile) {
 GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
   GdkPixbuf* pixbuf = PixbufFromXpm(xpmLines);
   if (!pixbuf) return gtk_image_new();
-  GtkWidget* picture = gtk_image_new_from_pixbuf(pixbuf);
+  GtkWidget* picture = compat::NewImageOf(pixbuf);
   g_object_unref(pixbuf);
   return picture;
 }
@@ -43,10 +43,10 @@ GtkWidget* PictureFromXpm(const std::vector<std::string>& xpmLines) {
 // A row of the picture and the caption, both shown, for the button to hold.
 GtkWidget* PictureRow(GtkWidget* picture, const std::string& caption) {
   GtkWidget* box = compat::NewBox(GTK_ORIENTATION_HORIZONTAL);
-  gtk_container_set_border_width(GTK_CONTAINER(box), RowBorder);
+  compat::SetBorderWidth(box, RowBorder);
   GtkWidget* label = gtk_label_new(caption.c_str());
-  gtk_box_pack_start(GTK_BOX(box), picture, FALSE, FALSE, RowPadding);
-  gtk_box_pack_start(GTK_BOX(box), label, FALSE, FALSE, RowPadding);
+  compat::PackInBox(box, picture, false, RowPadding);
+  compat::PackInBox(box, label, false, RowPadding);
   gtk_widget_show(picture);
   gtk_widget_show(label);
   gtk_widget_show(box);
@@ -66,7 +66,7 @@ GtkWidget* NewButton(ButtonMode mode, const std::string& caption, const std::str
   GtkWidget* row = PictureRow(picture, caption);
   GtkWidget* button = gtk_button_new();
   gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
-  gtk_container_add(GTK_CONTAINER(button), row);
+  compat::SetChild(button, row);
   return button;
 }
 
@@ -93,13 +93,10 @@ namespace {
 
 // The caption in a picture button's row; null for a caption-only button.
 GtkLabel* CaptionInRow(GtkWidget* button) {
-  GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
+  GtkWidget* row = compat::ChildOf(button);
   if (!GTK_IS_BOX(row)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(row));
-  GList* last = g_list_last(children);
-  GtkLabel* caption = last && GTK_IS_LABEL(last->data) ? GTK_LABEL(last->data) : nullptr;
-  g_list_free(children);
-  return caption;
+  std::vector<GtkWidget*> parts = compat::Children(row);
+  return !parts.empty() && GTK_IS_LABEL(parts.back()) ? GTK_LABEL(parts.back()) : nullptr;
 }
 
 // A picture button keeps its picture: gtk_button_set_label would put a new
@@ -115,13 +112,10 @@ void SetButtonValue(int, int, GtkWidget* button, const std::string& value) {
 }
 
 GtkWidget* PictureInRow(GtkWidget* button) {
-  GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
+  GtkWidget* row = compat::ChildOf(button);
   if (!GTK_IS_BOX(row)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(row));
-  GtkWidget* picture =
-      children && GTK_IS_IMAGE(children->data) ? GTK_WIDGET(children->data) : nullptr;
-  g_list_free(children);
-  return picture;
+  std::vector<GtkWidget*> parts = compat::Children(row);
+  return !parts.empty() && GTK_IS_IMAGE(parts.front()) ? parts.front() : nullptr;
 }
 
 // A picture button without a caption is named by its picture.

@@ -2,16 +2,15 @@
 // them.
 #include "gui/widgets/captions.h"
 
+#include "gui/core/gtk_compat.h"
+
 namespace {
 
 GtkWidget* LabelInside(GtkWidget* widget) {
   if (GTK_IS_LABEL(widget)) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GtkWidget* found = nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  for (GList* c = children; c && !found; c = c->next) found = LabelInside(GTK_WIDGET(c->data));
-  g_list_free(children);
-  return found;
+  for (GtkWidget* child : compat::Children(widget))
+    if (GtkWidget* found = LabelInside(child)) return found;
+  return nullptr;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   bool ticked = TickedAtStart(state);
   GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
   RegisterWidget(window, n, box, &CheckBoxKind);
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), ticked);
+  compat::SetChecked(box, ticked);
   PlaceWidget(window, box, x, y, width, height);
   // Connected only now, so the initial state raises no event.
   ConnectEvent(box, "toggled", G_CALLBACK(OnClick), WidgetSource(window, n));
@@ -44,24 +44,22 @@ namespace {
 
 // "1" ticked, "0" not.
 std::string CheckBoxValue(int, int, GtkWidget* box) {
-  return NumberToText(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) ? 1 : 0);
+  return NumberToText(compat::IsChecked(box) ? 1 : 0);
 }
 
 // Any whole number but 0 ticks the box.  A change of state raises its CLICK
 // before this returns (a dispatch nested in the caller's); the WidgetProps
 // record is left to that dispatch.
 void SetCheckBoxValue(int, int, GtkWidget* box, const std::string& value) {
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box),
-                               ReadWholeNumber(value, "SetWidgetValue") != 0);
+  compat::SetChecked(box, ReadWholeNumber(value, "SetWidgetValue") != 0);
 }
 
 void RefreshCheckBox(GtkWidget* box, WidgetPropsRecord* props, gpointer) {
-  if (box && props)
-    props->CheckState = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) ? 1 : 0;
+  if (box && props) props->CheckState = compat::IsChecked(box) ? 1 : 0;
 }
 
 void ApplyCheckBoxProps(GtkWidget* box, const WidgetPropsRecord& props) {
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), props.CheckState);
+  compat::SetChecked(box, props.CheckState);
 }
 
 // A check box without a caption is named by the layout, as a field is.

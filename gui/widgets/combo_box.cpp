@@ -52,9 +52,9 @@ int SetComboItems(int window, int widget, std::vector<std::string>& items) {
   GtkWidget* combo = ComboOf(window, widget, "SetComboItems");
   if (!combo) return 0;
   GtkEntry* field = toolkit::ComboField(combo);
-  std::string text = gtk_entry_get_text(field);
+  std::string text = compat::EntryText(field);
   SetList(combo, items);
-  gtk_entry_set_text(field, text.c_str());
+  compat::SetEntryText(field, text.c_str());
   return 0;
 }
 
@@ -62,7 +62,7 @@ int ClearComboBox(int window, int widget) {
   GtkWidget* combo = ComboOf(window, widget, "ClearComboBox");
   if (!combo) return 0;
   toolkit::SetComboList(combo, {});
-  gtk_entry_set_text(toolkit::ComboField(combo), "");
+  compat::SetEntryText(toolkit::ComboField(combo), "");
   return 0;
 }
 
@@ -85,14 +85,15 @@ namespace {
 
 // The field's text as GTK holds it, in UTF-8.
 std::string ComboValue(int, int, GtkWidget* combo) {
-  return gtk_entry_get_text(toolkit::ComboField(combo));
+  return compat::EntryText(toolkit::ComboField(combo));
 }
 
 // A value that is no UTF-8 (a lone E4 for ä) would make GTK read past its
 // end; it can only be ISO-8859-15 and is converted as such.
 void SetComboValue(int, int, GtkWidget* combo, const std::string& value) {
   bool utf8 = g_utf8_validate(value.c_str(), -1, nullptr);
-  gtk_entry_set_text(toolkit::ComboField(combo), utf8 ? value.c_str() : ValueForGtk(value).c_str());
+  compat::SetEntryText(toolkit::ComboField(combo),
+                       utf8 ? value.c_str() : ValueForGtk(value).c_str());
 }
 
 // Shows no caption: the layout names it.

@@ -36,12 +36,12 @@ int AddGridList(int window, int x, int y, int width, int height, const std::stri
   int n = ClaimWidgetId(window, "AddGridList");
   if (n == 0) return 0;
 
-  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  GtkWidget* scroller = compat::NewScroller();
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);
   GtkWidget* list = toolkit::NewGridList(texts);
   RegisterWidget(window, n, list, &GridListKind);
-  gtk_container_add(GTK_CONTAINER(scroller), list);
+  compat::SetChild(scroller, list);
   RequestSize(list, width, height);
   compat::FollowChildSize(scroller, ClampedSize(width), ClampedSize(height));
   PutOnWindow(window, scroller, x, y);

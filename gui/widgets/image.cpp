@@ -31,7 +31,7 @@ void LoadPicture(GtkWidget* image, bool adoptSize, const std::string& file,
     SetImageFromFile(GTK_IMAGE(image), file);
   } else {
     GdkPixbuf* picture = PixbufFromXpm(xpm);
-    gtk_image_set_from_pixbuf(GTK_IMAGE(image), picture);
+    compat::SetImagePicture(GTK_IMAGE(image), picture);
     if (picture) g_object_unref(picture);
     KeepPictureFile(image, "");
   }

@@ -14,6 +14,7 @@
 
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "gui/widgets/menu_bar_toolkit.h"
 
 // ---- Listing ------------------------------------------------------------------
 
@@ -114,42 +115,12 @@ namespace {
 // the toolkit names its entries.
 const KindBehaviour MenuKind = {KindMenu};
 
-// The header whose drop-down menu is being filled.
-struct OpenHeader {
-  GtkWidget* header = nullptr;
-  GtkWidget* menu = nullptr;
-};
-
-void CloseHeader(GtkWidget* bar, OpenHeader& open) {
-  if (!open.header) return;
-  gtk_menu_item_set_submenu(GTK_MENU_ITEM(open.header), open.menu);
-  gtk_menu_shell_append(GTK_MENU_SHELL(bar), open.header);
-  open = OpenHeader{};
-}
-
-// Makes entry number n.  Items before the first header have no menu to
-// belong to: they keep their number but get no menu item.
-void AddEntry(int window, int n, const std::string& entry, GtkWidget* bar, OpenHeader& open) {
-  std::string text = CaptionForGtk(entry);
-  if (text.empty() || text[0] != ' ') {
-    CloseHeader(bar, open);
-    open.header = gtk_menu_item_new_with_label(text.c_str());
-    MenuItemHandle[window][n] = open.header;
-    gtk_widget_show(open.header);
-    open.menu = gtk_menu_new();
-  } else if (open.menu) {
-    GtkWidget* item = gtk_menu_item_new_with_label(text.c_str());
-    MenuItemHandle[window][n] = item;
-    gtk_menu_shell_append(GTK_MENU_SHELL(open.menu), item);
-    ConnectEvent(item, "activate", G_CALLBACK(OnClick), MenuItemSource(window, n));
-    gtk_widget_show(item);
-  }
-}
-
 }  // namespace
 
 // Entries beyond the window's 200 numbers are refused: the first refused one
-// is reported and the rest of the list is left out.
+// is reported and the rest of the list is left out.  Items before the first
+// header have no menu to belong to: they keep their number but get no menu
+// item.
 int AddMenuBar(int window, int x, int y, int width, int height,
                const std::vector<std::string>& entries) {
   int id = ClaimWidgetId(window, "AddMenuBar");
@@ -161,16 +132,24 @@ int AddMenuBar(int window, int x, int y, int width, int height,
   GtkWidget* box = compat::NewBox(GTK_ORIENTATION_VERTICAL);
   RegisterWidget(window, id, box, &MenuKind);
   PlaceWidget(window, box, x, y, width, height);
-  GtkWidget* bar = gtk_menu_bar_new();
-  gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 2);
-  gtk_widget_show(bar);
 
-  OpenHeader open;
+  std::vector<toolkit::MenuEntry> made;
+  std::vector<int> numbers;
   for (const std::string& entry : entries) {
     int n = ClaimMenuItem(window, "AddMenuBar");
     if (n == 0) break;
-    AddEntry(window, n, entry, bar, open);
+    std::string text = CaptionForGtk(entry);
+    bool header = text.empty() || text[0] != ' ';
+    if (!header && made.empty()) continue;
+    made.push_back({text, header, header ? nullptr : MenuItemSource(window, n)});
+    numbers.push_back(n);
   }
-  CloseHeader(bar, open);
+  std::vector<GtkWidget*> items;
+  GtkWidget* bar = toolkit::NewMenuBar(made, &items);
+  for (size_t i = 0; i < items.size(); ++i) MenuItemHandle[window][numbers[i]] = items[i];
+  compat::PackInBox(box, bar, false, 2);
+  gtk_widget_show(bar);
   return id;
 }
+
+GtkWidget* MenuHeaderOf(GtkWidget* entry) { return toolkit::MenuHeaderOf(entry); }

@@ -1,6 +1,9 @@
-// The listing that AddMenuBar writes to standard output, as a function of
-// its own so that its print zones can be checked at any width.
+// What menu_bar.cpp lends others: the listing that AddMenuBar writes to
+// standard output, as a function of its own so that its print zones can be
+// checked at any width, and the header of an entry, for the driver channel.
 #pragma once
+
+#include <gtk/gtk.h>
 
 #include <string>
 #include <vector>
@@ -11,3 +14,7 @@
 // bytes as held, a column each, or UTF-8 in display columns (a combining
 // mark none, a wide character two).
 std::string MenuListing(const std::vector<std::string>& entries, int terminalWidth);
+
+// The header that a menu-bar entry's widget (MenuItemHandle) belongs to: a
+// header's is itself, an item's the one whose menu holds it; null for none.
+GtkWidget* MenuHeaderOf(GtkWidget* entry);

@@ -60,7 +60,7 @@ int AddOptionMenu(int window, int x, int y, int width, int height,
   GtkWidget* optionMenu = toolkit::NewOptionMenu();
   RegisterWidget(window, n, optionMenu, &OptionMenuKind);
   SetItems(window, n, optionMenu, items, "AddOptionMenu");
-  gtk_box_pack_start(GTK_BOX(box), optionMenu, TRUE, TRUE, 0);
+  compat::PackInBox(box, optionMenu, true, 0);
   PutOnWindow(window, box, x, y);
   RequestSize(optionMenu, width, height);
   gtk_widget_show(optionMenu);

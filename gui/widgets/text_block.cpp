@@ -13,15 +13,15 @@ int AddTextBlock(int window, int x, int y, int width, int height, const std::str
   int n = ClaimWidgetId(window, "AddTextBlock");
   if (n == 0) return 0;
   GtkWidget* frame = gtk_frame_new(nullptr);
-  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
+  compat::SetFrameShadow(frame, compat::Shadow::In);
   GtkWidget* view = gtk_text_view_new();
   RegisterWidget(window, n, view, &TextBlockKind);
-  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  GtkWidget* scroller = compat::NewScroller();
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);
-  gtk_container_add(GTK_CONTAINER(scroller), view);
-  gtk_widget_show_all(scroller);
-  gtk_container_add(GTK_CONTAINER(frame), scroller);
+  compat::SetChild(scroller, view);
+  compat::ShowAll(scroller);
+  compat::SetChild(frame, scroller);
 
   GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
   gtk_text_buffer_set_text(buffer, converted.c_str(), -1);

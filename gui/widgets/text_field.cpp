@@ -16,7 +16,7 @@ int AddTextField(int window, int x, int y, int width, int height, int maxLength,
   GtkWidget* entry = compat::NewEntry(maxLength);
   RegisterWidget(window, n, entry, &TextFieldKind);
   std::string converted = CaptionForGtk(text);
-  gtk_entry_set_text(GTK_ENTRY(entry), converted.c_str());
+  compat::SetEntryText(GTK_ENTRY(entry), converted.c_str());
   compat::SetEntryEditable(entry, true);
   PlaceWidget(window, entry, x, y, width, height);
   compat::FitEntryToWidth(entry, ClampedSize(width));
@@ -37,17 +37,17 @@ namespace {
 
 // The text in ISO-8859-15; "" when it holds a character that ISO-8859-15 lacks.
 std::string TextFieldValue(int, int, GtkWidget* entry) {
-  return ValueFromGtk(gtk_entry_get_text(GTK_ENTRY(entry)));
+  return ValueFromGtk(compat::EntryText(GTK_ENTRY(entry)));
 }
 
 void SetTextFieldValue(int, int, GtkWidget* entry, const std::string& value) {
   std::string converted;
-  gtk_entry_set_text(GTK_ENTRY(entry), ValueForGtk(value, converted));
+  compat::SetEntryText(GTK_ENTRY(entry), ValueForGtk(value, converted));
 }
 
 // Text keeps GTK's UTF-8, as the field holds it.
 void RefreshTextField(GtkWidget* entry, WidgetPropsRecord* props, gpointer) {
-  if (entry && props) props->Text = gtk_entry_get_text(GTK_ENTRY(entry));
+  if (entry && props) props->Text = compat::EntryText(GTK_ENTRY(entry));
 }
 
 void ApplyTextFieldProps(GtkWidget* entry, const WidgetPropsRecord& props) {

@@ -40,7 +40,7 @@ void MakeSample(GtkWidget* scroller) {
 int AddTreeDemo(int window, int x, int y) {
   int n = ClaimWidgetId(window, "AddTreeDemo");
   if (n == 0) return 0;
-  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  GtkWidget* scroller = compat::NewScroller();
   RegisterWidget(window, n, scroller, &TreeDemoKind);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);

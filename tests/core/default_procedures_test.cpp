@@ -4,6 +4,7 @@
 // its own.
 #include <gtest/gtest.h>
 
+#include "gui/core/gtk_compat.h"
 #include "gui/gui.h"
 #include "tests/support/gtk_driving.h"
 #include "tests/support/test_program.h"
@@ -13,7 +14,7 @@ namespace {
 TEST(DefaultProcedures, EventsAndTicksRunThroughProceduresThatDoNothing) {
   int window = OpenWindow(-1, -1, 100, 100, "Nichts zu tun");
   int button = AddButton(window, 0, 0, 50, 30, "Knopf", "", NoPicture);
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button]));
+  compat::PressButton(WidgetHandle[window][button]);
   PostEvent(window, button, "x");
   AddTimer(10);
   int ticks = 0;

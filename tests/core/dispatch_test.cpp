@@ -37,7 +37,7 @@ TEST_F(Dispatch, CloseRequestIsReportedAndLeavesTheWindowOpen) {
 
 TEST_F(Dispatch, ButtonClickNamesWindowAndWidgetAndClearsAfterwards) {
   int button = AddRawButton(second);
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[second][button]));
+  compat::PressButton(WidgetHandle[second][button]);
   ASSERT_EQ(RecordedEvents.size(), 1u);
   const RecordedEvent& e = RecordedEvents[0];
   EXPECT_EQ(e.name, "CLICK");
@@ -60,10 +60,10 @@ TEST_F(Dispatch, NestedDispatchClearsTheOuterEvent) {
   RecordedEvent afterNested;
   OnEventHook = [&] {
     if (EventWidget != outer) return;
-    gtk_button_clicked(GTK_BUTTON(WidgetHandle[first][inner]));
+    compat::PressButton(WidgetHandle[first][inner]);
     afterNested = CurrentEvent();
   };
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[first][outer]));
+  compat::PressButton(WidgetHandle[first][outer]);
   ASSERT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(RecordedEvents[1].widget, inner);
   EXPECT_EQ(afterNested.name, "");
@@ -96,15 +96,7 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
   g_object_ref_sink(stray);
   g_signal_connect(stray, "clicked", G_CALLBACK(OnClick), nullptr);  // as a program might
 
-  GdkEventAny close = {GDK_DELETE, nullptr, TRUE};
-  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, TRUE, 1};
-  gboolean handled = FALSE;
-  auto emit = [&](gpointer object, const char* signal, gpointer event) {
-    return [=, &handled] { g_signal_emit_by_name(object, signal, event, &handled); };
-  };
-  auto activate = [](GtkWidget* item) {
-    return [item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); };
-  };
+  auto focus = [](GtkWidget* widget, bool in) { return [=] { EmitFocusChange(widget, in); }; };
   GtkWidget* entry = WidgetHandle[w][field];
   const struct {
     const char* source;
@@ -113,28 +105,26 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
     int window, widget, menuItem;
     const char* value;
   } rows[] = {
-      {"close request", emit(top, "delete_event", &close), CloseEvent, w, 0, 0, ""},
-      {"window focus in", emit(top, "focus_in_event", &focus), GotFocusEvent, w, 0, 0, ""},
-      {"window focus out", emit(top, "focus_out_event", &focus), LostFocusEvent, w, 0, 0, ""},
+      {"close request", [&] { EmitCloseRequest(top); }, CloseEvent, w, 0, 0, ""},
+      {"window focus in", focus(top, true), GotFocusEvent, w, 0, 0, ""},
+      {"window focus out", focus(top, false), LostFocusEvent, w, 0, 0, ""},
       {"window mnemonics", [&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent, w, 0, 0,
        ""},
       {"Enter in a field", [&] { gtk_widget_activate(entry); }, KeyEnterEvent, w, field, 0, ""},
-      {"field focus in", emit(entry, "focus_in_event", &focus), GotFocusEvent, w, field, 0, ""},
-      {"field focus out", emit(entry, "focus_out_event", &focus), LostFocusEvent, w, field, 0, ""},
-      {"button", [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][button])); }, ClickEvent, w,
-       button, 0, ""},
-      {"check box", [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][box])); }, ClickEvent, w,
-       box, 0, ""},
+      {"field focus in", focus(entry, true), GotFocusEvent, w, field, 0, ""},
+      {"field focus out", focus(entry, false), LostFocusEvent, w, field, 0, ""},
+      {"button", [&] { compat::PressButton(WidgetHandle[w][button]); }, ClickEvent, w, button, 0,
+       ""},
+      {"check box", [&] { compat::PressButton(WidgetHandle[w][box]); }, ClickEvent, w, box, 0, ""},
       {"grid row", [&] { SelectGridRow(WidgetHandle[w][grid], 2); }, ClickEvent, w, grid, 0, "2"},
       {"Enter in a combo box",
        [&] { gtk_widget_activate(GTK_WIDGET(ComboEntryOf(WidgetHandle[w][combo]))); }, ClickEvent,
        w, combo, 0, "0"},
-      {"menu item", activate(MenuItemHandle[w][5]), ClickEvent, w, 0, 5, ""},
-      {"option item", activate(OptionItemHandle[w][4]), ClickEvent, w, one, 0, ""},
+      {"menu item", [&] { ActivateMenuEntry(w, 5); }, ClickEvent, w, 0, 5, ""},
+      {"option item", [&] { ActivateOptionItem(w, 4); }, ClickEvent, w, one, 0, ""},
       {"tree sub-item", [&] { SelectInTreeDemo(WidgetHandle[w][tree], 1, 2); }, ClickEvent, 0, 0, 0,
        ""},
-      {"program's own object", [&] { gtk_button_clicked(GTK_BUTTON(stray)); }, ClickEvent, 0, 0, 0,
-       ""},
+      {"program's own object", [&] { compat::PressButton(stray); }, ClickEvent, 0, 0, 0, ""},
   };
   for (const auto& row : rows) {
     RecordedEvents.clear();
@@ -152,7 +142,6 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
     EXPECT_EQ(CurrentEvent().name, "") << row.source;
     EXPECT_EQ(CurrentEvent().window, 0) << row.source;
   }
-  gtk_widget_destroy(stray);
   g_object_unref(stray);
 }
 
@@ -170,8 +159,8 @@ TEST_F(Dispatch, TheLastWidgetAndTheLastEntryOfAWindowNameThemselves) {
   ASSERT_EQ(last, MaxWidgets);
   ASSERT_EQ(MenuItemCount[w], MaxMenuItems);
 
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][last]));
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[w][MaxMenuItems]));
+  compat::PressButton(WidgetHandle[w][last]);
+  ActivateMenuEntry(w, MaxMenuItems);
   ASSERT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(RecordedEvents[0].window, w);
   EXPECT_EQ(RecordedEvents[0].widget, MaxWidgets);
@@ -237,7 +226,7 @@ TEST_F(Dispatch, AProgramsOwnPointersAreFoundInTheRegistry) {
   // layer's: GTK hands it the button, which names it as well.
   gulong own = g_signal_connect(WidgetHandle[w][button], "clicked", G_CALLBACK(OnClick), nullptr);
   RecordedEvents.clear();
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[w][button]));
+  compat::PressButton(WidgetHandle[w][button]);
   g_signal_handler_disconnect(WidgetHandle[w][button], own);
   ASSERT_EQ(RecordedEvents.size(), 2u);
   for (const RecordedEvent& e : RecordedEvents) {

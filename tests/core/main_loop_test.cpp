@@ -27,7 +27,7 @@ TEST(Output, EveryLineOfAnEventOrTickReachesAPipeAsItEnds) {
     const char* what;
     std::function<void()> run;
   } cases[] = {
-      {"an event", [&] { gtk_button_clicked(GTK_BUTTON(button)); }},
+      {"an event", [&] { compat::PressButton(button); }},
       {"a tick", [] { OnTick(nullptr); }},
   };
   OnEventHook = WriteThreeLines;
@@ -115,9 +115,9 @@ TEST(MainLoop, TicksEveryHundredMilliseconds) {
     OpenWindow(-1, -1, 10, 10, "");
     TickCount = 0;
     OnTickHook = [] {
-      if (TickCount == 4) gtk_main_quit();
+      if (TickCount == 4) compat::EndLoop();
     };
-    RunLater(5000, [] { gtk_main_quit(); });  // bound: a loop that stops ticking
+    RunLater(5000, [] { compat::EndLoop(); });  // bound: a loop that stops ticking
     gint64 start = g_get_monotonic_time();
     RunMainLoop();
     double seconds = (g_get_monotonic_time() - start) / 1e6;
@@ -138,7 +138,7 @@ class LoopBound {
  private:
   static gboolean Quit(gpointer self) {
     static_cast<LoopBound*>(self)->fired_ = true;
-    gtk_main_quit();
+    compat::EndLoop();
     return FALSE;
   }
   guint source_;

@@ -85,7 +85,7 @@ TEST_F(PostedEvents, WaitForTheLoopEvenFromTheLayersThread) {
   };
   PostEvent(1, 2, "vorher");
   EXPECT_TRUE(RecordedEvents.empty());
-  gtk_button_clicked(GTK_BUTTON(button));
+  compat::PressButton(button);
   ASSERT_EQ(RecordedEvents.size(), 1u);
   EXPECT_EQ(RecordedEvents[0].name, "CLICK");
   ASSERT_TRUE(WaitForUserEvents(2));

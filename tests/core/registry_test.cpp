@@ -119,10 +119,10 @@ TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
     int w = OpenWindow(c.x, c.y, c.width, c.height, "Platz");
     ShowBriefly(w);
     int x = 0, y = 0;
-    gdk_window_get_root_origin(gtk_widget_get_window(WindowHandle[w]), &x, &y);
-    // Wayland lets no client place its own window: there the position is
-    // ignored, silently.
-    if (c.moved && !OnWayland()) {
+    if (!OnWayland()) compat::OriginOnScreen(WindowHandle[w], &x, &y);
+    // Wayland lets no client place its own window, and GTK 4 none anywhere:
+    // there the position is ignored, silently.
+    if (c.moved && !OnWayland() && ProgramPlacesWindows) {
       EXPECT_EQ(x, c.shownX) << c.x << "," << c.y;
       EXPECT_EQ(y, c.shownY) << c.x << "," << c.y;
     }
@@ -227,8 +227,9 @@ TEST_F(Registry, WindowOperationsRefuseNumbersNeverGivenOut) {
 // ---- Icons ----------------------------------------------------------------------
 
 TEST_F(Registry, IconFromXpmLines) {
+  if (!WindowsKeepIcons) GTEST_SKIP() << "GTK 4 takes a window's icon by name alone";
   SetWindowIcon(second, "", SmallXpm());
-  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[second]));
+  GdkPixbuf* icon = WindowIconOf(WindowHandle[second]);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(gdk_pixbuf_get_width(icon), 2);
   EXPECT_EQ(gdk_pixbuf_get_height(icon), 3);
@@ -240,15 +241,16 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadOrIrregularFileSetsNothing) {
   const std::string& path = file.Path();
 
   SetWindowIcon(w, "/nonexistent/icon.png", SmallXpm());
-  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  EXPECT_EQ(WindowIconOf(WindowHandle[w]), nullptr);
   SetWindowIcon(w, path + std::string(1, '\0') + ".bak", SmallXpm());  // not cut to path
-  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  EXPECT_EQ(WindowIconOf(WindowHandle[w]), nullptr);
   PictureFifo fifo;  // not even opened: GTK would wait for its writer
   EXPECT_FALSE(fifo.OpenedDuring([&] { SetWindowIcon(w, fifo.Path(), SmallXpm()); }));
   SetWindowIcon(w, "/dev/null", SmallXpm());
-  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  EXPECT_EQ(WindowIconOf(WindowHandle[w]), nullptr);
+  if (!WindowsKeepIcons) GTEST_SKIP() << "GTK 4 takes a window's icon by name alone";
   SetWindowIcon(w, path, SmallXpm());
-  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[w]));
+  GdkPixbuf* icon = WindowIconOf(WindowHandle[w]);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(gdk_pixbuf_get_width(icon), 5);
 }
@@ -256,28 +258,32 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadOrIrregularFileSetsNothing) {
 // A program passes its icon's lines for its window and again for its picture
 // buttons: they are decoded once, and all show the one picture.  Other lines
 // are decoded anew.
+// (GTK 4 keeps no icon, but its buttons share the one picture.)
 TEST_F(Registry, AnIconAndItsPictureButtonsShareOneDecodedPicture) {
   std::vector<std::string> lines = SmallXpm();
   SetWindowIcon(second, "", lines);
   auto pictureOf = [this](int button) {
-    GtkWidget* row = gtk_bin_get_child(GTK_BIN(WidgetHandle[second][button]));
-    return gtk_image_get_pixbuf(GTK_IMAGE(ChildrenOf(row).at(0)));
+    GtkWidget* row = compat::ChildOf(WidgetHandle[second][button]);
+    return PictureOf(GTK_IMAGE(ChildrenOf(row).at(0)));
   };
-  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(WindowHandle[second]));
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines)), icon);
-  EXPECT_EQ(pictureOf(AddButton(second, 0, 0, 40, 40, "Zwei", "", lines)), icon);
+  const void* first = pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines));
+  ASSERT_NE(first, nullptr);
+  if (WindowsKeepIcons) {
+    EXPECT_EQ(first, WindowIconOf(WindowHandle[second]));
+  }
+  EXPECT_EQ(pictureOf(AddButton(second, 0, 0, 40, 40, "Zwei", "", lines)), first);
   lines[1] = ". c #00FF00";
-  GdkPixbuf* other = pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines));
-  EXPECT_NE(other, icon);
-  EXPECT_EQ(gdk_pixbuf_get_pixels(other)[1], 0xFF);  // green where the icon is red
-  EXPECT_EQ(gdk_pixbuf_get_pixels(icon)[0], 0xFF);
+  const void* other = pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines));
+  EXPECT_NE(other, first);
+  if (!GDK_IS_PIXBUF(other)) return;
+  EXPECT_EQ(gdk_pixbuf_get_pixels(GDK_PIXBUF(other))[1], 0xFF);  // green where the icon is red
+  EXPECT_EQ(gdk_pixbuf_get_pixels(GDK_PIXBUF(first))[0], 0xFF);
 }
 
 TEST_F(Registry, MalformedXpmLinesSetNoIcon) {
   int w = OpenWindow(-1, -1, 10, 10, "");
   SetWindowIcon(w, "", SmallXpmARowShort());
-  EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(WindowHandle[w])), nullptr);
+  EXPECT_EQ(WindowIconOf(WindowHandle[w]), nullptr);
 }
 
 // ---- The edges of the widget tables -------------------------------------------------
@@ -321,12 +327,12 @@ TEST_F(Registry, AboveOneHundredWidgetsWorkWithoutARecord) {
   EXPECT_EQ(WidgetKind[full][field], "TEXT");
   EXPECT_EQ(WidgetKind[full][label], "LABEL");
   EXPECT_EQ(WidgetKind[full][box], "CHECKBOX");
-  EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(WidgetHandle[full][field])), "Feld");
+  EXPECT_STREQ(compat::EntryText(GTK_ENTRY(WidgetHandle[full][field])), "Feld");
   EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
 
   // Their events still arrive; there is just no record to refresh.
   g_signal_emit_by_name(WidgetHandle[full][field], "activate");
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[full][box]));
+  compat::PressButton(WidgetHandle[full][box]);
   ASSERT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(RecordedEvents[0].name, "KEYENTER");
   EXPECT_EQ(RecordedEvents[0].widget, field);
@@ -439,7 +445,7 @@ const struct {
   bool needsX;  // Wayland has no other client that could destroy a program's window
 } kDestroyers[] = {
     {"another X client", DestroyFromOutside, true},
-    {"the program, through GTK", gtk_widget_destroy, false},
+    {"the program, through GTK", compat::DestroyWindow, false},
 };
 
 // The window's close rule runs first, while its widgets still answer; then

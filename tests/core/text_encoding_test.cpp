@@ -50,7 +50,7 @@ const struct {
 
 std::string Text(const gchar* text) { return text ? text : "<null>"; }
 std::string LabelOf(GtkWidget* w) { return Text(gtk_label_get_text(GTK_LABEL(w))); }
-std::string BinLabel(GtkWidget* w) { return LabelOf(gtk_bin_get_child(GTK_BIN(w))); }
+std::string BinLabel(GtkWidget* w) { return LabelOf(compat::ChildOf(w)); }
 std::string TitleOf(GtkWidget* w) { return Text(gtk_window_get_title(GTK_WINDOW(w))); }
 std::string MessageTextOf(GtkWidget* dialog) {
   gchar* text = nullptr;
@@ -126,7 +126,7 @@ const struct {
      [](const std::string& t) {
        int w = Room();
        GtkWidget* button = Added(w, AddButton(w, 0, 0, 50, 20, t, "", PlainXpm(1, 1)));
-       return LabelOf(ChildrenOf(gtk_bin_get_child(GTK_BIN(button))).at(1));
+       return LabelOf(ChildrenOf(compat::ChildOf(button)).at(1));
      }},
     {"AddCheckBox",
      [](const std::string& t) {
@@ -136,7 +136,7 @@ const struct {
     {"AddTextField",
      [](const std::string& t) {
        int w = Room();
-       return Text(gtk_entry_get_text(GTK_ENTRY(Added(w, AddTextField(w, 0, 0, 50, 20, 0, t)))));
+       return Text(compat::EntryText(GTK_ENTRY(Added(w, AddTextField(w, 0, 0, 50, 20, 0, t)))));
      }},
     {"AddBorderBox",
      [](const std::string& t) {
@@ -222,7 +222,7 @@ const struct {
        int w = Room();
        int n = AddTextField(w, 0, 0, 50, 20, 0, "x");
        SetWidgetValue(w, n, t);
-       return Text(gtk_entry_get_text(GTK_ENTRY(Added(w, n))));
+       return Text(compat::EntryText(GTK_ENTRY(Added(w, n))));
      }},
     {"SetWidgetValue of a TEXTBLOCK",
      [](const std::string& t) {
@@ -236,7 +236,7 @@ const struct {
        int w = Room();
        int n = AddComboBox(w, 0, 0, 50, 20, {"x"});
        SetWidgetValue(w, n, t);
-       return Text(gtk_entry_get_text(ComboEntryOf(Added(w, n))));
+       return Text(compat::EntryText(ComboEntryOf(Added(w, n))));
      }},
     {"ShowMessageBox's title",
      [](const std::string& t) {
@@ -302,7 +302,7 @@ std::string ChosenPath(const std::string& utf8Path) {
 std::string EntryValue(const std::string& utf8) {
   int w = Room();
   int n = AddTextField(w, 0, 0, 50, 20, 0, "");
-  gtk_entry_set_text(GTK_ENTRY(Added(w, n)), utf8.c_str());
+  compat::SetEntryText(GTK_ENTRY(Added(w, n)), utf8.c_str());
   return GetWidgetValue(w, n);
 }
 

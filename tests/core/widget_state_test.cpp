@@ -28,7 +28,7 @@ class WidgetState : public testing::Test {
     grid = AddGridList(window, 150, 100, 150, 80, "", {"Name", ""});
     options = AddOptionMenu(window, 10, 200, 120, 25, {"eins", "zwei"});
     ASSERT_TRUE(ShowOnScreen(window));
-    gdk_window_raise(gtk_widget_get_window(WindowHandle[window]));
+    compat::RaiseWindow(WindowHandle[window]);
   }
   static void TearDownTestSuite() { HideAndSettle(window); }
   void TearDown() override {

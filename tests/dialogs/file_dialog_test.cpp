@@ -200,13 +200,12 @@ TEST_F(FileDialog, OwnEventsNameNothingAndClearTheOuterEvent) {
       AnswerWhenOpen([&](GtkWidget* dialog) {
         ChooseInFileDialog(dialog, root + "/Datei.txt");
         int response = c.ok ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL;
-        gtk_button_clicked(
-            GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response)));
+        compat::PressButton(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response));
       });
       result = ChooseFile(EventWindow, root + "/zu", "Datei lesen", "*.txt");
       afterDialog = CurrentEvent();
     };
-    gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][outer]));
+    compat::PressButton(WidgetHandle[window][outer]);
     EXPECT_EQ(result, c.result);
     ASSERT_EQ(RecordedEvents.size(), 1 + c.nestedClicks);
     EXPECT_EQ(RecordedEvents[0].widget, outer);

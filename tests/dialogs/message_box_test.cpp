@@ -52,7 +52,7 @@ void AnswerWhenOpen(SeenDialog& seen, int response, std::function<void()> extra 
     if (response == CloseByWindowManager) return SendDeleteEvent(dialog);
     for (GtkWidget* b : ButtonsOf(dialog))
       if (gtk_dialog_get_response_for_widget(GTK_DIALOG(dialog), b) == response)
-        return gtk_button_clicked(GTK_BUTTON(b));
+        return compat::PressButton(b);
     ADD_FAILURE() << "no button with response " << response;
     gtk_dialog_response(GTK_DIALOG(dialog), response);
   });
@@ -206,11 +206,11 @@ TEST_F(MessageBox, NestedEventClearsTheOuterEvent) {
   OnEventHook = [&] {
     if (EventWidget != outer) return;
     AnswerWhenOpen(seen, GTK_RESPONSE_OK,
-                   [&] { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][inner])); });
+                   [&] { compat::PressButton(WidgetHandle[window][inner]); });
     result = ShowMessageBox(EventWindow, 0, 1, "T", "M");
     afterBox = CurrentEvent();
   };
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][outer]));
+  compat::PressButton(WidgetHandle[window][outer]);
   EXPECT_EQ(result, 1);
   ASSERT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(RecordedEvents[0].widget, outer);

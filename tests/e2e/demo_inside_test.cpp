@@ -14,13 +14,13 @@
 // GoogleTest before Xlib, whose macro None would break gtest's struct None.
 #include <gtest/gtest.h>
 
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <functional>
 
 #include "app/demo.h"
+#include "gui/core/gtk_compat.h"
 #include "gui/gui.h"
 #include "tests/e2e/demo_process.h"
 #include "tests/support/gtk_driving.h"
@@ -31,14 +31,14 @@ namespace {
 
 Display* X;
 
-Window XidOf(int window) { return GDK_WINDOW_XID(gtk_widget_get_window(WindowHandle[window])); }
+Window XidOf(int window) { return compat::XWindowOf(WindowHandle[window]); }
 
 std::string LabelText(int window, int widget) {
   return gtk_label_get_text(GTK_LABEL(WidgetHandle[window][widget]));
 }
 
 std::string FieldText() {
-  return gtk_entry_get_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]));
+  return compat::EntryText(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]));
 }
 
 // What one dialog showed; filled while the event procedure waits in it.
@@ -75,7 +75,7 @@ gboolean WatchForDialog(gpointer) {
   Seen.seen = true;
   Seen.title = gtk_window_get_title(GTK_WINDOW(dialog));
   gdk_display_sync(gdk_display_get_default());  // what GTK sent has reached the server
-  Seen.transientFor = TransientFor(X, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
+  Seen.transientFor = TransientFor(X, compat::XWindowOf(dialog));
   if (GTK_IS_MESSAGE_DIALOG(dialog)) {
     gchar* text = nullptr;
     GtkMessageType type;
@@ -141,8 +141,8 @@ SeenDialog IntoDialog(const std::function<void()>& act, std::function<void(GtkWi
   return Seen;
 }
 
-void Press(int window, int button) { gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button])); }
-void Choose(int entry) { gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[MainWindow][entry])); }
+void Press(int window, int button) { compat::PressButton(WidgetHandle[window][button]); }
+void Choose(int entry) { ActivateMenuEntry(MainWindow, entry); }
 
 class Demo : public testing::Test {
  protected:
@@ -199,7 +199,7 @@ TEST_F(Demo, BuildsItsWidgetsInOrderAndShowsZeitUntilTheFirstTick) {
 
 // Its text, umlauts and "%" included, is what the rules test from outside.
 TEST_F(Demo, TextButtonShowsAWarningBoxWithOneButtonOverTheMainWindow) {
-  gtk_entry_set_text(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]), "M\xC3\xBCller");
+  compat::SetEntryText(GTK_ENTRY(WidgetHandle[MainWindow][MainTextField]), "M\xC3\xBCller");
   SeenDialog box = IntoDialog([] { Press(MainWindow, TextButton); }, AnswerOk);
   EXPECT_EQ(box.title, "Nachricht");
   EXPECT_EQ(box.text, "Der Text aus dem Textfeld: M\xC3\xBCller");  // UTF-8 for GTK
@@ -252,7 +252,7 @@ TEST_F(Demo, FileBoxLeavesTheWorkingDirectoryAsItWas) {
 TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
   Press(MainWindow, WindowButton);
   ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
-  while (gtk_events_pending()) gtk_main_iteration();
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
   Window second = XidOf(SecondWindow);
   WindowInfo info = Describe(X, second);
   EXPECT_EQ(info.x, Layout::SecondWindow.x);

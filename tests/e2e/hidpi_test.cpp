@@ -8,7 +8,6 @@
 // GoogleTest before Xlib, whose macro None would break gtk's struct None.
 #include <gtest/gtest.h>
 
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 
 #include "app/demo.h"
 #include "app/layout.h"
+#include "gui/core/gtk_compat.h"
 #include "gui/gui.h"
 #include "tests/support/gtk_driving.h"
 #include "tests/support/test_program.h"
@@ -29,9 +29,9 @@ bool ShowsText(const std::string& kind) {
   return kind == KindLabel || kind == KindButton || kind == KindCheckBox || kind == KindBorderBox;
 }
 
-void CollectLabels(GtkWidget* widget, gpointer found) {
-  if (GTK_IS_LABEL(widget)) static_cast<std::vector<GtkWidget*>*>(found)->push_back(widget);
-  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), CollectLabels, found);
+void CollectLabels(GtkWidget* widget, std::vector<GtkWidget*>* found) {
+  if (GTK_IS_LABEL(widget)) found->push_back(widget);
+  for (GtkWidget* child : compat::EveryChild(widget)) CollectLabels(child, found);
 }
 
 // Every label inside the widget, the widget itself included, internal
@@ -77,7 +77,7 @@ void ExpectTextsFit() {
         gtk_widget_get_allocation(label, &inner);
         EXPECT_LE(LaidOutWidth(label), inner.width) << where;
         int left = 0, top = 0;
-        gtk_widget_translate_coordinates(label, widget, 0, 0, &left, &top);
+        compat::TranslatePoint(label, widget, 0, 0, &left, &top);
         EXPECT_GE(left, 0) << where;
         EXPECT_LE(left + inner.width, outer.width) << where;
       }
@@ -86,7 +86,7 @@ void ExpectTextsFit() {
 
 #if GTK_CHECK_VERSION(3, 0, 0)
 
-Window XidOf(GtkWidget* widget) { return GDK_WINDOW_XID(gtk_widget_get_window(widget)); }
+Window XidOf(GtkWidget* widget) { return compat::XWindowOf(widget); }
 
 // Drawn at device resolution, a text's edges fall on single device pixels:
 // many 2 x 2 blocks of its pixels are not of one colour.  Doubled pixels

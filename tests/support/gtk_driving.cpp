@@ -5,7 +5,8 @@
 #include "tests/support/toolkit.h"
 
 #include <X11/extensions/XTest.h>
-#include <gdk/gdkx.h>
+
+#include "gui/core/gtk_compat.h"
 
 #include <chrono>
 #include <utility>
@@ -21,7 +22,7 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
 
 void DrainEvents() {
   SyncWithDisplay();
-  while (gtk_events_pending()) gtk_main_iteration();
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
 void RunLater(int delayMs, std::function<void()> action) {
@@ -56,12 +57,7 @@ void RunWhenReady(int intervalMs, std::function<bool(bool timedOut)> action, int
       waiting);
 }
 
-void SendDeleteEvent(GtkWidget* toplevel) {
-  GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(toplevel)));
-  gtk_main_do_event(event);
-  gdk_event_free(event);
-}
+void SendDeleteEvent(GtkWidget* toplevel) { compat::RequestClose(toplevel); }
 
 namespace {
 
@@ -77,7 +73,7 @@ bool OnXServer(const char* what) {
 void DestroyFromOutside(GtkWidget* toplevel) {
   if (!OnXServer("another X client")) return;
   Display* other = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
-  XDestroyWindow(other, GDK_WINDOW_XID(gtk_widget_get_window(toplevel)));
+  XDestroyWindow(other, compat::XWindowOf(toplevel));
   XCloseDisplay(other);  // sends the request and waits for the server
 }
 
@@ -91,12 +87,12 @@ bool ConfirmFileDialog(const std::string& path) {
 
 void ClickWithPointer(GtkWidget* widget) {
   if (!OnXServer("XTest")) return;
-  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  GtkWidget* toplevel = compat::Toplevel(widget);
   GtkAllocation place;
   gtk_widget_get_allocation(widget, &place);
   int x = 0, y = 0, left = 0, top = 0;
-  gtk_widget_translate_coordinates(widget, toplevel, place.width / 2, place.height / 2, &x, &y);
-  gdk_window_get_origin(gtk_widget_get_window(toplevel), &left, &top);
+  compat::TranslatePoint(widget, toplevel, place.width / 2, place.height / 2, &x, &y);
+  compat::OriginOnScreen(toplevel, &left, &top);
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   XTestFakeMotionEvent(display, -1, left + x, top + y, 0);
   XTestFakeButtonEvent(display, 1, True, 0);
@@ -145,10 +141,4 @@ bool IsBoxOf(GtkWidget* widget, GtkOrientation orientation) {
 bool IsVerticalBox(GtkWidget* widget) { return IsBoxOf(widget, GTK_ORIENTATION_VERTICAL); }
 bool IsHorizontalBox(GtkWidget* widget) { return IsBoxOf(widget, GTK_ORIENTATION_HORIZONTAL); }
 
-std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) {
-  std::vector<GtkWidget*> children;
-  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
-  for (GList* l = list; l; l = l->next) children.push_back(GTK_WIDGET(l->data));
-  g_list_free(list);
-  return children;
-}
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* container) { return compat::Children(container); }

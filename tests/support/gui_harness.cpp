@@ -49,7 +49,7 @@ int AddRawButton(int window) {
 
 std::pair<int, int> PositionOnFixed(int window, GtkWidget* child) {
   int x = -1, y = -1;
-  gtk_container_child_get(GTK_CONTAINER(WindowFixed[window]), child, "x", &x, "y", &y, nullptr);
+  compat::PositionOnFixed(WindowFixed[window], child, &x, &y);
   return {x, y};
 }
 

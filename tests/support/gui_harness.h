@@ -22,6 +22,10 @@
 #include "tests/support/refusals.h"
 #include "tests/support/toolkit.h"
 
+// After GoogleTest's headers (toolkit.h), as it brings X11's, whose macros
+// (None, Bool) break them: the layer's calls under one name for every GTK.
+#include "gui/core/gtk_compat.h"
+
 // A window of that title, opened at the first call and shared from then on;
 // once it holds half of MaxPropsWidget widgets a new one takes its place, so
 // that a test's widgets, however often the tests repeat, still get records.

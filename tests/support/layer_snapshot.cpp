@@ -38,7 +38,7 @@ std::string DescribeWidget(GtkWidget* w, std::vector<GtkWidget*>& below) {
   GtkWidget* parent = gtk_widget_get_parent(w);
   if (parent && GTK_IS_FIXED(parent)) {
     int x = 0, y = 0;
-    gtk_container_child_get(GTK_CONTAINER(parent), w, "x", &x, "y", &y, nullptr);
+    compat::PositionOnFixed(parent, w, &x, &y);
     d << " at " << x << "," << y;
   }
   DescribeToolkitParts(w, d, below);
@@ -47,8 +47,8 @@ std::string DescribeWidget(GtkWidget* w, std::vector<GtkWidget*>& below) {
     int dw = 0, dh = 0;
     gtk_window_get_default_size(window, &dw, &dh);
     d << " title " << Quoted(gtk_window_get_title(window)) << " default " << dw << "x" << dh
-      << " icon " << Pointer(gtk_window_get_icon(window)) << " modal "
-      << gtk_window_get_modal(window) << " focus " << Pointer(gtk_window_get_focus(window));
+      << " modal " << gtk_window_get_modal(window) << " focus "
+      << Pointer(gtk_window_get_focus(window));
   }
   if (GTK_IS_LABEL(w))
     d << " text " << Quoted(gtk_label_get_text(GTK_LABEL(w))) << " mnemonic "
@@ -56,25 +56,17 @@ std::string DescribeWidget(GtkWidget* w, std::vector<GtkWidget*>& below) {
   if (GTK_IS_BUTTON(w))
     d << " label " << Quoted(gtk_button_get_label(GTK_BUTTON(w))) << " underline "
       << gtk_button_get_use_underline(GTK_BUTTON(w));
-  if (GTK_IS_TOGGLE_BUTTON(w))
-    d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
   if (GTK_IS_ENTRY(w))
-    d << " text " << Quoted(gtk_entry_get_text(GTK_ENTRY(w))) << " editable "
+    d << " text " << Quoted(compat::EntryText(GTK_ENTRY(w))) << " editable "
       << gtk_editable_get_editable(GTK_EDITABLE(w)) << " max "
       << gtk_entry_get_max_length(GTK_ENTRY(w));
-  if (GTK_IS_FRAME(w))
-    d << " label " << Quoted(gtk_frame_get_label(GTK_FRAME(w))) << " shadow "
-      << gtk_frame_get_shadow_type(GTK_FRAME(w));
+  if (GTK_IS_FRAME(w)) d << " label " << Quoted(gtk_frame_get_label(GTK_FRAME(w)));
   if (GTK_IS_TEXT_VIEW(w)) {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w));
     d << " buffer " << Pointer(buffer) << " text " << Quoted(TextOf(buffer)) << " editable "
       << gtk_text_view_get_editable(GTK_TEXT_VIEW(w));
   }
-  if (GTK_IS_IMAGE(w)) {
-    GtkImageType storage = gtk_image_get_storage_type(GTK_IMAGE(w));
-    d << " storage " << storage;
-    if (storage == GTK_IMAGE_PIXBUF) d << " pixbuf " << Pointer(gtk_image_get_pixbuf(GTK_IMAGE(w)));
-  }
+  if (GTK_IS_IMAGE(w)) d << " storage " << gtk_image_get_storage_type(GTK_IMAGE(w));
   if (GTK_IS_SCROLLED_WINDOW(w)) {
     GtkPolicyType horizontal, vertical;
     gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(w), &horizontal, &vertical);
@@ -83,19 +75,13 @@ std::string DescribeWidget(GtkWidget* w, std::vector<GtkWidget*>& below) {
   return d.str();
 }
 
-void AddChild(GtkWidget* child, gpointer children) {
-  static_cast<std::vector<GtkWidget*>*>(children)->push_back(child);
-}
-
-// The widget and everything below it, internal children included; menus
-// hang off their items, and what the toolkit's own widgets hold outside
-// their children (an option menu's menu, a combo's list) off them.
+// The widget and everything below it, internal children included, as the
+// toolkit's part of the description finds them: menus hang off their items,
+// and what the toolkit's own widgets hold outside their children (an option
+// menu's menu, a combo's list) off them.
 void DescribeTree(GtkWidget* w, int depth, std::vector<std::string>& lines) {
-  std::vector<GtkWidget*> below;
+  std::vector<GtkWidget*> below = compat::EveryChild(w);
   lines.push_back(std::string(2 * depth, ' ') + DescribeWidget(w, below));
-  if (GTK_IS_CONTAINER(w)) gtk_container_forall(GTK_CONTAINER(w), AddChild, &below);
-  if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)))
-    below.push_back(gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)));
   for (GtkWidget* child : below) DescribeTree(child, depth + 1, lines);
 }
 

@@ -6,6 +6,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
 
+#include "gui/gui.h"
 #include "tests/support/gtk_driving.h"
 
 const int ToolkitMajor = 2;
@@ -14,10 +15,45 @@ bool PressKey(GtkWidget* widget, guint keyval) {
   return gtk_test_widget_send_key(widget, keyval, GdkModifierType(0));
 }
 
+bool PressMnemonic(GtkWidget* window, guint keyval) {
+  return gtk_window_mnemonic_activate(GTK_WINDOW(window), keyval, GDK_MOD1_MASK);
+}
+
 void SyncWithDisplay() { gdk_display_sync(gdk_display_get_default()); }
 
 int DisplayConnectionDescriptor() {
   return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+}
+
+// ---- Signals of the display server --------------------------------------------------
+
+void EmitCloseRequest(GtkWidget* window) {
+  GdkEventAny close = {GDK_DELETE, nullptr, TRUE};
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(window, "delete_event", &close, &handled);
+}
+
+void EmitFocusChange(GtkWidget* widget, bool in) {
+  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, TRUE, in};
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(widget, in ? "focus_in_event" : "focus_out_event", &focus, &handled);
+}
+
+void ActivateMenuEntry(int window, int entry) {
+  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
+}
+
+void ActivateOptionItem(int window, int item) {
+  gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][item]));
+}
+
+GdkPixbuf* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
+const bool WindowsKeepIcons = true;
+const bool ProgramPlacesWindows = true;
+
+const void* PictureOf(GtkImage* image) {
+  return gtk_image_get_storage_type(image) == GTK_IMAGE_PIXBUF ? gtk_image_get_pixbuf(image)
+                                                               : nullptr;
 }
 
 // ---- Labels, pictures, tooltips --------------------------------------------------
@@ -42,6 +78,7 @@ bool ShowsMissingImage(GtkImage* image) {
 }
 
 const GtkImageType MissingImageStorage = GTK_IMAGE_STOCK;
+const GtkImageType PictureStorage = GTK_IMAGE_PIXBUF, AnimationStorage = GTK_IMAGE_ANIMATION;
 const int SmallestSizeRequest = 0;
 
 bool ShowsScrollbar(GtkWidget* scrollbar) { return gtk_widget_get_visible(scrollbar); }
@@ -257,6 +294,14 @@ const bool FileDialogReturnsDirectories = true;
 // ---- The layer snapshot ----------------------------------------------------------
 
 void DescribeToolkitParts(GtkWidget* w, std::ostream& d, std::vector<GtkWidget*>& below) {
+  if (GTK_IS_WINDOW(w)) d << " icon " << gtk_window_get_icon(GTK_WINDOW(w));
+  if (GTK_IS_TOGGLE_BUTTON(w))
+    d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
+  if (GTK_IS_FRAME(w)) d << " shadow " << gtk_frame_get_shadow_type(GTK_FRAME(w));
+  if (GTK_IS_IMAGE(w) && gtk_image_get_storage_type(GTK_IMAGE(w)) == GTK_IMAGE_PIXBUF)
+    d << " pixbuf " << gtk_image_get_pixbuf(GTK_IMAGE(w));
+  if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)))
+    below.push_back(gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)));
   if (GtkTooltipsData* tip = gtk_tooltips_data_get(w))
     d << " tip '" << (tip->tip_text ? tip->tip_text : "") << "'";
   if (GTK_IS_MISC(w)) {

@@ -1,8 +1,10 @@
 // What the in-process tests read and do through the widgets whose GTK 2 type
-// GTK 3 removed (and the few other places where the two toolkits differ): one
-// declaration here, GTK 2's definition in toolkit.cpp and GTK 3's in
-// gtk3/toolkit.cpp, each in its toolkit's list of the build.  Everything else
-// the tests read through calls that both toolkits have.
+// GTK 3 or GTK 4 removed (and the few other places where the toolkits
+// differ): one declaration here, GTK 2's definition in toolkit.cpp, GTK 3's
+// in gtk3/toolkit.cpp and GTK 4's in gtk4/toolkit.cpp (the tree views and
+// combo box that GTK 3 and 4 share in tree_view.cpp), each in its toolkit's
+// list of the build.  Everything else the tests read through calls that
+// every toolkit has, or through the layer's own compatibility header.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +16,41 @@
 #include <utility>
 #include <vector>
 
-// 2 or 3.
+// 2, 3 or 4.
 extern const int ToolkitMajor;
 
 // Presses and releases the key on the widget's window, which hands it to the
 // widget with the focus.
 bool PressKey(GtkWidget* widget, guint keyval);
+// The window's mnemonic of that key with Alt, as a user presses them: true
+// when a widget took it.
+bool PressMnemonic(GtkWidget* window, guint keyval);
+
+// The signals GTK emits for the window manager's request to close a window
+// and for the keyboard focus coming to a widget or leaving it (a window: its
+// activation), emitted on the widget itself, shown or not: GTK 2's and 3's
+// event signals with an event made up for them; on GTK 4, which makes no
+// events, the window's close-request and a widget's focus controller (a
+// window's activation comes from the display server: on X the keyboard focus
+// goes to the shown window, or away from it, through the X server).
+void EmitCloseRequest(GtkWidget* window);
+void EmitFocusChange(GtkWidget* widget, bool in);
+
+// Activates what stands for a menu-bar entry's item (entry as numbered for
+// EventMenuItem), and an option menu's item of the window (its number in
+// OptionItemHandle), as choosing it in its open menu does.
+void ActivateMenuEntry(int window, int entry);
+void ActivateOptionItem(int window, int item);
+
+// The window's icon as GTK keeps it; null for none, and always on GTK 4,
+// which takes icons by name from the icon theme alone.
+GdkPixbuf* WindowIconOf(GtkWidget* window);
+extern const bool WindowsKeepIcons;
+// Whether the program places its windows on an X server (GTK 4 has no way).
+extern const bool ProgramPlacesWindows;
+// The picture an image shows, as GTK keeps it (a pixbuf; GTK 4: a
+// paintable); null for none.
+const void* PictureOf(GtkImage* image);
 
 // A round trip to the display server: the events that follow from everything
 // sent so far have arrived when it returns (bounded on Wayland).
@@ -39,6 +70,9 @@ std::optional<std::pair<int, int>> PictureSizeOf(GtkImage* image);
 // how GTK keeps that picture (a stock image on GTK 2, an icon name on GTK 3).
 bool ShowsMissingImage(GtkImage* image);
 extern const GtkImageType MissingImageStorage;
+// How GTK keeps a still picture (GTK 2 and 3: a pixbuf; GTK 4: a paintable),
+// and an animation.
+extern const GtkImageType PictureStorage, AnimationStorage;
 
 // The size request that a request of 0 pixels gives: GTK 3 takes 0 as 1.
 extern const int SmallestSizeRequest;
@@ -133,7 +167,8 @@ extern const bool FileDialogReturnsDirectories;
 // ---- The layer snapshot ----------------------------------------------------------
 
 // Writes what the toolkit's own widgets of the layer hold (tooltips, text
-// alignment, lists, rows, items) to description, and adds the widgets that
-// hang off the widget outside its children (menus, lists) to below.
+// alignment, lists, rows, items, states the toolkits keep differently) to
+// description, and adds the widgets that hang off the widget outside its
+// children (menus, lists) to below.
 void DescribeToolkitParts(GtkWidget* widget, std::ostream& description,
                           std::vector<GtkWidget*>& below);

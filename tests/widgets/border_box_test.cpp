@@ -19,26 +19,30 @@ TEST_F(BorderBox, IsAnEmptyFrameOnTheFixedContainer) {
   EXPECT_EQ(WidgetKind[window][n], "BORDERBOX");
   EXPECT_EQ(WidgetAux[window][n], nullptr);
   EXPECT_EQ(WidgetProps[window][n].Text, "");
-  EXPECT_EQ(gtk_bin_get_child(GTK_BIN(frame)), nullptr);
+  EXPECT_EQ(compat::ChildOf(frame), nullptr);
   ExpectPlaced(window, frame, 0, 0, 485, 35);
   EXPECT_FALSE(gtk_widget_get_visible(frame));
 }
 
-// GTK's own default for a frame is GTK_SHADOW_ETCHED_IN.  A style command
-// with another keyword is untitled too, with a line.
+// GTK's own default for a frame (GTK 2's and 3's GTK_SHADOW_ETCHED_IN, GTK
+// 4's style sheet's).  A style command with another keyword is untitled too,
+// with a line.
 TEST_F(BorderBox, StyleCommandsAndTitles) {
-  const GtkShadowType byDefault = GTK_SHADOW_ETCHED_IN;
+  GtkWidget* plain = g_object_ref_sink(gtk_frame_new(nullptr));
+  const std::optional<compat::Shadow> byDefault = compat::FrameShadow(plain);
+  g_object_unref(plain);
   const bool unknown = true;
+  using compat::Shadow;
   struct Case {
     std::string text;
     const char* title;  // null: untitled
-    GtkShadowType shadow;
+    std::optional<Shadow> shadow;
     bool unknownStyle = false;
   } cases[] = {
-      {"$STYLE:DOWN", nullptr, GTK_SHADOW_IN},
-      {"$STYLE:TOP", nullptr, GTK_SHADOW_OUT},
-      {"$STYLE:+DOWN", nullptr, GTK_SHADOW_ETCHED_IN},
-      {"$STYLE:+TOP", nullptr, GTK_SHADOW_ETCHED_OUT},
+      {"$STYLE:DOWN", nullptr, Shadow::In},
+      {"$STYLE:TOP", nullptr, Shadow::Out},
+      {"$STYLE:+DOWN", nullptr, Shadow::EtchedIn},
+      {"$STYLE:+TOP", nullptr, Shadow::EtchedOut},
       {"$STYLE:down", nullptr, byDefault, unknown},
       {"$STYLE:DOWN ", nullptr, byDefault, unknown},
       {"$STYLE: DOWN", nullptr, byDefault, unknown},
@@ -70,7 +74,7 @@ TEST_F(BorderBox, StyleCommandsAndTitles) {
     } else {
       EXPECT_EQ(gtk_frame_get_label_widget(frame), nullptr) << c.text;
     }
-    EXPECT_EQ(gtk_frame_get_shadow_type(frame), c.shadow) << c.text;
+    EXPECT_EQ(compat::FrameShadow(GTK_WIDGET(frame)), c.shadow) << c.text;
   }
 }
 

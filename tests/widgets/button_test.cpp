@@ -23,7 +23,7 @@ struct PictureContent {
 };
 
 PictureContent PictureContentOf(GtkWidget* button) {
-  GtkWidget* row = gtk_bin_get_child(GTK_BIN(button));
+  GtkWidget* row = compat::ChildOf(button);
   if (!IsHorizontalBox(row)) return {};
   std::vector<GtkWidget*> children = ChildrenOf(row);
   if (children.size() != 2 || !GTK_IS_IMAGE(children[0]) || !GTK_IS_LABEL(children[1])) return {};
@@ -40,7 +40,7 @@ TEST_F(Buttons, CaptionOnlyButton) {
   EXPECT_EQ(WidgetProps[window][n].Text, "");
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button)), "der Text");
   EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
-  EXPECT_TRUE(GTK_IS_LABEL(gtk_bin_get_child(GTK_BIN(button))));
+  EXPECT_TRUE(GTK_IS_LABEL(compat::ChildOf(button)));
   ExpectPlaced(window, button, 200, 388, 150, 35);
   EXPECT_FALSE(gtk_widget_get_visible(button));
 }
@@ -62,7 +62,7 @@ TEST_F(Buttons, CaptionOnlyModesAndTexts) {
   };
   for (const Case& c : cases) {
     int n = AddButton(window, 0, 0, 80, 30, c.text, "", c.lines);
-    GtkWidget* caption = gtk_bin_get_child(GTK_BIN(WidgetHandle[window][n]));
+    GtkWidget* caption = compat::ChildOf(WidgetHandle[window][n]);
     ASSERT_TRUE(GTK_IS_LABEL(caption)) << c.what;
     EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), c.shown) << c.what;
     EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(caption)), c.mnemonic) << c.what;
@@ -87,9 +87,9 @@ TEST_F(Buttons, PictureAndCaptionShareOneRow) {
   };
   for (const Case& c : cases) {
     int n = AddButton(window, 0, 0, 80, 40, c.text, c.file, c.lines);
-    GtkWidget* row = gtk_bin_get_child(GTK_BIN(WidgetHandle[window][n]));
+    GtkWidget* row = compat::ChildOf(WidgetHandle[window][n]);
     ASSERT_TRUE(IsHorizontalBox(row)) << c.what;
-    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(row)), 2u) << c.what;
+    EXPECT_EQ(compat::BorderWidth(row), 2) << c.what;
     EXPECT_FALSE(gtk_box_get_homogeneous(GTK_BOX(row))) << c.what;
     EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(row)), 0) << c.what;
     EXPECT_TRUE(gtk_widget_get_visible(row)) << c.what;
@@ -98,14 +98,9 @@ TEST_F(Buttons, PictureAndCaptionShareOneRow) {
     EXPECT_TRUE(GTK_IS_IMAGE(children[0])) << c.what;
     EXPECT_TRUE(GTK_IS_LABEL(children[1])) << c.what;
     for (GtkWidget* child : children) {
-      gboolean expand = TRUE, fill = TRUE;
-      guint padding = 0;
-      GtkPackType pack = GTK_PACK_END;
-      gtk_box_query_child_packing(GTK_BOX(row), child, &expand, &fill, &padding, &pack);
-      EXPECT_FALSE(expand) << c.what;
-      EXPECT_FALSE(fill) << c.what;
-      EXPECT_EQ(padding, 3u) << c.what;
-      EXPECT_EQ(pack, GTK_PACK_START) << c.what;
+      compat::Packing packing = compat::PackingIn(row, child);
+      EXPECT_FALSE(packing.expand) << c.what;
+      EXPECT_EQ(packing.padding, 3) << c.what;
       EXPECT_TRUE(gtk_widget_get_visible(child)) << c.what;
     }
   }
@@ -117,10 +112,8 @@ TEST_F(Buttons, PictureFromXpmLinesWithTheCaptionBeside) {
   EXPECT_TRUE(gtk_button_get_use_underline(GTK_BUTTON(button)));
   PictureContent content = PictureContentOf(button);
   ASSERT_TRUE(content.picture && content.caption);
-  ASSERT_EQ(gtk_image_get_storage_type(content.picture), GTK_IMAGE_PIXBUF);
-  GdkPixbuf* pixbuf = gtk_image_get_pixbuf(content.picture);
-  EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), 2);
-  EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), 3);
+  ASSERT_EQ(gtk_image_get_storage_type(content.picture), PictureStorage);
+  EXPECT_EQ(PictureSizeOf(content.picture), std::make_pair(2, 3));
   EXPECT_STREQ(gtk_label_get_text(content.caption), "Fenster2");
   EXPECT_EQ(gtk_label_get_mnemonic_keyval(content.caption), guint(GDK_KEY_e));
   EXPECT_FALSE(gtk_widget_get_visible(button));
@@ -128,7 +121,7 @@ TEST_F(Buttons, PictureFromXpmLinesWithTheCaptionBeside) {
   int counter = AddButton(window, 10, 60, 35, 35, "", "", SmallXpm());
   PictureContent empty = PictureContentOf(WidgetHandle[window][counter]);
   ASSERT_TRUE(empty.picture && empty.caption);
-  EXPECT_EQ(gtk_image_get_storage_type(empty.picture), GTK_IMAGE_PIXBUF);
+  EXPECT_EQ(gtk_image_get_storage_type(empty.picture), PictureStorage);
   EXPECT_STREQ(gtk_label_get_text(empty.caption), "");
 }
 
@@ -211,10 +204,10 @@ TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
   }
 
   int plain = AddButton(window, 0, 0, 80, 30, "der Text", "", NoPicture);
-  GtkButton* button = GTK_BUTTON(WidgetHandle[window][plain]);
+  GtkWidget* button = WidgetHandle[window][plain];
   for (const auto& c : captions) {
     SetWidgetValue(window, plain, c.value);
-    GtkWidget* caption = gtk_bin_get_child(GTK_BIN(button));
+    GtkWidget* caption = compat::ChildOf(button);
     ASSERT_TRUE(GTK_IS_LABEL(caption)) << c.value;
     EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), c.shown);
     EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(caption)), c.mnemonic);
@@ -227,7 +220,7 @@ TEST_F(Buttons, EachButtonReportsItsOwnClick) {
   int c = AddButton(window, 0, 0, 50, 30, "c", "", NoPicture);
   EXPECT_EQ(b, a + 1);
   EXPECT_EQ(c, b + 1);
-  for (int n : {b, c, a}) gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][n]));
+  for (int n : {b, c, a}) compat::PressButton(WidgetHandle[window][n]);
   ASSERT_EQ(RecordedEvents.size(), 3u);
   int expected[] = {b, c, a};
   for (int i = 0; i < 3; ++i) {
@@ -249,9 +242,8 @@ TEST_F(Buttons, MnemonicPressesTheButton) {
   ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(WidgetHandle[w][picture]); }));
   DrainEvents();
   RecordedEvents.clear();
-  GtkWindow* top = GTK_WINDOW(WindowHandle[w]);
-  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_KEY_q, GDK_MOD1_MASK));
-  EXPECT_TRUE(gtk_window_mnemonic_activate(top, GDK_KEY_d, GDK_MOD1_MASK));
+  EXPECT_TRUE(PressMnemonic(WindowHandle[w], GDK_KEY_q));
+  EXPECT_TRUE(PressMnemonic(WindowHandle[w], GDK_KEY_d));
   ASSERT_TRUE(RunUntil([] { return EventsNamed("CLICK").size() >= 2; }));
   std::vector<RecordedEvent> clicks = EventsNamed("CLICK");
   EXPECT_EQ(clicks[0].widget, plain);

@@ -22,15 +22,14 @@ TEST_F(CheckBox, IsRegisteredWithItsCaption) {
   EXPECT_EQ(WidgetAux[window][n], nullptr);
   EXPECT_EQ(WidgetProps[window][n].Text, "Gr\303\274\303\237e");
   EXPECT_EQ(WidgetProps[window][n].CheckState, 1);
-  GtkWidget* caption = gtk_bin_get_child(GTK_BIN(box));
+  GtkWidget* caption = compat::ChildOf(box);
   ASSERT_TRUE(GTK_IS_LABEL(caption));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Gr\303\274\303\237e");
   ExpectPlaced(window, box, 30, 60, 120, 25);
   EXPECT_FALSE(gtk_widget_get_visible(box));
 
   int bare = AddCheckBox(window, 30, 90, 120, 25, "0", "");
-  EXPECT_STREQ(
-      gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(WidgetHandle[window][bare])))), "");
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(compat::ChildOf(WidgetHandle[window][bare]))), "");
   EXPECT_EQ(WidgetProps[window][bare].Text, "");
 }
 
@@ -74,9 +73,7 @@ TEST_F(CheckBox, InitialStateFromTheStateText) {
       expected.push_back(
           RefusalLine("AddCheckBox", "\"" + c.state + "\" is no whole number; read as 0"));
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(bool(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[window][n]))),
-              bool(c.ticked))
-        << '"' << c.state << '"';
+    EXPECT_EQ(compat::IsChecked(WidgetHandle[window][n]), bool(c.ticked)) << '"' << c.state << '"';
     EXPECT_EQ(WidgetProps[window][n].CheckState, c.ticked) << '"' << c.state << '"';
   }
   DrainEvents();
@@ -89,15 +86,15 @@ TEST_F(CheckBox, ToggleIsAClickWithTheNewStateAlreadyStored) {
   std::vector<int> stateDuringEvent;
   OnEventHook = [&] { stateDuringEvent.push_back(WidgetProps[window][n].CheckState); };
 
-  gtk_button_clicked(GTK_BUTTON(box));
+  compat::PressButton(box);
   ASSERT_EQ(RecordedEvents.size(), 1u);
   EXPECT_EQ(RecordedEvents[0].name, "CLICK");
   EXPECT_EQ(RecordedEvents[0].window, window);
   EXPECT_EQ(RecordedEvents[0].widget, n);
   EXPECT_EQ(RecordedEvents[0].value, "");
 
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), TRUE);  // already ticked: nothing
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), FALSE);
+  compat::SetChecked(box, true);  // already ticked: nothing
+  compat::SetChecked(box, false);
   DrainEvents();
   EXPECT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(stateDuringEvent, (std::vector<int>{1, 0}));
@@ -106,7 +103,7 @@ TEST_F(CheckBox, ToggleIsAClickWithTheNewStateAlreadyStored) {
 
 TEST_F(CheckBox, ValueIsAWholeNumber) {
   int check = AddCheckBox(window, 0, 150, 100, 25, "0", "Haken");
-  GtkToggleButton* box = GTK_TOGGLE_BUTTON(WidgetHandle[window][check]);
+  GtkWidget* box = WidgetHandle[window][check];
   const struct {
     std::string value;
     bool ticked;
@@ -115,7 +112,7 @@ TEST_F(CheckBox, ValueIsAWholeNumber) {
                {"&H1", true},       {"0", false},      {"&H0", false},
                {"ja", false, true}, {"", false, true}, {"true", false, true}};
   for (const auto& c : cases) {
-    gtk_toggle_button_set_active(box, !c.ticked);
+    compat::SetChecked(box, !c.ticked);
     RecordedEvents.clear();
     auto lines = StderrLinesOf([&] { SetWidgetValue(window, check, c.value); });
     std::vector<std::string> expected;
@@ -123,7 +120,7 @@ TEST_F(CheckBox, ValueIsAWholeNumber) {
       expected.push_back(
           RefusalLine("SetWidgetValue", "\"" + c.value + "\" is no whole number; read as 0"));
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(bool(gtk_toggle_button_get_active(box)), c.ticked) << "'" << c.value << "'";
+    EXPECT_EQ(bool(compat::IsChecked(box)), c.ticked) << "'" << c.value << "'";
     EXPECT_EQ(GetWidgetValue(window, check), c.ticked ? "1" : "0") << "'" << c.value << "'";
     // The change was reported, and the registry followed it, before the call returned.
     ASSERT_EQ(RecordedEvents.size(), 1u) << "'" << c.value << "'";
@@ -149,7 +146,7 @@ TEST_F(CheckBox, SettingItInsideAnEventNestsItsClick) {
     SetWidgetValue(window, check, CheckBoxTicked);
     afterCall = CurrentEvent();
   };
-  gtk_button_clicked(GTK_BUTTON(WidgetHandle[window][button]));
+  compat::PressButton(WidgetHandle[window][button]);
   ASSERT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(RecordedEvents[1].widget, check);
   EXPECT_EQ(RecordedEvents[1].name, "CLICK");
@@ -163,16 +160,16 @@ TEST_F(CheckBox, SettingItInsideAnEventNestsItsClick) {
 
 TEST_F(CheckBox, ApplyHandsTheRecordedStateBack) {
   int n = AddCheckBox(window, 0, 0, 80, 20, "0", "Haken");
-  GtkToggleButton* box = GTK_TOGGLE_BUTTON(WidgetHandle[window][n]);
-  gtk_button_clicked(GTK_BUTTON(box));  // the user ticks it: the dispatch records 1
+  GtkWidget* box = WidgetHandle[window][n];
+  compat::PressButton(box);  // the user ticks it: the dispatch records 1
   ASSERT_EQ(RecordedEvents.size(), 1u);
   ApplyWidgetProps(window, n);
-  EXPECT_TRUE(gtk_toggle_button_get_active(box));
+  EXPECT_TRUE(compat::IsChecked(box));
   EXPECT_EQ(RecordedEvents.size(), 1u);  // nothing changed, nothing raised
 
   WidgetProps[window][n].CheckState = 0;
   ApplyWidgetProps(window, n);
-  EXPECT_FALSE(gtk_toggle_button_get_active(box));
+  EXPECT_FALSE(compat::IsChecked(box));
   ASSERT_EQ(RecordedEvents.size(), 2u);
   EXPECT_EQ(RecordedEvents[1].widget, n);
 }

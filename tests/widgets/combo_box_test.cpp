@@ -11,7 +11,7 @@ class ComboBox : public testing::Test {
  protected:
   const int window = SharedWindow("Allerlei", 500, 400);
   GtkEntry* Entry(int widget) const { return ComboEntryOf(WidgetHandle[window][widget]); }
-  std::string Field(int widget) const { return gtk_entry_get_text(Entry(widget)); }
+  std::string Field(int widget) const { return compat::EntryText(Entry(widget)); }
   std::vector<std::string> PopdownTexts(int widget) const {
     return ComboListOf(WidgetHandle[window][widget]);
   }
@@ -56,7 +56,7 @@ TEST_F(ComboBox, AUtf8ProgramsListIsLeftUntouched) {
 TEST_F(ComboBox, ItemsReplaceTheListAndLeaveTheField) {
   std::vector<std::string> items = {"eins", "zwei"};
   int n = AddComboBox(window, 0, 0, 100, 25, items);
-  gtk_entry_set_text(Entry(n), "getippt");
+  compat::SetEntryText(Entry(n), "getippt");
   std::vector<std::string> more = {"drei", "vier", "f\xFCnf"};
   SetComboItems(window, n, more);
   EXPECT_EQ(PopdownTexts(n), (std::vector<std::string>{"drei", "vier", "f\xC3\xBCnf"}));
@@ -99,13 +99,13 @@ TEST_F(ComboBox, ValuePassesUnconverted) {
   int combo = AddComboBox(window, 400, 0, 150, 25, items);
   for (const char* value : {"Berlin", "gr\xC3\xBCn", ""}) {
     SetWidgetValue(window, combo, value);
-    EXPECT_STREQ(gtk_entry_get_text(Entry(combo)), value);
+    EXPECT_STREQ(compat::EntryText(Entry(combo)), value);
     EXPECT_EQ(GetWidgetValue(window, combo), value);
   }
   // A lone E4 is no UTF-8 (GTK would take it for the start of a three-byte
   // character and read past the end): it can only mean ISO-8859-15's ä.
   SetWidgetValue(window, combo, "gr\xFCn \xE4");
-  EXPECT_STREQ(gtk_entry_get_text(Entry(combo)), "gr\xC3\xBCn \xC3\xA4");
+  EXPECT_STREQ(compat::EntryText(Entry(combo)), "gr\xC3\xBCn \xC3\xA4");
 }
 
 // Items for numbers never given out and for other kinds are refused, change

@@ -163,8 +163,8 @@ TEST(Kinds, AGridListsRowIsLocatedInTheList) {
   for (int row = 0; row < 3; ++row) {
     const GdkRectangle& area = rows[size_t(row)];
     int x = 0, y = 0;
-    ASSERT_TRUE(gtk_widget_translate_coordinates(
-        list, WindowHandle[window], area.x + area.width / 2, area.y + area.height / 2, &x, &y));
+    ASSERT_TRUE(compat::TranslatePoint(list, WindowHandle[window], area.x + area.width / 2,
+                                       area.y + area.height / 2, &x, &y));
     EXPECT_EQ(GridRowAt(list, x, y), row);
   }
   EXPECT_FALSE(PlaceOf(window, grid, 3, &why));

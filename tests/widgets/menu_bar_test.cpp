@@ -88,7 +88,7 @@ class MenuBar : public testing::Test {
  protected:
   const int window = SharedWindow("Men\xFC", 500, 300);
   static std::string Label(GtkWidget* item) {
-    return gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(item))));
+    return gtk_label_get_text(GTK_LABEL(compat::ChildOf(item)));
   }
   static std::vector<GtkWidget*> Children(GtkWidget* container) { return ChildrenOf(container); }
   GtkWidget* BarOf(int widget) const { return Children(WidgetHandle[window][widget]).at(0); }

@@ -15,9 +15,7 @@ class OptionMenu : public testing::Test {
   std::vector<GtkWidget*> Items(int widget) const {
     return OptionMenuItemsOf(WidgetHandle[window][widget]);
   }
-  void Choose(int row) const {
-    gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][row]));
-  }
+  void Choose(int row) const { ActivateOptionItem(window, row); }
 };
 
 TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
@@ -30,11 +28,7 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   ASSERT_TRUE(IsVerticalBox(box));
   ExpectPlaced(window, box, 30, 40, -1, -1);
   EXPECT_EQ(SizeRequestOf(optionMenu), std::make_pair(120, 28));
-  gboolean expand = FALSE, fill = FALSE;
-  gtk_container_child_get(GTK_CONTAINER(box), optionMenu, "expand", &expand, "fill", &fill,
-                          nullptr);
-  EXPECT_TRUE(expand);
-  EXPECT_TRUE(fill);
+  EXPECT_TRUE(compat::PackingIn(box, optionMenu).expand);
   EXPECT_TRUE(gtk_widget_get_visible(box));
   EXPECT_TRUE(gtk_widget_get_visible(optionMenu));
   std::vector<GtkWidget*> items = Items(n);
@@ -183,7 +177,7 @@ TEST_F(OptionMenu, ItemsBeyondTwoHundredAreRefused) {
   EXPECT_EQ(OptionItemOwner[full + 1][0], 0);
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
   EXPECT_NE(error.find("SetOptionMenuItems"), std::string::npos);
-  gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[full][MaxOptionItems]));
+  ActivateOptionItem(full, MaxOptionItems);
   ASSERT_EQ(RecordedEvents.size(), 1u);
   EXPECT_EQ(RecordedEvents[0].window, full);
   EXPECT_EQ(RecordedEvents[0].widget, n);

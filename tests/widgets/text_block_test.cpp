@@ -36,7 +36,7 @@ TEST_F(TextBlock, IsAViewInAScrollerInASunkenFrame) {
   EXPECT_EQ(vertical, GTK_POLICY_AUTOMATIC);
   GtkWidget* frame = gtk_widget_get_parent(scroller);
   ASSERT_TRUE(GTK_IS_FRAME(frame));
-  EXPECT_EQ(gtk_frame_get_shadow_type(GTK_FRAME(frame)), GTK_SHADOW_IN);
+  EXPECT_EQ(compat::FrameShadow(frame), compat::Shadow::In);
   EXPECT_EQ(gtk_frame_get_label_widget(GTK_FRAME(frame)), nullptr);
   ExpectPlaced(window, frame, 200, 232, -1, -1);
   EXPECT_EQ(SizeRequestOf(view), std::make_pair(592, 104));

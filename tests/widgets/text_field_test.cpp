@@ -34,7 +34,7 @@ TEST_F(TextField, IsRegisteredAndHandedToGtk) {
   EXPECT_EQ(WidgetAux[window][n], nullptr);
   EXPECT_EQ(WidgetProps[window][n].Text, "gfgfghfhgfhg");
   EXPECT_EQ(WidgetProps[window][n].Editable, 1);
-  EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "gfgfghfhgfhg");
+  EXPECT_STREQ(compat::EntryText(GTK_ENTRY(entry)), "gfgfghfhgfhg");
   EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(entry)), 80);
   EXPECT_TRUE(gtk_editable_get_editable(GTK_EDITABLE(entry)));
   ExpectPlaced(window, entry, 200, 200, 594, 25);
@@ -45,7 +45,7 @@ TEST_F(TextField, IsRegisteredAndHandedToGtk) {
 TEST_F(TextField, InitialTextsReachGtkAsUtf8) {
   for (const CaptionCase& c : CaptionCases) {
     int n = AddTextField(window, 0, 0, 100, 20, 0, c.text);
-    EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(WidgetHandle[window][n])), c.utf8) << c.what;
+    EXPECT_EQ(compat::EntryText(GTK_ENTRY(WidgetHandle[window][n])), c.utf8) << c.what;
     EXPECT_EQ(WidgetProps[window][n].Text, c.utf8) << c.what;
     EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(WidgetHandle[window][n])), 0) << c.what;
   }
@@ -74,7 +74,7 @@ TEST_F(TextField, HoldsAtMostGtksOwnLimit) {
 TEST_F(TextField, EnterReportsTheFieldAndStoresItsText) {
   int n = AddTextField(window, 0, 0, 100, 20, 0, "alt");
   GtkWidget* entry = WidgetHandle[window][n];
-  gtk_entry_set_text(GTK_ENTRY(entry), "neu \xC3\xBC");
+  compat::SetEntryText(GTK_ENTRY(entry), "neu \xC3\xBC");
   DrainEvents();
   EXPECT_TRUE(RecordedEvents.empty());
   EXPECT_EQ(WidgetProps[window][n].Text, "alt");
@@ -100,7 +100,7 @@ TEST_F(TextField, FocusMovingBetweenFieldsIsReportedForEach) {
   RecordedEvents.clear();
 
   gtk_widget_grab_focus(a);
-  gtk_entry_set_text(GTK_ENTRY(a), "getippt");
+  compat::SetEntryText(GTK_ENTRY(a), "getippt");
   gtk_widget_grab_focus(b);
   DrainEvents();
   struct Seen {
@@ -138,9 +138,9 @@ TEST_F(TextField, TypingIsLimitedToTheMaximumLengthAndRaisesNothing) {
   RecordedEvents.clear();
 
   for (guint key : {GDK_KEY_a, GDK_KEY_b, GDK_KEY_c}) ASSERT_TRUE(PressKey(entry, key));
-  RunUntil([&] { return std::string(gtk_entry_get_text(GTK_ENTRY(entry))).size() >= 80; });
+  RunUntil([&] { return std::string(compat::EntryText(GTK_ENTRY(entry))).size() >= 80; });
   DrainEvents();
-  EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(entry)), start + "ab");
+  EXPECT_EQ(compat::EntryText(GTK_ENTRY(entry)), start + "ab");
   EXPECT_TRUE(RecordedEvents.empty());
   EXPECT_EQ(WidgetProps[focusWindow][n].Text, start);
   HideAndSettle(focusWindow);

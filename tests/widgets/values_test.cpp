@@ -33,7 +33,7 @@ class WidgetValues : public testing::Test {
   }
 
   static std::string EntryText(int widget) {
-    return gtk_entry_get_text(GTK_ENTRY(WidgetHandle[window][widget]));
+    return compat::EntryText(GTK_ENTRY(WidgetHandle[window][widget]));
   }
   static std::string BlockText() { return TextOf(GTK_TEXT_BUFFER(WidgetAux[window][block])); }
 
@@ -76,7 +76,7 @@ TEST_F(WidgetValues, TextsCrossToGtkAndBack) {
 // A character that ISO-8859-15 lacks makes the whole text unreadable.
 TEST_F(WidgetValues, TextBeyondIso885915ReadsAsEmpty) {
   for (const char* utf8 : {"\xE2\x86\x92", "Pfeil \xE2\x86\x92 hier", "\xC2\xA4"}) {
-    gtk_entry_set_text(GTK_ENTRY(WidgetHandle[window][text]), utf8);
+    compat::SetEntryText(GTK_ENTRY(WidgetHandle[window][text]), utf8);
     EXPECT_EQ(GetWidgetValue(window, text), "") << utf8;
     gtk_text_buffer_set_text(GTK_TEXT_BUFFER(WidgetAux[window][block]), utf8, -1);
     EXPECT_EQ(GetWidgetValue(window, block), "") << utf8;

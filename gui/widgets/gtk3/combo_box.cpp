@@ -1,12 +1,13 @@
 // The combo box on GTK 3, which has no GtkCombo: a GtkComboBoxText with an
 // entry, whose list drops down as a menu.
+#include "gui/core/gtk_compat.h"
 #include "gui/widgets/combo_box_toolkit.h"
 
 namespace toolkit {
 
 GtkWidget* NewComboBox() { return gtk_combo_box_text_new_with_entry(); }
 
-GtkEntry* ComboField(GtkWidget* combo) { return GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo))); }
+GtkEntry* ComboField(GtkWidget* combo) { return GTK_ENTRY(compat::ChildOf(combo)); }
 
 // GTK copies the texts.  The first item becomes the chosen one, as GTK 2's
 // list selects it, which writes it into the field.

@@ -84,7 +84,7 @@ gpointer NewTree(GtkWidget* scroller) {
   g_object_unref(store);
   g_object_set_data_full(G_OBJECT(view), HandlesKey, new Handles,
                          [](gpointer h) { delete static_cast<Handles*>(h); });
-  gtk_container_add(GTK_CONTAINER(scroller), view);
+  compat::SetChild(scroller, view);
   gtk_widget_show(view);
   return view;
 }

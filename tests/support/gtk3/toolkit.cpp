@@ -1,13 +1,15 @@
 // The tests' reading of the widgets that stand in for GTK 2's on GTK 3: a
-// GtkComboBoxText with an entry, GtkTreeViews over a list store and a tree
-// store, a menu button with a menu, widgets' own tooltips, and the
-// GtkFileChooserDialog.
+// GtkComboBoxText with an entry and GtkTreeViews over a list store and a
+// tree store (tree_view.cpp, as on GTK 4), a menu button with a menu,
+// widgets' own tooltips, and the GtkFileChooserDialog.
 #include "tests/support/toolkit.h"
 
 #include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 
+#include "gui/gui.h"
 #include "tests/support/gtk_driving.h"
+#include "tests/support/tree_view.h"
 
 const int ToolkitMajor = 3;
 
@@ -66,6 +68,41 @@ bool PressKey(GtkWidget* widget, guint keyval) {
   return true;
 }
 
+bool PressMnemonic(GtkWidget* window, guint keyval) {
+  return gtk_window_mnemonic_activate(GTK_WINDOW(window), keyval, GDK_MOD1_MASK);
+}
+
+// ---- Signals of the display server --------------------------------------------------
+
+void EmitCloseRequest(GtkWidget* window) {
+  GdkEventAny close = {GDK_DELETE, nullptr, TRUE};
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(window, "delete_event", &close, &handled);
+}
+
+void EmitFocusChange(GtkWidget* widget, bool in) {
+  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, TRUE, in};
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(widget, in ? "focus_in_event" : "focus_out_event", &focus, &handled);
+}
+
+void ActivateMenuEntry(int window, int entry) {
+  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
+}
+
+void ActivateOptionItem(int window, int item) {
+  gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][item]));
+}
+
+GdkPixbuf* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
+const bool WindowsKeepIcons = true;
+const bool ProgramPlacesWindows = true;
+
+const void* PictureOf(GtkImage* image) {
+  return gtk_image_get_storage_type(image) == GTK_IMAGE_PIXBUF ? gtk_image_get_pixbuf(image)
+                                                               : nullptr;
+}
+
 // ---- Labels, pictures, tooltips --------------------------------------------------
 
 std::pair<float, float> TextAlignmentOf(GtkWidget* label) {
@@ -97,6 +134,7 @@ bool ShowsMissingImage(GtkImage* image) {
 }
 
 const GtkImageType MissingImageStorage = GTK_IMAGE_ICON_NAME;
+const GtkImageType PictureStorage = GTK_IMAGE_PIXBUF, AnimationStorage = GTK_IMAGE_ANIMATION;
 const int SmallestSizeRequest = 1;
 
 // The scrolled window keeps both bars shown and hides one by taking it off
@@ -117,123 +155,12 @@ const void* TooltipGroupOf(GtkWidget*) { return nullptr; }
 
 // ---- Combo boxes -----------------------------------------------------------------
 
-namespace {
-
-// The texts of a model's first column, rows of the first level.
-std::vector<std::string> FirstColumn(GtkTreeModel* model) {
-  std::vector<std::string> texts;
-  GtkTreeIter row;
-  for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
-       more = gtk_tree_model_iter_next(model, &row)) {
-    gchar* text = nullptr;
-    gtk_tree_model_get(model, &row, 0, &text, -1);
-    texts.push_back(text ? text : "<none>");
-    g_free(text);
-  }
-  return texts;
-}
-
-}  // namespace
-
-testing::AssertionResult IsLayerComboBox(GtkWidget* combo) {
-  if (!GTK_IS_COMBO_BOX_TEXT(combo)) return testing::AssertionFailure() << "no GtkComboBoxText";
-  if (!gtk_combo_box_get_has_entry(GTK_COMBO_BOX(combo)))
-    return testing::AssertionFailure() << "no entry";
-  return testing::AssertionSuccess();
-}
-
-GtkEntry* ComboEntryOf(GtkWidget* combo) { return GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo))); }
-
-std::vector<std::string> ComboListOf(GtkWidget* combo) {
-  return FirstColumn(gtk_combo_box_get_model(GTK_COMBO_BOX(combo)));
-}
-
 // GTK 3's combo box opens no list on Enter.
 testing::AssertionResult CloseComboList(GtkWidget* combo) {
   gtk_combo_box_popdown(GTK_COMBO_BOX(combo));
   DrainEvents();
   if (gtk_grab_get_current()) return testing::AssertionFailure() << "a grab is left";
   return testing::AssertionSuccess();
-}
-
-// ---- Grid lists ------------------------------------------------------------------
-
-namespace {
-
-GtkTreeModel* ModelOf(GtkWidget* view) { return gtk_tree_view_get_model(GTK_TREE_VIEW(view)); }
-
-}  // namespace
-
-testing::AssertionResult IsLayerGridList(GtkWidget* list) {
-  if (!GTK_IS_TREE_VIEW(list)) return testing::AssertionFailure() << "no GtkTreeView";
-  if (!GTK_IS_LIST_STORE(ModelOf(list))) return testing::AssertionFailure() << "no GtkListStore";
-  return testing::AssertionSuccess();
-}
-
-int GridColumnCount(GtkWidget* list) {
-  return int(gtk_tree_view_get_n_columns(GTK_TREE_VIEW(list)));
-}
-
-int GridRowCount(GtkWidget* list) { return gtk_tree_model_iter_n_children(ModelOf(list), nullptr); }
-
-std::string GridTitle(GtkWidget* list, int column) {
-  GtkTreeViewColumn* c = gtk_tree_view_get_column(GTK_TREE_VIEW(list), column);
-  const gchar* title = c ? gtk_tree_view_column_get_title(c) : nullptr;
-  return title ? title : "<none>";
-}
-
-std::string GridCell(GtkWidget* list, int row, int column) {
-  GtkTreeModel* model = ModelOf(list);
-  GtkTreeIter iter;
-  if (column < 0 || column >= gtk_tree_model_get_n_columns(model) ||
-      !gtk_tree_model_iter_nth_child(model, &iter, nullptr, row))
-    return "<none>";
-  gchar* text = nullptr;
-  gtk_tree_model_get(model, &iter, column, &text, -1);
-  std::string cell = text ? text : "";
-  g_free(text);
-  return cell;
-}
-
-namespace {
-
-// A click selects the row it is on, alone: the cursor goes there and the
-// selection follows, as GTK's own click does.
-void ClickRow(GtkWidget* view, GtkTreePath* path) {
-  GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(view));
-  gtk_tree_selection_unselect_all(selection);
-  gtk_tree_selection_select_path(selection, path);
-}
-
-}  // namespace
-
-void SelectGridRow(GtkWidget* list, int row) {
-  GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
-  ClickRow(list, path);
-  gtk_tree_path_free(path);
-}
-
-int SelectedGridRow(GtkWidget* list) {
-  GList* rows = gtk_tree_selection_get_selected_rows(
-      gtk_tree_view_get_selection(GTK_TREE_VIEW(list)), nullptr);
-  int row = rows ? gtk_tree_path_get_indices(static_cast<GtkTreePath*>(rows->data))[0] : -1;
-  g_list_free_full(rows, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
-  return row;
-}
-
-int GridRowAt(GtkWidget* list, int x, int y) {
-  int listX = 0, listY = 0, binX = 0, binY = 0;
-  if (!gtk_widget_translate_coordinates(gtk_widget_get_toplevel(list), list, x, y, &listX, &listY))
-    return -1;
-  gtk_tree_view_convert_widget_to_bin_window_coords(GTK_TREE_VIEW(list), listX, listY, &binX,
-                                                    &binY);
-  GtkTreePath* path = nullptr;
-  if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(list), binX, binY, &path, nullptr, nullptr,
-                                     nullptr))
-    return -1;
-  int row = gtk_tree_path_get_indices(path)[0];
-  gtk_tree_path_free(path);
-  return row;
 }
 
 // ---- Option menus ----------------------------------------------------------------
@@ -279,61 +206,6 @@ int OptionMenuChosenIndex(GtkWidget* optionMenu) {
   for (size_t i = 0; i < items.size(); ++i)
     if (OptionItemText(items[i]) == shown) return int(i);
   return -1;
-}
-
-// ---- The tree demo ---------------------------------------------------------------
-
-namespace {
-
-// The store's columns, as the layer fills them.
-enum { LabelColumn, RowAddressColumn, SubtreeAddressColumn };
-
-GtkWidget* ViewOf(GtkWidget* scroller) { return gtk_bin_get_child(GTK_BIN(scroller)); }
-
-TreeDemoItem ItemAt(GtkTreeModel* model, GtkTreeIter* row) {
-  gchar* label = nullptr;
-  gpointer address = nullptr, subtree = nullptr;
-  gtk_tree_model_get(model, row, LabelColumn, &label, RowAddressColumn, &address,
-                     SubtreeAddressColumn, &subtree, -1);
-  TreeDemoItem item{label ? label : "", address, subtree, {}};
-  g_free(label);
-  return item;
-}
-
-}  // namespace
-
-testing::AssertionResult IsLayerTreeDemo(GtkWidget* scroller) {
-  GtkWidget* view = ViewOf(scroller);
-  if (!GTK_IS_TREE_VIEW(view)) return testing::AssertionFailure() << "no GtkTreeView";
-  if (!GTK_IS_TREE_STORE(ModelOf(view))) return testing::AssertionFailure() << "no GtkTreeStore";
-  return testing::AssertionSuccess();
-}
-
-TreeDemoTree TreeDemoOf(GtkWidget* scroller) {
-  TreeDemoTree tree;
-  GtkWidget* view = ViewOf(scroller);
-  tree.root = view;
-  GtkTreeModel* model = ModelOf(view);
-  GtkTreeIter row;
-  for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
-       more = gtk_tree_model_iter_next(model, &row)) {
-    TreeDemoItem item = ItemAt(model, &row);
-    GtkTreeIter sub;
-    for (bool moreSub = gtk_tree_model_iter_children(model, &sub, &row); moreSub;
-         moreSub = gtk_tree_model_iter_next(model, &sub))
-      item.subItems.push_back(ItemAt(model, &sub));
-    tree.items.push_back(item);
-  }
-  return tree;
-}
-
-void SelectInTreeDemo(GtkWidget* scroller, int item, int subItem) {
-  GtkTreePath* path = subItem < 0 ? gtk_tree_path_new_from_indices(item, -1)
-                                  : gtk_tree_path_new_from_indices(item, subItem, -1);
-  GtkWidget* view = ViewOf(scroller);
-  gtk_tree_view_expand_to_path(GTK_TREE_VIEW(view), path);
-  ClickRow(view, path);
-  gtk_tree_path_free(path);
 }
 
 // ---- The file dialog -------------------------------------------------------------
@@ -414,27 +286,20 @@ const bool FileDialogReturnsDirectories = false;
 // ---- The layer snapshot ----------------------------------------------------------
 
 void DescribeToolkitParts(GtkWidget* w, std::ostream& d, std::vector<GtkWidget*>& below) {
+  if (GTK_IS_WINDOW(w)) d << " icon " << gtk_window_get_icon(GTK_WINDOW(w));
+  if (GTK_IS_TOGGLE_BUTTON(w))
+    d << " active " << gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
+  if (GTK_IS_FRAME(w)) d << " shadow " << gtk_frame_get_shadow_type(GTK_FRAME(w));
+  if (GTK_IS_IMAGE(w) && gtk_image_get_storage_type(GTK_IMAGE(w)) == GTK_IMAGE_PIXBUF)
+    d << " pixbuf " << gtk_image_get_pixbuf(GTK_IMAGE(w));
+  if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)))
+    below.push_back(gtk_menu_item_get_submenu(GTK_MENU_ITEM(w)));
   if (std::optional<std::string> tip = TooltipOf(w)) d << " tip '" << *tip << "'";
   if (GTK_IS_LABEL(w)) {
     auto [x, y] = TextAlignmentOf(w);
     d << " align " << x << "," << y;
   }
-  if (GTK_IS_TREE_VIEW(w)) {
-    GtkTreeModel* model = ModelOf(w);
-    int columns = gtk_tree_model_get_n_columns(model);
-    d << " rows " << gtk_tree_model_iter_n_children(model, nullptr) << " columns " << columns;
-    if (GTK_IS_LIST_STORE(model)) {
-      d << " cells";
-      for (int row = 0; row < GridRowCount(w); ++row)
-        for (int column = 0; column < columns; ++column)
-          d << " '" << GridCell(w, row, column) << "'";
-    }
-    d << " selected " << SelectedGridRow(w);
-  }
-  if (GTK_IS_COMBO_BOX(w)) {
-    d << " active " << gtk_combo_box_get_active(GTK_COMBO_BOX(w)) << " list";
-    for (const std::string& text : ComboListOf(w)) d << " '" << text << "'";
-  }
+  DescribeTreeViews(w, d);
   if (GTK_IS_MENU_BUTTON(w)) {
     d << " menu " << OptionMenuMenuOf(w);
     if (GtkWidget* menu = OptionMenuMenuOf(w)) below.push_back(menu);

@@ -1,0 +1,46 @@
+// The driver channel's toolkit part on GTK 4: a window's picture, drawn anew
+// by GTK's renderer into a texture of its own, and the click that a key's
+// activation of a button owes (none: GTK 4's button clicks as it activates).
+#include <gtk/gtk.h>
+
+#include "gui/channel/channel.h"
+
+bool ActivationPending() { return false; }
+
+namespace {
+
+// The texture's pixels in cairo's form, which GdkPixbuf takes from a surface.
+GdkPixbuf* PixbufOf(GdkTexture* texture) {
+  int width = gdk_texture_get_width(texture), height = gdk_texture_get_height(texture);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_flush(surface);
+  gdk_texture_download(texture, cairo_image_surface_get_data(surface),
+                       gsize(cairo_image_surface_get_stride(surface)));
+  cairo_surface_mark_dirty(surface);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+}  // namespace
+
+// Other windows over it (a dialog, the second window) are not in the
+// picture; in GTK's logical pixels.
+GdkPixbuf* PictureOfWindow(GtkWidget* toplevel) {
+  if (!OnScreen(toplevel)) return nullptr;
+  int width = gtk_widget_get_width(toplevel), height = gtk_widget_get_height(toplevel);
+  GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(toplevel));
+  if (width <= 0 || height <= 0 || !renderer) return nullptr;
+  GdkPaintable* drawn = gtk_widget_paintable_new(toplevel);
+  GtkSnapshot* snapshot = gtk_snapshot_new();
+  gdk_paintable_snapshot(drawn, snapshot, width, height);
+  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+  g_object_unref(drawn);
+  if (!node) return nullptr;
+  graphene_rect_t area = GRAPHENE_RECT_INIT(0, 0, float(width), float(height));
+  GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &area);
+  gsk_render_node_unref(node);
+  GdkPixbuf* picture = PixbufOf(texture);
+  g_object_unref(texture);
+  return picture;
+}

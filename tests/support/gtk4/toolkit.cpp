@@ -1,0 +1,323 @@
+// The tests' reading of the widgets that stand in for GTK 2's on GTK 4: a
+// GtkComboBoxText with an entry and GtkTreeViews over a list store and a
+// tree store (tree_view.cpp, as on GTK 3), a GtkDropDown over a string
+// list, widgets' own tooltips, and the GtkFileChooserDialog, whose files
+// are GFiles.  GTK 4 makes no GdkEvent for a program: keys go through the
+// X server (XTest) on X.
+#include "tests/support/toolkit.h"
+
+#include <X11/extensions/XTest.h>
+#include <gdk/wayland/gdkwayland.h>
+
+#include "gui/core/gtk_compat.h"
+#include "gui/gui.h"
+#include "tests/support/gtk_driving.h"
+#include "tests/support/test_program.h"
+#include "tests/support/tree_view.h"
+
+const int ToolkitMajor = 4;
+
+// On Wayland the round trip's answer is taken in GTK's loop, as on GTK 3.
+void SyncWithDisplay() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!GDK_IS_WAYLAND_DISPLAY(display)) return gdk_display_sync(display);
+  static const wl_callback_listener done = {[](void* answered, wl_callback* callback, uint32_t) {
+    *static_cast<bool*>(answered) = true;
+    wl_callback_destroy(callback);
+  }};
+  bool* answered = new bool(false);  // leaked when no answer comes, as the callback is
+  wl_callback_add_listener(wl_display_sync(gdk_wayland_display_get_wl_display(display)), &done,
+                           answered);
+  gdk_display_flush(display);
+  if (RunUntil([answered] { return *answered; })) delete answered;
+}
+
+int DisplayConnectionDescriptor() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (GDK_IS_WAYLAND_DISPLAY(display))
+    return wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
+  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(display));
+}
+
+// The X server's keyboard focus goes to the widget's window, as a window
+// manager gives it, and the key is pressed and released there through
+// XTest.  Not on Wayland.
+namespace {
+
+// The keys in order, pressed and then released in the opposite order.
+bool PressKeys(GtkWidget* widget, std::initializer_list<guint> keyvals) {
+  if (OnWayland()) return false;
+  unsigned long window = compat::XWindowOf(compat::Toplevel(widget));
+  if (!window) return false;
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  std::vector<KeyCode> keys;
+  for (guint keyval : keyvals)
+    if (KeyCode key = XKeysymToKeycode(display, keyval))
+      keys.push_back(key);
+    else
+      return false;
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  for (KeyCode key : keys) XTestFakeKeyEvent(display, key, True, 0);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+    XTestFakeKeyEvent(display, *key, False, 0);
+  DrainEvents();
+  return true;
+}
+
+}  // namespace
+
+bool PressKey(GtkWidget* widget, guint keyval) { return PressKeys(widget, {keyval}); }
+
+// GTK 4 takes mnemonics from the keyboard alone: Alt and the key, through
+// the X server.
+bool PressMnemonic(GtkWidget* window, guint keyval) {
+  return PressKeys(window, {GDK_KEY_Alt_L, keyval});
+}
+
+// ---- Signals of the display server --------------------------------------------------
+
+void EmitCloseRequest(GtkWidget* window) {
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(window, "close-request", &handled);
+}
+
+namespace {
+
+// The window is the active one, or not, as the display server says: on X
+// the X server's keyboard focus goes to it, or away from it; a compositor
+// activates a window that is presented.
+void ChangeWindowFocus(GtkWidget* window, bool in) {
+  if (!OnWayland()) {
+    unsigned long id = compat::XWindowOf(window);
+    if (!id || !gtk_widget_get_mapped(window)) {
+      ADD_FAILURE() << "GTK 4 activates a window on screen only";
+      return;
+    }
+    XSetInputFocus(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), in ? id : PointerRoot,
+                   RevertToPointerRoot, CurrentTime);
+  } else if (in) {
+    gtk_window_present(GTK_WINDOW(window));
+  } else {
+    ADD_FAILURE() << "a Wayland compositor takes a window's activation away by itself alone";
+    return;
+  }
+  RunUntil([=] { return bool(gtk_window_is_active(GTK_WINDOW(window))) == in; });
+  DrainEvents();
+}
+
+}  // namespace
+
+// A widget's focus controllers (the layer's among them) hear of the focus as
+// GTK tells them when it moves.
+void EmitFocusChange(GtkWidget* widget, bool in) {
+  if (GTK_IS_WINDOW(widget)) return ChangeWindowFocus(widget, in);
+  GListModel* controllers = gtk_widget_observe_controllers(widget);
+  for (guint i = 0; i < g_list_model_get_n_items(controllers); ++i) {
+    GObject* controller = G_OBJECT(g_list_model_get_item(controllers, i));
+    if (GTK_IS_EVENT_CONTROLLER_FOCUS(controller))
+      g_signal_emit_by_name(controller, in ? "enter" : "leave");
+    g_object_unref(controller);
+  }
+  g_object_unref(controllers);
+}
+
+// The entry's action, in the group of the window's menu bars.
+void ActivateMenuEntry(int window, int entry) {
+  std::string action = "menu.entry" + std::to_string(entry);
+  for (int i = 1; i <= WidgetCount[window]; ++i)
+    if (WidgetKind[window][i] == KindMenu)
+      for (GtkWidget* bar : compat::Children(WidgetHandle[window][i]))
+        if (gtk_widget_activate_action(bar, action.c_str(), nullptr)) return;
+  ADD_FAILURE() << "window " << window << " has no menu-bar entry " << entry;
+}
+
+// The item's place among its option menu's items: the drop-down chooses it.
+void ActivateOptionItem(int window, int item) {
+  int owner = OptionItemOwner[window][item], index = 0;
+  if (!OptionItemHandle[window][item] || !owner) {
+    ADD_FAILURE() << "window " << window << " has no option item " << item;
+    return;
+  }
+  for (int k = 1; k < item; ++k)
+    if (OptionItemOwner[window][k] == owner && OptionItemHandle[window][k]) ++index;
+  gtk_drop_down_set_selected(GTK_DROP_DOWN(WidgetHandle[window][owner]), guint(index));
+}
+
+GdkPixbuf* WindowIconOf(GtkWidget*) { return nullptr; }
+const bool WindowsKeepIcons = false;
+const bool ProgramPlacesWindows = false;
+
+const void* PictureOf(GtkImage* image) {
+  return gtk_image_get_storage_type(image) == GTK_IMAGE_PAINTABLE ? gtk_image_get_paintable(image)
+                                                                  : nullptr;
+}
+
+// ---- Labels, pictures, tooltips --------------------------------------------------
+
+std::pair<float, float> TextAlignmentOf(GtkWidget* label) {
+  return {gtk_label_get_xalign(GTK_LABEL(label)), gtk_label_get_yalign(GTK_LABEL(label))};
+}
+
+std::optional<std::pair<int, int>> PictureSizeOf(GtkImage* image) {
+  int width = 0, height = 0;
+  if (!compat::PictureSize(image, width, height)) return std::nullopt;
+  return std::make_pair(width, height);
+}
+
+bool ShowsMissingImage(GtkImage* image) {
+  if (gtk_image_get_storage_type(image) != GTK_IMAGE_ICON_NAME) return false;
+  const char* name = gtk_image_get_icon_name(image);
+  return name && std::string(name) == "image-missing";
+}
+
+const GtkImageType MissingImageStorage = GTK_IMAGE_ICON_NAME;
+const GtkImageType PictureStorage = GTK_IMAGE_PAINTABLE, AnimationStorage = GTK_IMAGE_PAINTABLE;
+const int SmallestSizeRequest = 0;
+
+bool ShowsScrollbar(GtkWidget* scrollbar) {
+  return gtk_widget_get_visible(scrollbar) && gtk_widget_get_child_visible(scrollbar);
+}
+
+// GTK 4 keeps the text: it is not the caller's to free.
+std::optional<std::string> TooltipOf(GtkWidget* widget) {
+  const char* text = gtk_widget_get_tooltip_text(widget);
+  if (!text) return std::nullopt;
+  return std::string(text);
+}
+
+const void* TooltipGroupOf(GtkWidget*) { return nullptr; }
+
+// ---- Combo boxes -----------------------------------------------------------------
+
+// GTK 4's combo box opens no list on Enter, and GTK 4 has no grabs.
+testing::AssertionResult CloseComboList(GtkWidget* combo) {
+  gtk_combo_box_popdown(GTK_COMBO_BOX(combo));
+  DrainEvents();
+  return testing::AssertionSuccess();
+}
+
+// ---- Option menus ----------------------------------------------------------------
+// GTK 4's drop-down makes a row for each item only while its list is open:
+// its items are strings of its model, no widgets.
+
+testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu) {
+  if (!GTK_IS_DROP_DOWN(optionMenu)) return testing::AssertionFailure() << "no GtkDropDown";
+  if (!GTK_IS_STRING_LIST(gtk_drop_down_get_model(GTK_DROP_DOWN(optionMenu))))
+    return testing::AssertionFailure() << "no GtkStringList";
+  return testing::AssertionSuccess();
+}
+
+GtkWidget* OptionMenuMenuOf(GtkWidget*) { return nullptr; }
+
+std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget*) { return {}; }
+
+std::string OptionItemText(GtkWidget*) { return ""; }
+
+std::string OptionMenuShownText(GtkWidget* optionMenu) {
+  gpointer chosen = gtk_drop_down_get_selected_item(GTK_DROP_DOWN(optionMenu));
+  return chosen ? gtk_string_object_get_string(GTK_STRING_OBJECT(chosen)) : "";
+}
+
+int OptionMenuChosenIndex(GtkWidget* optionMenu) {
+  guint chosen = gtk_drop_down_get_selected(GTK_DROP_DOWN(optionMenu));
+  return chosen == GTK_INVALID_LIST_POSITION ? -1 : int(chosen);
+}
+
+// ---- The file dialog -------------------------------------------------------------
+
+GType FileDialogType() { return GTK_TYPE_FILE_CHOOSER_DIALOG; }
+
+std::string FileDialogName(GtkWidget* dialog) {
+  gchar* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog));
+  std::string text = name ? name : "";
+  g_free(name);
+  return text;
+}
+
+namespace {
+
+// The chooser enters its folder while its loop runs, as GTK 3's does.
+constexpr int SettlingMs = 60000;
+
+std::string PathOf(GFile* file) {
+  gchar* path = file ? g_file_get_path(file) : nullptr;
+  std::string text = path ? path : "";
+  g_free(path);
+  if (file) g_object_unref(file);
+  return text;
+}
+
+std::string HeldPath(GtkWidget* dialog) {
+  return PathOf(gtk_file_chooser_get_file(GTK_FILE_CHOOSER(dialog)));
+}
+
+void SetFile(GtkFileChooser* chooser, const std::string& path) {
+  GFile* file = g_file_new_for_path(path.c_str());
+  gtk_file_chooser_set_file(chooser, file, nullptr);
+  g_object_unref(file);
+}
+
+}  // namespace
+
+void AwaitFileDialog(GtkWidget* dialog) {
+  RunUntil([dialog] { return !HeldPath(dialog).empty(); }, SettlingMs);
+}
+
+std::string FileDialogPath(GtkWidget* dialog) {
+  AwaitFileDialog(dialog);
+  return HeldPath(dialog);
+}
+
+std::string FileDialogFolder(GtkWidget* dialog) {
+  return PathOf(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog)));
+}
+
+// The chooser enters the file's folder and names the file in its field
+// while its loop runs: the loop runs (bounded) until it has done so.
+void ChooseInFileDialog(GtkWidget* dialog, const std::string& path) {
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  AwaitFileDialog(dialog);
+  SetFile(chooser, path);
+  gchar* folder = g_path_get_dirname(path.c_str());
+  gchar* name = g_path_get_basename(path.c_str());
+  bool directory = g_file_test(path.c_str(), G_FILE_TEST_IS_DIR);
+  auto inFolder = [&] { return FileDialogFolder(dialog) == folder; };
+  auto named = [&] { return directory || FileDialogName(dialog) == name; };
+  RunUntil([&] { return inFolder() && named(); }, 500);
+  if (inFolder() && !named()) SetFile(chooser, path);
+  RunUntil([&] { return inFolder() && named(); }, SettlingMs);
+  g_free(folder);
+  g_free(name);
+}
+
+void TypeIntoFileDialog(GtkWidget* dialog, const std::string& text) {
+  AwaitFileDialog(dialog);
+  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), text.c_str());
+}
+
+const bool FileDialogReturnsDirectories = false;
+
+// ---- The layer snapshot ----------------------------------------------------------
+
+void DescribeToolkitParts(GtkWidget* w, std::ostream& d, std::vector<GtkWidget*>&) {
+  if (GTK_IS_CHECK_BUTTON(w)) d << " active " << compat::IsChecked(w);
+  if (GTK_IS_FRAME(w)) {
+    d << " classes";
+    for (const char* name : compat::detail::ShadowClasses)
+      if (gtk_widget_has_css_class(w, name)) d << " " << name;
+  }
+  if (GTK_IS_IMAGE(w) && gtk_image_get_storage_type(GTK_IMAGE(w)) == GTK_IMAGE_PAINTABLE)
+    d << " paintable " << gtk_image_get_paintable(GTK_IMAGE(w));
+  if (std::optional<std::string> tip = TooltipOf(w)) d << " tip '" << *tip << "'";
+  if (GTK_IS_LABEL(w)) {
+    auto [x, y] = TextAlignmentOf(w);
+    d << " align " << x << "," << y;
+  }
+  DescribeTreeViews(w, d);
+  if (GTK_IS_DROP_DOWN(w)) {
+    GListModel* items = gtk_drop_down_get_model(GTK_DROP_DOWN(w));
+    d << " chosen " << OptionMenuChosenIndex(w) << " items";
+    for (guint i = 0; items && i < g_list_model_get_n_items(items); ++i)
+      d << " '" << gtk_string_list_get_string(GTK_STRING_LIST(items), i) << "'";
+  }
+}
