@@ -45,7 +45,7 @@ TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
   GtkWidget* top = WindowHandle[window];
   const std::pair<std::function<void()>, const char*> raised[] = {
       {[&] { SendDeleteEvent(top); }, CloseEvent},
-      {[&] { gtk_widget_activate(WidgetHandle[window][field]); }, KeyEnterEvent},
+      {[&] { PressEnterIn(WidgetHandle[window][field]); }, KeyEnterEvent},
       {[&] { EmitFocusChange(top, true); }, GotFocusEvent},
       {[&] { EmitFocusChange(top, false); }, LostFocusEvent},
       {[&] { compat::PressButton(WidgetHandle[window][button]); }, ClickEvent},

@@ -108,11 +108,13 @@ inline void KeepWithin(GtkWidget*, GtkRequisition* requisition, gpointer limit) 
 }
 }  // namespace detail
 
-// A fixed container that never asks for more than limit x limit pixels.
-inline GtkWidget* NewBoundedFixed(int limit) {
+// A fixed container, the window's content, that never asks for more than
+// limit x limit pixels.
+inline GtkWidget* NewBoundedFixed(GtkWidget* window, int limit) {
   GtkWidget* fixed = gtk_fixed_new();
   g_signal_connect_after(fixed, "size-request", G_CALLBACK(detail::KeepWithin),
                          GINT_TO_POINTER(limit));
+  gtk_container_add(GTK_CONTAINER(window), fixed);
   return fixed;
 }
 
@@ -268,9 +270,10 @@ inline GType BoundedFixedType() {
 
 }  // namespace detail
 
-inline GtkWidget* NewBoundedFixed(int limit) {
+inline GtkWidget* NewBoundedFixed(GtkWidget* window, int limit) {
   GtkWidget* fixed = GTK_WIDGET(g_object_new(detail::BoundedFixedType(), nullptr));
   reinterpret_cast<detail::BoundedFixed*>(fixed)->limit = limit;
+  gtk_container_add(GTK_CONTAINER(window), fixed);
   return fixed;
 }
 
@@ -374,6 +377,11 @@ inline void ShowAll(GtkWidget* widget) { gtk_widget_show_all(widget); }
 // A new widget is hidden until it is shown.
 inline void StartHidden(GtkWidget*) {}
 
+// The registry's hold on a widget of a window, for as long as the window
+// lives: GTK 2 and 3 destroy a window's widgets after its "destroy".
+inline void HoldWidget(GtkWidget*) {}
+inline void ReleaseWidget(GtkWidget*) {}
+
 // Where a child sits on a fixed container.
 inline void PositionOnFixed(GtkWidget* fixed, GtkWidget* child, int* x, int* y) {
   gtk_container_child_get(GTK_CONTAINER(fixed), child, "x", x, "y", y, nullptr);
@@ -396,7 +404,11 @@ inline std::optional<Shadow> FrameShadow(GtkWidget* frame) {
   return std::nullopt;
 }
 
-// A picture for an image to show as it is.
+// A picture for an image to show as it is, from a file (GTK's broken
+// image for one it cannot load) or from pixels.
+inline void SetImageFile(GtkImage* image, const char* file) {
+  gtk_image_set_from_file(image, file);
+}
 inline GtkWidget* NewImageOf(GdkPixbuf* picture) { return gtk_image_new_from_pixbuf(picture); }
 inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {
   gtk_image_set_from_pixbuf(image, picture);
@@ -405,6 +417,11 @@ inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {
 // A text field's text, UTF-8.
 inline const char* EntryText(GtkEntry* entry) { return gtk_entry_get_text(entry); }
 inline void SetEntryText(GtkEntry* entry, const char* text) { gtk_entry_set_text(entry, text); }
+
+// A check box with its caption in a label of its own.
+inline GtkWidget* NewCheckBox(const char* caption) {
+  return gtk_check_button_new_with_label(caption);
+}
 
 // A check box's state.
 inline bool IsChecked(GtkWidget* box) {
@@ -556,8 +573,26 @@ inline void ConnectSwapped(gpointer object, const char* signal, GCallback handle
     g_signal_connect_data(object, signal, handler, data, nullptr, G_CONNECT_SWAPPED);
 }
 
+// GTK 4's image shows its picture at a size of its own, the icon size
+// unless told: a picture is shown at its own, the larger of its sides.
+inline void ShowAtOwnSize(GtkImage* image) {
+  GdkPaintable* picture = gtk_image_get_storage_type(image) == GTK_IMAGE_PAINTABLE
+                              ? gtk_image_get_paintable(image)
+                              : nullptr;
+  gtk_image_set_pixel_size(image, picture ? std::max(gdk_paintable_get_intrinsic_width(picture),
+                                                     gdk_paintable_get_intrinsic_height(picture))
+                                          : -1);
+}
+
 inline void SetMissingImage(GtkImage* image) {
   gtk_image_set_from_icon_name(image, "image-missing");
+  ShowAtOwnSize(image);
+}
+
+// An animation shows its first picture: GTK 4's image shows still ones.
+inline void SetImageFile(GtkImage* image, const char* file) {
+  gtk_image_set_from_file(image, file);
+  ShowAtOwnSize(image);
 }
 
 // Room for no characters lets a text field be as narrow as its size request
@@ -590,9 +625,70 @@ inline void ScreenSize(int& width, int& height) {
   height = all.height;
 }
 
-// GTK 4's fixed container measures through its layout manager; the window
-// asks no more than GDK's surfaces take.
-inline GtkWidget* NewBoundedFixed(int) { return gtk_fixed_new(); }
+namespace detail {
+
+// GTK 4's fixed container measures through its layout manager, whose type
+// is final: the window holds a widget of one child, the fixed container,
+// that asks for what the fixed container asks, within the limit.
+struct Bound {
+  GtkWidget widget;
+  int limits[2];  // by GtkOrientation: the width, the height
+};
+
+inline GtkWidgetClass* BoundParentClass = nullptr;
+
+inline void BoundMeasure(GtkWidget* widget, GtkOrientation orientation, int forSize, int* minimum,
+                         int* natural, int* minimumBaseline, int* naturalBaseline) {
+  *minimum = *natural = 0;
+  *minimumBaseline = *naturalBaseline = -1;
+  GtkWidget* fixed = gtk_widget_get_first_child(widget);
+  if (!fixed) return;
+  gtk_widget_measure(fixed, orientation, forSize, minimum, natural, nullptr, nullptr);
+  int limit = reinterpret_cast<Bound*>(widget)->limits[orientation];
+  *minimum = std::min(*minimum, limit);
+  *natural = std::min(*natural, limit);
+}
+
+inline void BoundAllocate(GtkWidget* widget, int width, int height, int baseline) {
+  if (GtkWidget* fixed = gtk_widget_get_first_child(widget))
+    gtk_widget_allocate(fixed, width, height, baseline, nullptr);
+}
+
+inline void BoundDispose(GObject* object) {
+  if (GtkWidget* fixed = gtk_widget_get_first_child(GTK_WIDGET(object))) gtk_widget_unparent(fixed);
+  G_OBJECT_CLASS(BoundParentClass)->dispose(object);
+}
+
+inline void InitBoundClass(gpointer type, gpointer) {
+  BoundParentClass = GTK_WIDGET_CLASS(g_type_class_peek_parent(type));
+  GTK_WIDGET_CLASS(type)->measure = BoundMeasure;
+  GTK_WIDGET_CLASS(type)->size_allocate = BoundAllocate;
+  G_OBJECT_CLASS(type)->dispose = BoundDispose;
+}
+
+inline GType BoundType() {
+  static const GType type =
+      g_type_register_static_simple(GTK_TYPE_WIDGET, "FensterBound", sizeof(GtkWidgetClass),
+                                    InitBoundClass, sizeof(Bound), nullptr, GTypeFlags(0));
+  return type;
+}
+
+}  // namespace detail
+
+// GTK 4's renderer draws a window's whole surface at once, and one larger
+// than the screen it cannot make: the limit is the screen's size too.
+inline GtkWidget* NewBoundedFixed(GtkWidget* window, int limit) {
+  int width = 0, height = 0;
+  ScreenSize(width, height);
+  GtkWidget* bound = GTK_WIDGET(g_object_new(detail::BoundType(), nullptr));
+  int* limits = reinterpret_cast<detail::Bound*>(bound)->limits;
+  limits[GTK_ORIENTATION_HORIZONTAL] = std::min(limit, width);
+  limits[GTK_ORIENTATION_VERTICAL] = std::min(limit, height);
+  GtkWidget* fixed = gtk_fixed_new();
+  gtk_widget_set_parent(fixed, bound);
+  gtk_window_set_child(GTK_WINDOW(window), bound);
+  return fixed;
+}
 
 inline GtkWidget* Toplevel(GtkWidget* widget) {
   while (GtkWidget* parent = gtk_widget_get_parent(widget)) widget = parent;
@@ -681,9 +777,17 @@ inline void ShowAll(GtkWidget* widget) {
 // stay hidden until it shows them, as GTK 2's and 3's do.
 inline void StartHidden(GtkWidget* widget) { gtk_widget_hide(widget); }
 
+// GTK 4 takes a window's widgets away before its "destroy", where the
+// window's close rule reads them: the registry holds a reference to each.
+inline void HoldWidget(GtkWidget* widget) { g_object_ref(widget); }
+inline void ReleaseWidget(GtkWidget* widget) { g_object_unref(widget); }
+
+// GTK 4.8's gtk_fixed_get_child_position gives 0, 0: the child's
+// translation is read from its transform.
 inline void PositionOnFixed(GtkWidget* fixed, GtkWidget* child, int* x, int* y) {
-  double left = 0, top = 0;
-  gtk_fixed_get_child_position(GTK_FIXED(fixed), child, &left, &top);
+  float left = 0, top = 0;
+  if (GskTransform* place = gtk_fixed_get_child_transform(GTK_FIXED(fixed), child))
+    gsk_transform_to_translate(place, &left, &top);
   *x = int(left);
   *y = int(top);
 }
@@ -745,8 +849,11 @@ inline GdkTexture* TextureOf(GdkPixbuf* picture) {
 }
 
 inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {
-  if (!picture) return gtk_image_clear(image);
-  gtk_image_set_from_paintable(image, GDK_PAINTABLE(TextureOf(picture)));
+  if (picture)
+    gtk_image_set_from_paintable(image, GDK_PAINTABLE(TextureOf(picture)));
+  else
+    gtk_image_clear(image);
+  ShowAtOwnSize(image);
 }
 
 inline GtkWidget* NewImageOf(GdkPixbuf* picture) {
@@ -758,6 +865,13 @@ inline GtkWidget* NewImageOf(GdkPixbuf* picture) {
 inline const char* EntryText(GtkEntry* entry) { return gtk_editable_get_text(GTK_EDITABLE(entry)); }
 inline void SetEntryText(GtkEntry* entry, const char* text) {
   gtk_editable_set_text(GTK_EDITABLE(entry), text);
+}
+
+// GTK 4's check button makes no label of an empty caption.
+inline GtkWidget* NewCheckBox(const char* caption) {
+  GtkWidget* box = gtk_check_button_new();
+  gtk_check_button_set_child(GTK_CHECK_BUTTON(box), gtk_label_new(caption));
+  return box;
 }
 
 // GTK 4's check button is no toggle button.

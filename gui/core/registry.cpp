@@ -146,6 +146,7 @@ void ForgetWindow(int window) {
   WindowHandle[window] = nullptr;
   WindowFixed[window] = nullptr;
   for (int i = 0; i <= MaxWidgets; ++i) {
+    if (WidgetHandle[window][i]) compat::ReleaseWidget(WidgetHandle[window][i]);
     WidgetHandle[window][i] = nullptr;
     WidgetAux[window][i] = nullptr;
     WidgetBehaviour[window][i] = nullptr;
@@ -178,6 +179,7 @@ void RegisterWidget(int window, int widget, GtkWidget* handle, const KindBehavio
   if (!IsGivenOut(window, widget)) return;
   WidgetHandle[window][widget] = handle;
   compat::StartHidden(handle);
+  compat::HoldWidget(handle);
   WidgetBehaviour[window][widget] = kind;
   if (kind) WidgetKind[window][widget] = kind->keyword;
 }

@@ -79,10 +79,10 @@ int OpenWindow(int x, int y, int width, int height, const std::string& title) {
   WatchForDestruction(n);
 
   // GDK warns of a window wider or taller than X's 32767 pixels, and a
-  // window is as large as its fixed container asks: the request stops there,
-  // and widgets placed beyond are cut off at the window's edge.
-  WindowFixed[n] = compat::NewBoundedFixed(MaxCoordinate);
-  compat::SetChild(window, WindowFixed[n]);
+  // window is as large as its fixed container asks: the request stops there
+  // (on GTK 4 at the screen's size, which its renderer draws at once), and
+  // widgets placed beyond are cut off at the window's edge.
+  WindowFixed[n] = compat::NewBoundedFixed(window, MaxCoordinate);
   gtk_widget_show(WindowFixed[n]);
   gtk_window_set_title(GTK_WINDOW(window), utf8Title.c_str());
   return n;

@@ -25,7 +25,7 @@ int AddCheckBox(int window, int x, int y, int width, int height, const std::stri
   int n = ClaimWidgetId(window, "AddCheckBox");
   if (n == 0) return 0;
   bool ticked = TickedAtStart(state);
-  GtkWidget* box = gtk_check_button_new_with_label(converted.c_str());
+  GtkWidget* box = compat::NewCheckBox(converted.c_str());
   RegisterWidget(window, n, box, &CheckBoxKind);
   compat::SetChecked(box, ticked);
   PlaceWidget(window, box, x, y, width, height);

@@ -47,7 +47,7 @@ void SetImageFromFile(GtkImage* image, const std::string& file) {
   if (!IsRegularFile(file))
     compat::SetMissingImage(image);
   else
-    gtk_image_set_from_file(image, file.c_str());
+    compat::SetImageFile(image, file.c_str());
   KeepPictureFile(GTK_WIDGET(image), file);
 }
 

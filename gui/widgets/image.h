@@ -6,7 +6,7 @@
 
 #include <string>
 
-// gtk_image_set_from_file: a file that cannot be loaded, is no regular file,
+// The picture of a file: a file that cannot be loaded, is no regular file,
 // or whose name holds a NUL, shows GTK's broken-image picture.
 // The image keeps the file's name, loaded or not.
 void SetImageFromFile(GtkImage* image, const std::string& file);

@@ -5,7 +5,6 @@
 // as EventWidget.
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
-#include "gui/widgets/captions.h"
 #include "gui/widgets/option_menu_toolkit.h"
 
 namespace {
@@ -120,7 +119,7 @@ bool LocateItem(int window, int widget, GtkWidget*, int index, PartPlace* place,
 // the layout names it.
 const KindBehaviour OptionMenuKind = {KindOptionMenu,
                                       {OptionMenuValue, SetOptionMenuValue, nullptr, nullptr},
-                                      {CaptionInside, "items", LocateItem},
+                                      {toolkit::ShownOptionText, "items", LocateItem},
                                       {Naming::ByLayout}};
 
 }  // namespace

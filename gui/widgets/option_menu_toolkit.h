@@ -28,5 +28,7 @@ int CountOptionItems(GtkWidget* optionMenu);
 int ChosenOptionItem(GtkWidget* optionMenu);
 // Shows item index (0..count - 1) as the chosen one.
 void ChooseOptionItem(GtkWidget* optionMenu, int index);
+// The chosen item's text (UTF-8) as the option menu shows it; "" for none.
+std::string ShownOptionText(GtkWidget* optionMenu);
 
 }  // namespace toolkit

@@ -35,6 +35,26 @@ TEST_F(Dispatch, CloseRequestIsReportedAndLeavesTheWindowOpen) {
   DrainEvents();
 }
 
+// A window's focus is the display server's keyboard focus coming to it and
+// going: on X it is given and taken through the X server, as a window
+// manager does.  A window with no widget has no focus widget to tell too.
+TEST_F(Dispatch, TheDisplayServersFocusIsTheWindowsFocus) {
+  if (OnWayland()) GTEST_SKIP() << "a Wayland compositor alone gives and takes the focus";
+  const int w = OpenWindow(-1, -1, 200, 100, "Fokus");
+  ASSERT_TRUE(ShowOnScreen(w));
+  for (bool in : {true, false}) {
+    RecordedEvents.clear();
+    ASSERT_TRUE(GiveKeyboardFocus(WindowHandle[w], in));
+    std::vector<RecordedEvent> seen = EventsNamed(in ? GotFocusEvent : LostFocusEvent);
+    ASSERT_EQ(seen.size(), RecordedEvents.size()) << in;
+    ASSERT_EQ(seen.size(), 1u) << in;
+    EXPECT_EQ(seen[0].window, w);
+    EXPECT_EQ(seen[0].widget, 0);
+    EXPECT_EQ(seen[0].active, 1);
+  }
+  HideAndSettle(w);
+}
+
 TEST_F(Dispatch, ButtonClickNamesWindowAndWidgetAndClearsAfterwards) {
   int button = AddRawButton(second);
   compat::PressButton(WidgetHandle[second][button]);
@@ -110,7 +130,7 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
       {"window focus out", focus(top, false), LostFocusEvent, w, 0, 0, ""},
       {"window mnemonics", [&] { g_signal_emit_by_name(top, "keys-changed"); }, KeyEvent, w, 0, 0,
        ""},
-      {"Enter in a field", [&] { gtk_widget_activate(entry); }, KeyEnterEvent, w, field, 0, ""},
+      {"Enter in a field", [&] { PressEnterIn(entry); }, KeyEnterEvent, w, field, 0, ""},
       {"field focus in", focus(entry, true), GotFocusEvent, w, field, 0, ""},
       {"field focus out", focus(entry, false), LostFocusEvent, w, field, 0, ""},
       {"button", [&] { compat::PressButton(WidgetHandle[w][button]); }, ClickEvent, w, button, 0,
@@ -118,8 +138,8 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
       {"check box", [&] { compat::PressButton(WidgetHandle[w][box]); }, ClickEvent, w, box, 0, ""},
       {"grid row", [&] { SelectGridRow(WidgetHandle[w][grid], 2); }, ClickEvent, w, grid, 0, "2"},
       {"Enter in a combo box",
-       [&] { gtk_widget_activate(GTK_WIDGET(ComboEntryOf(WidgetHandle[w][combo]))); }, ClickEvent,
-       w, combo, 0, "0"},
+       [&] { PressEnterIn(GTK_WIDGET(ComboEntryOf(WidgetHandle[w][combo]))); }, ClickEvent, w,
+       combo, 0, "0"},
       {"menu item", [&] { ActivateMenuEntry(w, 5); }, ClickEvent, w, 0, 5, ""},
       {"option item", [&] { ActivateOptionItem(w, 4); }, ClickEvent, w, one, 0, ""},
       {"tree sub-item", [&] { SelectInTreeDemo(WidgetHandle[w][tree], 1, 2); }, ClickEvent, 0, 0, 0,
@@ -127,6 +147,8 @@ TEST_F(Dispatch, EverySourceIsNamedAsTheTableSays) {
       {"program's own object", [&] { compat::PressButton(stray); }, ClickEvent, 0, 0, 0, ""},
   };
   for (const auto& row : rows) {
+    // GTK 4 tells a window's activation alone: TheDisplayServersFocusIs...
+    if (!WindowFocusIsEmitted && std::string(row.source).rfind("window focus", 0) == 0) continue;
     RecordedEvents.clear();
     row.act();
     ASSERT_FALSE(RecordedEvents.empty()) << row.source;

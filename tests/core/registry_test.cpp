@@ -117,6 +117,12 @@ TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
   };
   for (const Case& c : cases) {
     int w = OpenWindow(c.x, c.y, c.width, c.height, "Platz");
+    // Read before it is shown: GTK 4 keeps the size a shown window has as
+    // its default size.
+    int width = 0, height = 0;
+    gtk_window_get_default_size(GTK_WINDOW(WindowHandle[w]), &width, &height);
+    EXPECT_EQ(width, c.defaultWidth) << c.width;
+    EXPECT_EQ(height, c.defaultHeight) << c.height;
     ShowBriefly(w);
     int x = 0, y = 0;
     if (!OnWayland()) compat::OriginOnScreen(WindowHandle[w], &x, &y);
@@ -126,10 +132,6 @@ TEST_F(Registry, PlacedUnlessBothCoordinatesAreNegative) {
       EXPECT_EQ(x, c.shownX) << c.x << "," << c.y;
       EXPECT_EQ(y, c.shownY) << c.x << "," << c.y;
     }
-    int width = 0, height = 0;
-    gtk_window_get_default_size(GTK_WINDOW(WindowHandle[w]), &width, &height);
-    EXPECT_EQ(width, c.defaultWidth) << c.width;
-    EXPECT_EQ(height, c.defaultHeight) << c.height;
     HideAndSettle(w);
   }
 }
@@ -175,9 +177,12 @@ TEST_F(Registry, WidgetGeometryIsClampedAndTheWindowStaysWithinX) {
           << c.given.width << "x" << c.given.height;
     }
   ShowBriefly(w);
+  AwaitFrame(WindowHandle[w]);
   GtkAllocation size = AllocationOf(WindowHandle[w]);
-  EXPECT_EQ(size.width, MaxCoordinate);
-  EXPECT_EQ(size.height, MaxCoordinate);
+  int screenHeight = 0, screenWidth = 0;
+  GetScreenSize(screenHeight, screenWidth);
+  EXPECT_EQ(size.width, WindowsFitTheScreen ? screenWidth : MaxCoordinate);
+  EXPECT_EQ(size.height, WindowsFitTheScreen ? screenHeight : MaxCoordinate);
   HideAndSettle(w);
 }
 
@@ -200,7 +205,7 @@ TEST_F(Registry, ShowWindowShowsRegisteredWidgetsThenTheWindow) {
 TEST_F(Registry, WindowOperationsRefuseNumbersNeverGivenOut) {
   int field = AddTextField(first, 0, 0, 50, 20, 10, "Fokus");
   FocusWidget(first, field);
-  ASSERT_EQ(gtk_window_get_focus(GTK_WINDOW(WindowHandle[first])), WidgetHandle[first][field]);
+  ASSERT_TRUE(HasFocusIn(WindowHandle[first], WidgetHandle[first][field]));
   const std::pair<const char*, std::function<void(int)>> operations[] = {
       {"ShowWindow", [](int w) { ShowWindow(w); }},
       {"HideWindow", [](int w) { HideWindow(w); }},
@@ -328,7 +333,7 @@ TEST_F(Registry, AboveOneHundredWidgetsWorkWithoutARecord) {
   EXPECT_EQ(WidgetKind[full][label], "LABEL");
   EXPECT_EQ(WidgetKind[full][box], "CHECKBOX");
   EXPECT_STREQ(compat::EntryText(GTK_ENTRY(WidgetHandle[full][field])), "Feld");
-  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
+  EXPECT_TRUE(compat::IsChecked(WidgetHandle[full][box]));
 
   // Their events still arrive; there is just no record to refresh.
   g_signal_emit_by_name(WidgetHandle[full][field], "activate");
@@ -343,7 +348,7 @@ TEST_F(Registry, AboveOneHundredWidgetsWorkWithoutARecord) {
   // unticked box), and no event is raised.
   SetLabelAlignment(full, label, "MITTE", "MITTE");
   EXPECT_EQ(TextAlignmentOf(WidgetHandle[full][label]).first, 0.5f);
-  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(WidgetHandle[full][box])));
+  EXPECT_FALSE(compat::IsChecked(WidgetHandle[full][box]));
   LayerSnapshot before;
   for (int n : {field, label, box})
     EXPECT_EQ(StderrLinesOf([&] { ApplyWidgetProps(full, n); }),

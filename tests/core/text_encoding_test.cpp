@@ -50,7 +50,7 @@ const struct {
 
 std::string Text(const gchar* text) { return text ? text : "<null>"; }
 std::string LabelOf(GtkWidget* w) { return Text(gtk_label_get_text(GTK_LABEL(w))); }
-std::string BinLabel(GtkWidget* w) { return LabelOf(compat::ChildOf(w)); }
+std::string BinLabel(GtkWidget* w) { return LabelOf(LabelIn(w)); }
 std::string TitleOf(GtkWidget* w) { return Text(gtk_window_get_title(GTK_WINDOW(w))); }
 std::string MessageTextOf(GtkWidget* dialog) {
   gchar* text = nullptr;

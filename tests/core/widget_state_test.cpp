@@ -80,7 +80,7 @@ TEST_F(WidgetState, ADisabledWidgetGoesOnForTheProgram) {
   EXPECT_EQ(gtk_window_get_focus(top), nullptr);
   EnableWidget(window, field);
   FocusWidget(window, field);
-  EXPECT_EQ(gtk_window_get_focus(top), WidgetHandle[window][field]);
+  EXPECT_TRUE(HasFocusIn(WindowHandle[window], WidgetHandle[window][field]));
   SetWidgetValue(window, check, CheckBoxCleared);
 }
 

@@ -85,8 +85,19 @@ bool ConfirmFileDialog(const std::string& path) {
   return true;
 }
 
+bool GiveKeyboardFocus(GtkWidget* toplevel, bool in) {
+  if (!OnXServer("the X server's keyboard focus")) return false;
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XSetInputFocus(display, in ? compat::XWindowOf(toplevel) : PointerRoot, RevertToPointerRoot,
+                 CurrentTime);
+  bool done = RunUntil([=] { return bool(gtk_window_is_active(GTK_WINDOW(toplevel))) == in; });
+  DrainEvents();
+  return done;
+}
+
 void ClickWithPointer(GtkWidget* widget) {
   if (!OnXServer("XTest")) return;
+  AwaitFrame(widget);
   GtkWidget* toplevel = compat::Toplevel(widget);
   GtkAllocation place;
   gtk_widget_get_allocation(widget, &place);

@@ -37,6 +37,12 @@ void DestroyFromOutside(GtkWidget* toplevel);
 // a user types it and presses OK; false when no file dialog is open.
 bool ConfirmFileDialog(const std::string& path);
 
+// The X server's keyboard focus goes to the shown toplevel (in), or away
+// from it to the root window, as a window manager moves it; returns once the
+// toplevel is the active window or not, and GTK has handled what followed
+// (bounded: false when it did not happen).  Not on Wayland.
+bool GiveKeyboardFocus(GtkWidget* toplevel, bool in);
+
 // A user's click, through the X server (XTest): the pointer moves to the
 // middle of the widget's place on screen (shown or not) and the first button
 // goes down and up; then GTK handles what follows.  Not on Wayland.

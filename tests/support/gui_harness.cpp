@@ -65,6 +65,18 @@ void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int he
   EXPECT_EQ(SizeRequestOf(placed), std::make_pair(width, height));
 }
 
+bool HasFocusIn(GtkWidget* window, GtkWidget* widget) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+  return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+GtkWidget* LabelIn(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return widget;
+  for (GtkWidget* child : compat::EveryChild(widget))
+    if (GtkWidget* label = LabelIn(child)) return label;
+  return nullptr;
+}
+
 std::string TextOf(GtkTextBuffer* buffer) {
   GtkTextIter start, end;
   gtk_text_buffer_get_bounds(buffer, &start, &end);

@@ -53,6 +53,14 @@ std::pair<int, int> SizeRequestOf(GtkWidget* widget);
 // the size request width x height.
 void ExpectPlaced(int window, GtkWidget* placed, int x, int y, int width, int height);
 
+// Whether the keyboard focus of the window is in the widget: the widget
+// itself, or one inside it (GTK 4's text field hands it to its text).
+bool HasFocusIn(GtkWidget* window, GtkWidget* widget);
+
+// The first label inside the widget, depth first, among the children it
+// keeps for itself too (a check box's caption); null for none.
+GtkWidget* LabelIn(GtkWidget* widget);
+
 // The whole text of a text buffer.
 std::string TextOf(GtkTextBuffer* buffer);
 

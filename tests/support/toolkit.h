@@ -35,6 +35,12 @@ bool PressMnemonic(GtkWidget* window, guint keyval);
 // goes to the shown window, or away from it, through the X server).
 void EmitCloseRequest(GtkWidget* window);
 void EmitFocusChange(GtkWidget* widget, bool in);
+// Whether EmitFocusChange can tell a window's activation on a window that is
+// not shown (GTK 4 cannot).
+extern const bool WindowFocusIsEmitted;
+// Enter in a text field (GTK 2 and 3 activate it; GTK 4 emits the field's
+// "activate", which its text emits for Enter).
+void PressEnterIn(GtkWidget* field);
 
 // Activates what stands for a menu-bar entry's item (entry as numbered for
 // EventMenuItem), and an option menu's item of the window (its number in
@@ -48,9 +54,17 @@ GdkPixbuf* WindowIconOf(GtkWidget* window);
 extern const bool WindowsKeepIcons;
 // Whether the program places its windows on an X server (GTK 4 has no way).
 extern const bool ProgramPlacesWindows;
+// Whether a window asks for no more than the screen's size (GTK 4, whose
+// renderer draws a whole window at once), else up to X's 32767 pixels.
+extern const bool WindowsFitTheScreen;
 // The picture an image shows, as GTK keeps it (a pixbuf; GTK 4: a
 // paintable); null for none.
 const void* PictureOf(GtkImage* image);
+
+// Returns once GTK has laid out and drawn the widget's toplevel anew since
+// the call, where it lays out in frames (GTK 4 allocates a widget shown
+// again only then), bounded; at once elsewhere.
+void AwaitFrame(GtkWidget* widget);
 
 // A round trip to the display server: the events that follow from everything
 // sent so far have arrived when it returns (bounded on Wayland).
@@ -71,8 +85,12 @@ std::optional<std::pair<int, int>> PictureSizeOf(GtkImage* image);
 bool ShowsMissingImage(GtkImage* image);
 extern const GtkImageType MissingImageStorage;
 // How GTK keeps a still picture (GTK 2 and 3: a pixbuf; GTK 4: a paintable),
-// and an animation.
+// and an animation, and whether an image animates it (GTK 4's shows its
+// first frame as a still picture).
 extern const GtkImageType PictureStorage, AnimationStorage;
+extern const bool ImagesAnimate;
+// What a label without a mnemonic gives as its mnemonic key.
+extern const guint NoMnemonicKey;
 
 // The size request that a request of 0 pixels gives: GTK 3 takes 0 as 1.
 extern const int SmallestSizeRequest;

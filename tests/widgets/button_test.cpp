@@ -55,10 +55,10 @@ TEST_F(Buttons, CaptionOnlyModesAndTexts) {
     guint mnemonic;
   } cases[] = {
       {"mnemonic", "F_enster2", NoPicture, "Fenster2", GDK_KEY_e},
-      {"empty caption", "", NoPicture, "", GDK_KEY_VoidSymbol},
-      {"umlaut", "Dr\374ck", NoPicture, "Dr\303\274ck", GDK_KEY_VoidSymbol},
-      {"a single line is no picture", "eins", {"2 3 2 1"}, "eins", GDK_KEY_VoidSymbol},
-      {"no lines at all", "keins", {}, "keins", GDK_KEY_VoidSymbol},
+      {"empty caption", "", NoPicture, "", NoMnemonicKey},
+      {"umlaut", "Dr\374ck", NoPicture, "Dr\303\274ck", NoMnemonicKey},
+      {"a single line is no picture", "eins", {"2 3 2 1"}, "eins", NoMnemonicKey},
+      {"no lines at all", "keins", {}, "keins", NoMnemonicKey},
   };
   for (const Case& c : cases) {
     int n = AddButton(window, 0, 0, 80, 30, c.text, "", c.lines);
@@ -185,8 +185,8 @@ TEST_F(Buttons, SettingTheCaptionKeepsThePicture) {
     const char* shown;
     guint mnemonic;
   } captions[] = {{"Gr\374\337e_x", "Gr\303\274\303\237ex", GDK_KEY_x},
-                  {"", "", GDK_KEY_VoidSymbol},
-                  {"caf\xE9", "caf\xC3\xA9", GDK_KEY_VoidSymbol}};
+                  {"", "", NoMnemonicKey},
+                  {"caf\xE9", "caf\xC3\xA9", NoMnemonicKey}};
   for (const auto& p : pictures) {
     int n = AddButton(window, 0, 0, 80, 40, "F_enster2", p.file, p.lines);
     GtkWidget* button = WidgetHandle[window][n];

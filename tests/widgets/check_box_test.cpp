@@ -22,14 +22,14 @@ TEST_F(CheckBox, IsRegisteredWithItsCaption) {
   EXPECT_EQ(WidgetAux[window][n], nullptr);
   EXPECT_EQ(WidgetProps[window][n].Text, "Gr\303\274\303\237e");
   EXPECT_EQ(WidgetProps[window][n].CheckState, 1);
-  GtkWidget* caption = compat::ChildOf(box);
+  GtkWidget* caption = LabelIn(box);
   ASSERT_TRUE(GTK_IS_LABEL(caption));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Gr\303\274\303\237e");
   ExpectPlaced(window, box, 30, 60, 120, 25);
   EXPECT_FALSE(gtk_widget_get_visible(box));
 
   int bare = AddCheckBox(window, 30, 90, 120, 25, "0", "");
-  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(compat::ChildOf(WidgetHandle[window][bare]))), "");
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(LabelIn(WidgetHandle[window][bare]))), "");
   EXPECT_EQ(WidgetProps[window][bare].Text, "");
 }
 

@@ -36,6 +36,12 @@ class AnimationFile {
   std::string path_;
 };
 
+// What an animation gives where images animate, or else (GTK 4) as the
+// still picture of its first frame, 1 x 1.
+std::pair<int, int> animated(std::pair<int, int> animating, std::pair<int, int> still) {
+  return ImagesAnimate ? animating : still;
+}
+
 std::pair<int, int> PictureSize(GtkWidget* image) {
   return PictureSizeOf(GTK_IMAGE(image)).value_or(std::make_pair(0, 0));
 }
@@ -68,7 +74,14 @@ TEST_F(Image, SizesFromArgumentsOrPicture) {
        {-1, -1},
        {0, 0},
        MissingImageStorage},
-      {"animation, automatic", -1, -1, animation.Path(), {}, {-1, -1}, {0, 0}, AnimationStorage},
+      {"animation, automatic",
+       -1,
+       -1,
+       animation.Path(),
+       {},
+       animated({-1, -1}, {1, 1}),
+       animated({0, 0}, {1, 1}),
+       AnimationStorage},
       {"bad xpm, automatic",
        -1,
        -1,
@@ -108,7 +121,7 @@ TEST_F(Image, SetImageAdoptsTheSizeOnlyWithResizeOne) {
       {1, file.Path(), {}, {8, 6}, {8, 6}},
       {1, "/nonexistent/bild.png", {}, {20, 10}, {0, 0}},
       {1, file.Path() + '\0', {}, {20, 10}, {0, 0}},
-      {1, animation.Path(), {}, {20, 10}, {0, 0}},
+      {1, animation.Path(), {}, animated({20, 10}, {1, 1}), animated({0, 0}, {1, 1})},
       {1, "", {"5 4 1 1"}, {20, 10}, {0, 0}},
   };
   for (const Case& c : cases) {

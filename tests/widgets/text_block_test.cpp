@@ -76,7 +76,12 @@ TEST_F(TextBlock, ShowsScrollBarsOnlyWhenTheTextDoesNotFit) {
     return std::make_pair(ShowsScrollbar(gtk_scrolled_window_get_hscrollbar(s)),
                           ShowsScrollbar(gtk_scrolled_window_get_vscrollbar(s)));
   };
-  EXPECT_TRUE(RunUntil([&] { return bars(longer).second && bars(wider).first; }));
+  // GTK 4 shows the bars until its first layout has found them not needed.
+  EXPECT_TRUE(RunUntil([&] {
+    return bars(fits) == std::make_pair(false, false) &&
+           bars(longer) == std::make_pair(false, true) &&
+           bars(wider) == std::make_pair(true, false);
+  }));
   DrainEvents();
   EXPECT_EQ(bars(fits), std::make_pair(false, false));
   EXPECT_EQ(bars(longer), std::make_pair(false, true));

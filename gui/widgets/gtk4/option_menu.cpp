@@ -96,4 +96,10 @@ int ChosenOptionItem(GtkWidget* dropDown) {
 
 void ChooseOptionItem(GtkWidget* dropDown, int index) { Choose(dropDown, guint(index)); }
 
+// The drop-down's button shows the chosen string (and a hidden "(None)").
+std::string ShownOptionText(GtkWidget* dropDown) {
+  gpointer chosen = gtk_drop_down_get_selected_item(GTK_DROP_DOWN(dropDown));
+  return chosen ? gtk_string_object_get_string(GTK_STRING_OBJECT(chosen)) : "";
+}
+
 }  // namespace toolkit

@@ -86,6 +86,12 @@ void EmitFocusChange(GtkWidget* widget, bool in) {
   g_signal_emit_by_name(widget, in ? "focus_in_event" : "focus_out_event", &focus, &handled);
 }
 
+const bool WindowFocusIsEmitted = true;
+
+void AwaitFrame(GtkWidget*) {}
+
+void PressEnterIn(GtkWidget* field) { gtk_widget_activate(field); }
+
 void ActivateMenuEntry(int window, int entry) {
   gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
 }
@@ -97,6 +103,7 @@ void ActivateOptionItem(int window, int item) {
 GdkPixbuf* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
 const bool WindowsKeepIcons = true;
 const bool ProgramPlacesWindows = true;
+const bool WindowsFitTheScreen = false;
 
 const void* PictureOf(GtkImage* image) {
   return gtk_image_get_storage_type(image) == GTK_IMAGE_PIXBUF ? gtk_image_get_pixbuf(image)
@@ -135,6 +142,8 @@ bool ShowsMissingImage(GtkImage* image) {
 
 const GtkImageType MissingImageStorage = GTK_IMAGE_ICON_NAME;
 const GtkImageType PictureStorage = GTK_IMAGE_PIXBUF, AnimationStorage = GTK_IMAGE_ANIMATION;
+const bool ImagesAnimate = true;
+const guint NoMnemonicKey = GDK_KEY_VoidSymbol;
 const int SmallestSizeRequest = 1;
 
 // The scrolled window keeps both bars shown and hides one by taking it off

@@ -87,22 +87,17 @@ namespace {
 // the X server's keyboard focus goes to it, or away from it; a compositor
 // activates a window that is presented.
 void ChangeWindowFocus(GtkWidget* window, bool in) {
-  if (!OnWayland()) {
-    unsigned long id = compat::XWindowOf(window);
-    if (!id || !gtk_widget_get_mapped(window)) {
-      ADD_FAILURE() << "GTK 4 activates a window on screen only";
-      return;
-    }
-    XSetInputFocus(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), in ? id : PointerRoot,
-                   RevertToPointerRoot, CurrentTime);
+  if (!gtk_widget_get_mapped(window)) {
+    ADD_FAILURE() << "GTK 4 activates a window on screen only";
+  } else if (!OnWayland()) {
+    GiveKeyboardFocus(window, in);
   } else if (in) {
     gtk_window_present(GTK_WINDOW(window));
+    RunUntil([=] { return gtk_window_is_active(GTK_WINDOW(window)); });
+    DrainEvents();
   } else {
     ADD_FAILURE() << "a Wayland compositor takes a window's activation away by itself alone";
-    return;
   }
-  RunUntil([=] { return bool(gtk_window_is_active(GTK_WINDOW(window))) == in; });
-  DrainEvents();
 }
 
 }  // namespace
@@ -120,6 +115,20 @@ void EmitFocusChange(GtkWidget* widget, bool in) {
   }
   g_object_unref(controllers);
 }
+
+const bool WindowFocusIsEmitted = false;
+
+// The frame clock counts the frames: one begun after the call has laid out
+// what changed before it.
+void AwaitFrame(GtkWidget* widget) {
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(widget);
+  if (!clock) return;
+  gint64 now = gdk_frame_clock_get_frame_counter(clock);
+  gtk_widget_queue_draw(widget);
+  RunUntil([=] { return gdk_frame_clock_get_frame_counter(clock) > now + 1; }, 1000);
+}
+
+void PressEnterIn(GtkWidget* field) { g_signal_emit_by_name(field, "activate"); }
 
 // The entry's action, in the group of the window's menu bars.
 void ActivateMenuEntry(int window, int entry) {
@@ -146,6 +155,7 @@ void ActivateOptionItem(int window, int item) {
 GdkPixbuf* WindowIconOf(GtkWidget*) { return nullptr; }
 const bool WindowsKeepIcons = false;
 const bool ProgramPlacesWindows = false;
+const bool WindowsFitTheScreen = true;
 
 const void* PictureOf(GtkImage* image) {
   return gtk_image_get_storage_type(image) == GTK_IMAGE_PAINTABLE ? gtk_image_get_paintable(image)
@@ -172,6 +182,8 @@ bool ShowsMissingImage(GtkImage* image) {
 
 const GtkImageType MissingImageStorage = GTK_IMAGE_ICON_NAME;
 const GtkImageType PictureStorage = GTK_IMAGE_PAINTABLE, AnimationStorage = GTK_IMAGE_PAINTABLE;
+const bool ImagesAnimate = false;
+const guint NoMnemonicKey = 0;
 const int SmallestSizeRequest = 0;
 
 bool ShowsScrollbar(GtkWidget* scrollbar) {
@@ -209,9 +221,19 @@ testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu) {
 
 GtkWidget* OptionMenuMenuOf(GtkWidget*) { return nullptr; }
 
-std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget*) { return {}; }
+// What stands for each item, as the registry holds it: a label of its text.
+std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
+  std::vector<GtkWidget*> items;
+  for (int w = 1; w <= WindowCount; ++w)
+    for (int i = 1; i <= WidgetCount[w]; ++i)
+      if (WidgetHandle[w][i] == optionMenu)
+        for (int k = 1; k <= OptionItemCount[w]; ++k)
+          if (OptionItemOwner[w][k] == i && OptionItemHandle[w][k])
+            items.push_back(OptionItemHandle[w][k]);
+  return items;
+}
 
-std::string OptionItemText(GtkWidget*) { return ""; }
+std::string OptionItemText(GtkWidget* item) { return gtk_label_get_text(GTK_LABEL(item)); }
 
 std::string OptionMenuShownText(GtkWidget* optionMenu) {
   gpointer chosen = gtk_drop_down_get_selected_item(GTK_DROP_DOWN(optionMenu));
