@@ -1,9 +1,9 @@
 // fenster-gui: a compact GUI layer over GTK+ 2, or GTK 3 when it is built
-// with -DFENSTER_GTK=3.  This header is its whole interface and its contract
-// on both; it needs no GTK header, and a program compiles unchanged against
-// either build, as C++11 or any later standard (the library is built as
-// C++17).  What a GTK 3 build does differently is listed in its own section,
-// "On GTK 3".
+// with -DFENSTER_GTK=3, or GTK 4 with -DFENSTER_GTK=4.  This header is its
+// whole interface and its contract on all three; it needs no GTK header, and
+// a program compiles unchanged against any build, as C++11 or any later
+// standard (the library is built as C++17).  What a GTK 3 or GTK 4 build does
+// differently is listed in a section of its own, "On GTK 3" and "On GTK 4".
 //
 // Index
 //   Version, GTK's types                  Texts and their encoding
@@ -12,7 +12,7 @@
 //   Accessibility
 //   Dialogs and file tests                Widget values and numbers
 //   Events, posted events, timers         The registry and the dispatch
-//   The driver channel (the test kit's)   On GTK 3
+//   The driver channel (the test kit's)   On GTK 3, On GTK 4
 //   Global names                          Refusal lines
 //
 // Rules for every operation:
@@ -704,6 +704,61 @@ int DispatchEvent(gpointer first, gpointer second);
 //   there yet.  A button activated by a key clicks on GTK 3 only when its
 //   activation ends, and the file chooser checks a name before it answers:
 //   the kit's requests wait for both.
+
+// ---- On GTK 4 -----------------------------------------------------------------
+// GTK 4 (4.8 and later) removed besides GTK 2's widgets GtkMenuBar and
+// GtkMenu, GtkContainer, GdkWindow, the events a program could make,
+// gtk_main and gtk_dialog_run.  A GTK 4 build makes every kind of GTK 4's own
+// widgets, and runs on X and, natively, on Wayland; what "On GTK 3" says of
+// sizes, COMBO, GRIDLIST, the tree demo, SetTooltip, ChooseFile, windows that
+// other X clients destroy, Wayland and HiDPI holds on GTK 4 as well, and the
+// operations, event names, numbers and values above hold as they are, except:
+//
+// - Windows: GTK 4 has no way to place a window, on X neither: OpenWindow's
+//   x and y are ignored, silently, everywhere, as on Wayland.  A window asks
+//   for no more than the screen's size (GTK 4 draws a whole window at once),
+//   and widgets beyond are cut off at its edge.  SetWindowIcon changes
+//   nothing that shows: GTK 4 takes a window's icon by name from the icon
+//   theme alone.
+// - The main loop is a GMainLoop of the layer's, and the dialogs run in
+//   loops of their own (GTK 4 has no gtk_main and no gtk_dialog_run); a
+//   dialog without a parent window makes GTK write its message
+//   "GtkDialog mapped without a transient parent" on stderr.
+// - Focus: a window's GotFocusEvent and LostFocusEvent come as the window
+//   becomes the active one and stops being it; a text field's when the
+//   keyboard focus comes into it and leaves it (GTK 4's field hands the
+//   focus to the text inside it, where FocusWidget puts it too).
+// - Pictures reach GTK 4 as pixels (a texture made once per picture that
+//   the layer decoded from XPM lines), and an image or picture button shows
+//   its picture at the picture's own size.  GTK 4's image shows no
+//   animation: a file of one shows its first frame, a still picture whose
+//   size AddImage and SetImage adopt as they adopt a still picture's.
+// - BORDERBOX: GTK 4's frames have no shadow types; the four styles draw the
+//   frame's edge as GTK 4's style sheets do, inset, outset, grooved and
+//   ridged (CSS classes fenster-shadow-in, -out, -etched-in, -etched-out of
+//   the frame), and the default is GTK 4's own frame.
+// - MENU: a GtkPopoverMenuBar over a menu model, each item an action of the
+//   bar's; GTK makes the entries' widgets from the model as it shows them,
+//   so MenuItemHandle holds for each entry a label of its text that is never
+//   shown and stands for it (a program's DispatchEvent names it as on GTK 2).
+// - OPTIONMENU: a GtkDropDown (WidgetHandle) over a GtkStringList, whose list
+//   drops down below it; OptionItemHandle holds for each item a label of its
+//   text that is never shown, as for menu entries.
+// - CHECKBOX: a GtkCheckButton, which on GTK 4 is no toggle button, with its
+//   caption in a label of its own (also an empty one).
+// - A window that GTK destroys all the same: GTK 4 takes its widgets off it
+//   before it tells of the destruction, so the registry holds each widget
+//   until the window is forgotten, and the CloseEvent finds them as on GTK 2.
+// - Accessibility: every widget is GTK 4's own accessible object; the names,
+//   descriptions and LABELLED_BY relations go on it (GTK 4 has no LABEL_FOR:
+//   a screen reader finds it as the other end), and it is read over AT-SPI
+//   alone: the driver channel's `accessible` request is refused.  Nothing is
+//   ever loaded later.
+// - The driver channel: on X the test kit gives input through the X server,
+//   as on GTK 2; GTK 4 makes no events for a program, and its requests for
+//   the program's own input (on Wayland) are refused.  The kit's private
+//   displays give the program GSK_RENDERER=cairo (GTK 4 would try OpenGL,
+//   which they have no GPU for) and GTK_A11Y=none (they have no session bus).
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library

@@ -53,6 +53,10 @@ TEST_F(HeaderNames, EventsAreWhatTheHandlersRaise) {
   };
   ShowOnScreen(window);
   for (const auto& [act, name] : raised) {
+    // GTK 4 tells a window's activation alone: dispatch_test's
+    // TheDisplayServersFocusIsTheWindowsFocus.
+    bool windowFocus = name == std::string(GotFocusEvent) || name == std::string(LostFocusEvent);
+    if (windowFocus && !WindowFocusIsEmitted) continue;
     RecordedEvents.clear();
     act();
     DrainEvents();

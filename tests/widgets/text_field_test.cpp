@@ -7,6 +7,7 @@
 
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/test_program.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -128,6 +129,9 @@ TEST_F(TextField, FocusMovingBetweenFieldsIsReportedForEach) {
 // Keys typed into the focused field: the entry refuses the 81st character,
 // and typing raises no event.
 TEST_F(TextField, TypingIsLimitedToTheMaximumLengthAndRaisesNothing) {
+  if (OnWayland() && ToolkitMajor == 4)
+    GTEST_SKIP() << "GTK 4 on Wayland takes keys from a keyboard of the compositor's alone, and "
+                    "a new one takes the focus away and back first";
   std::string start(78, 'x');
   int n = AddTextField(focusWindow, 10, 90, 200, 25, 80, start);
   GtkWidget* entry = WidgetHandle[focusWindow][n];

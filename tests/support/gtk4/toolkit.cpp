@@ -8,6 +8,9 @@
 
 #include <X11/extensions/XTest.h>
 #include <gdk/wayland/gdkwayland.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "gui/core/gtk_compat.h"
 #include "gui/gui.h"
@@ -41,12 +44,45 @@ int DisplayConnectionDescriptor() {
 
 // The X server's keyboard focus goes to the widget's window, as a window
 // manager gives it, and the key is pressed and released there through
-// XTest.  Not on Wayland.
+// XTest; on Wayland the compositor's virtual keyboard types it into the
+// window with the focus.
 namespace {
 
-// The keys in order, pressed and then released in the opposite order.
+// wtype, the private compositor's virtual keyboard, types into the window
+// with the keyboard focus: Alt held (alt), then the key, pressed and
+// released; it ends once the compositor has taken the keys (bounded).
+bool TypeOnCompositor(bool alt, guint keyval) {
+  const char* name = gdk_keyval_name(keyval);
+  if (!name) return false;
+  std::vector<const char*> argv = {"wtype"};
+  if (alt) argv.insert(argv.end(), {"-M", "alt"});
+  argv.insert(argv.end(), {"-k", name});
+  if (alt) argv.insert(argv.end(), {"-m", "alt"});
+  argv.push_back(nullptr);
+  GPid pid = 0;
+  if (!g_spawn_async(nullptr, const_cast<char**>(argv.data()), nullptr,
+                     GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
+                     &pid, nullptr))
+    return false;
+  int status = -1;
+  bool ended = RunUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  g_spawn_close_pid(pid);
+  SyncWithDisplay();
+  DrainEvents();
+  return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The keys in order, pressed and then released in the opposite order; on
+// Wayland an Alt and one key at most.
 bool PressKeys(GtkWidget* widget, std::initializer_list<guint> keyvals) {
-  if (OnWayland()) return false;
+  if (OnWayland())
+    return keyvals.size() == 1 ? TypeOnCompositor(false, *keyvals.begin())
+                               : keyvals.size() == 2 && *keyvals.begin() == GDK_KEY_Alt_L &&
+                                     TypeOnCompositor(true, *(keyvals.begin() + 1));
   unsigned long window = compat::XWindowOf(compat::Toplevel(widget));
   if (!window) return false;
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
