@@ -37,9 +37,31 @@ TEST_F(Dispatch, CloseRequestIsReportedAndLeavesTheWindowOpen) {
 
 // A window's focus is the display server's keyboard focus coming to it and
 // going: on X it is given and taken through the X server, as a window
-// manager does.  A window with no widget has no focus widget to tell too.
+// manager does; a Wayland compositor gives it to the window it maps, and
+// takes it to the next one.  A window with no widget has no focus widget
+// to tell too.
 TEST_F(Dispatch, TheDisplayServersFocusIsTheWindowsFocus) {
-  if (OnWayland()) GTEST_SKIP() << "a Wayland compositor alone gives and takes the focus";
+  if (OnWayland()) {
+    const int w = OpenWindow(-1, -1, 200, 100, "Fokus");
+    const int next = OpenWindow(-1, -1, 200, 100, "Danach");
+    auto ofW = [w](const char* name) {
+      std::vector<RecordedEvent> seen;
+      for (const RecordedEvent& e : EventsNamed(name))
+        if (e.window == w) seen.push_back(e);
+      return seen;
+    };
+    RecordedEvents.clear();
+    ASSERT_TRUE(ShowOnScreen(w));
+    EXPECT_EQ(ofW(GotFocusEvent).size(), 1u);
+    RecordedEvents.clear();
+    ASSERT_TRUE(ShowOnScreen(next));
+    RunUntil([&] { return !ofW(LostFocusEvent).empty(); });
+    EXPECT_EQ(ofW(LostFocusEvent).size(), 1u);
+    EXPECT_TRUE(ofW(GotFocusEvent).empty());
+    HideAndSettle(next);
+    HideAndSettle(w);
+    return;
+  }
   const int w = OpenWindow(-1, -1, 200, 100, "Fokus");
   ASSERT_TRUE(ShowOnScreen(w));
   for (bool in : {true, false}) {
