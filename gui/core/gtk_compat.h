@@ -467,6 +467,9 @@ inline bool IsToplevelWindow(GtkWindow* window) {
 // Raises the toplevel above the program's others.
 inline void RaiseWindow(GtkWidget* toplevel) { gdk_window_raise(gtk_widget_get_window(toplevel)); }
 
+// Whether the widget itself can hold the keyboard focus.
+inline bool TakesFocus(GtkWidget* widget) { return gtk_widget_get_can_focus(widget); }
+
 // The widget that has the widget's own window on the display (a menu's is
 // the popup window it drops down in); null for one in no window.
 inline GtkWidget* SurfaceWidget(GtkWidget* widget) {
@@ -890,6 +893,11 @@ inline unsigned long XWindowOf(GtkWidget* toplevel) {
   GdkSurface* surface = SurfaceOf(toplevel);
   return surface && GDK_IS_X11_SURFACE(surface) ? gdk_x11_surface_get_xid(surface) : 0;
 }
+
+// Whether the widget itself can hold the keyboard focus: GTK 4's "can-focus"
+// is true for every widget (whether focus may pass into it), "focusable"
+// tells whether it takes it itself.
+inline bool TakesFocus(GtkWidget* widget) { return gtk_widget_get_focusable(widget); }
 
 // The widget that has the widget's own surface: its window, or the popover
 // it lies in (a menu's, a list's), which is a surface of its own.
