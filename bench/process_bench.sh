@@ -1,7 +1,8 @@
 #!/bin/sh
 # The demo against the same two windows written straight on GTK
 # (bench/reference/), both of one build (GTK 2's in build/, GTK 3's in
-# build-gtk3/), run alternately A B A B on one private Xvfb.  Each run
+# build-gtk3/, GTK 4's in build-gtk4/), run alternately A B A B on one
+# private Xvfb.  Each run
 # is timed by bench-process_probe, which watches the X connection and the
 # program's stdout pipe and sends the click through XTest:
 #   map      exec -> main window mapped
@@ -15,6 +16,10 @@
 # run with GTK 2's accessibility module.
 # Not a test.  Usage: sh bench/process_bench.sh [RUNS [BUILD]]
 # (default 9 runs of build/; sh bench/process_bench.sh 9 build-gtk3 for GTK 3)
+# GTK 4 draws with cairo here, and does not look for OpenGL at all, as on
+# the kit's private displays: Xvfb has no GPU, and GDK's search for an
+# OpenGL visual (Mesa in the processor) costs each GTK 4 program about 55 ms
+# and 60 MB at its start.
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-9}
@@ -48,7 +53,7 @@ until [ -s "$work/display" ]; do
   sleep 0.05
 done
 DISPLAY=":$(cat "$work/display")"
-export DISPLAY NO_AT_BRIDGE=1
+export DISPLAY NO_AT_BRIDGE=1 GSK_RENDERER=cairo GDK_DEBUG=gl-disable
 # GTK 3 would take a Wayland display of the caller's before X.
 export GDK_BACKEND=x11
 unset WAYLAND_DISPLAY

@@ -1,23 +1,24 @@
 # The names this build installs under, and the headers a program sees.  A
-# GTK 3 build (FENSTER_GTK 3) has names of its own, so that both builds of
-# the layer can live in one prefix:
+# GTK 3 build (FENSTER_GTK 3) and a GTK 4 build (FENSTER_GTK 4) have names of
+# their own, so that the builds of the layer can live in one prefix:
 #
-#   what                GTK+ 2                     GTK 3
-#   library             libfenster-gui.a           libfenster-gui-gtk3.a
-#   header              include/fenster-gui/...    include/fenster-gui-gtk3/...
-#   CMake package       FensterGui                 FensterGuiGtk3
-#   CMake target        FensterGui::fenster-gui    FensterGui::fenster-gui-gtk3
-#   pkg-config module   fenster-gui                fenster-gui-gtk3
-#   test kit            libfenster-drive.a,        libfenster-drive-gtk3.a,
-#                       bin/fenster-drive,         bin/fenster-drive-gtk3,
-#                       FensterGui::fenster-drive  FensterGui::fenster-drive-gtk3,
-#                       fenster-drive.pc           fenster-drive-gtk3.pc
-#   Debian package      libfenster-gui-dev         libfenster-gui-gtk3-dev
+#   what               GTK+ 2                   GTK 3                         GTK 4
+#   library            libfenster-gui.a         libfenster-gui-gtk3.a         libfenster-gui-gtk4.a
+#   header             include/fenster-gui/...  include/fenster-gui-gtk3/...  include/fenster-gui-gtk4/...
+#   CMake package      FensterGui               FensterGuiGtk3                FensterGuiGtk4
+#   CMake target       FensterGui::fenster-gui  FensterGui::fenster-gui-gtk3  FensterGui::fenster-gui-gtk4
+#   pkg-config module  fenster-gui              fenster-gui-gtk3              fenster-gui-gtk4
+#   test kit           libfenster-drive.a,      libfenster-drive-gtk3.a,      libfenster-drive-gtk4.a,
+#                      bin/fenster-drive,       bin/fenster-drive-gtk3,       bin/fenster-drive-gtk4,
+#                      FensterGui::             FensterGui::                  FensterGui::
+#                        fenster-drive            fenster-drive-gtk3            fenster-drive-gtk4,
+#                      fenster-drive.pc         fenster-drive-gtk3.pc         fenster-drive-gtk4.pc
+#   Debian package     libfenster-gui-dev       libfenster-gui-gtk3-dev       libfenster-gui-gtk4-dev
 #
 # The demo is one program whichever toolkit it runs on: it keeps its name,
-# and a prefix holds one of the two.  Only its Debian package is named for
-# the toolkit (fenster-demo, fenster-demo-gtk3), so that one replaces the
-# other.
+# and a prefix holds one of the three.  Only its Debian package is named for
+# the toolkit (fenster-demo, fenster-demo-gtk3, fenster-demo-gtk4), so that
+# one replaces the other.
 include(GNUInstallDirs)
 if(FENSTER_GTK EQUAL 3)  # cmake/Toolkit.cmake
   set(FENSTER_GUI_NAME fenster-gui-gtk3)
@@ -34,7 +35,12 @@ elseif(FENSTER_GTK EQUAL 4)
   set(FENSTER_GUI_PACKAGE FensterGuiGtk4)
   set(FENSTER_GTK_TITLE "GTK 4")
   set(FENSTER_GTK_DEV_PACKAGE libgtk-4-dev)
-  set(FENSTER_GTK_RUNTIME_PACKAGES librsvg2-common)
+  # What GTK 4 needs beside its libraries, both left out of minimal installs:
+  # librsvg's loader, for the SVG icons it draws (a check box's mark, a
+  # drop-down's arrow: a Recommends of GTK's), and Mesa's drivers, which its
+  # OpenGL renderer loads through libepoxy (llvmpipe where there is no GPU;
+  # a Recommends of libGL's).
+  set(FENSTER_GTK_RUNTIME_PACKAGES librsvg2-common libgl1-mesa-dri)
 else()
   set(FENSTER_GUI_NAME fenster-gui)
   set(FENSTER_GUI_PACKAGE FensterGui)

@@ -1,10 +1,12 @@
 # Debian packages: `cpack -G DEB` in the build directory makes one package
 # per install component (cmake/Install.cmake):
-#   libfenster-gui-dev (GTK 3: libfenster-gui-gtk3-dev)  the library component,
-#       depending on GTK's development package;
-#   fenster-demo (GTK 3: fenster-demo-gtk3, which replaces it)  the demo
-#       component, depending on what dpkg-shlibdeps finds the program links
-#       (GTK's runtime), which needs dpkg-dev.
+#   libfenster-gui-dev (GTK 3: libfenster-gui-gtk3-dev, GTK 4:
+#       libfenster-gui-gtk4-dev)  the library component, depending on GTK's
+#       development package;
+#   fenster-demo (GTK 3: fenster-demo-gtk3, GTK 4: fenster-demo-gtk4, each
+#       replacing the others)  the demo component, depending on what
+#       dpkg-shlibdeps finds the program links (GTK's runtime), which needs
+#       dpkg-dev.
 # Both install under /usr, stripped as Debian strips (cmake/debian/strip.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fenster-demo)

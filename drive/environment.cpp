@@ -40,7 +40,8 @@ void ChangeThisEnvironment(const std::vector<std::string>& changes) {
 
 std::vector<std::string> PrivateSessionEnvironment() {
   return {"NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory",
-          "DBUS_SESSION_BUS_ADDRESS=disabled:", "GTK_A11Y=none", "GSK_RENDERER=cairo"};
+          "DBUS_SESSION_BUS_ADDRESS=disabled:", "GTK_A11Y=none", "GSK_RENDERER=cairo",
+          "GDK_DEBUG=gl-disable"};
 }
 
 }  // namespace fenster::drive

@@ -20,7 +20,8 @@ void ChangeThisEnvironment(const std::vector<std::string>& changes);
 // accessibility backend look for none); GTK 3's and 4's settings (the file
 // chooser's, say) in memory, as no dconf keeps them there; and GTK 4's
 // drawing with cairo, in the processor, where it would try OpenGL first: a
-// private Xvfb or headless compositor has no GPU.
+// private Xvfb or headless compositor has no GPU, and GDK does not even look
+// for OpenGL there (Mesa's, in the processor: 55 ms and 60 MB a program).
 std::vector<std::string> PrivateSessionEnvironment();
 
 }  // namespace fenster::drive

@@ -2,20 +2,21 @@
 # packages the project needs, their installation, and the quiet build.
 
 # Building, testing and running the demo; GTK 2 is the default build, GTK 3
-# the other one (-DFENSTER_GTK=3).  clang++ compiles gui/gui.h in the
+# and GTK 4 the others (-DFENSTER_GTK=3, -DFENSTER_GTK=4).  clang++ compiles gui/gui.h in the
 # header's test as g++ does, and builds the library beside g++'s in the
 # install test; cpack's Debian packages need dpkg-dev (dpkg-shlibdeps), and
 # their test lintian.  libgail-common is GTK 2's accessibility module GAIL,
 # which the tests of accessible names load.  Packages are installed without
-# their recommendations, so what GTK 3 only recommends is named: librsvg's
-# loader, without which Adwaita's check marks (SVG files) are missing and
-# GTK warns.  dbus-x11 is on most desktops, and with it GIO would start a
+# their recommendations, so what GTK 3 and GTK 4 only recommend is named:
+# librsvg's loader, without which Adwaita's check marks (SVG files) are
+# missing and GTK warns, and Mesa's drivers, which GTK 4's OpenGL renderer
+# loads (on a private display the tests draw with cairo all the same).  dbus-x11 is on most desktops, and with it GIO would start a
 # session bus of its own where a program finds none: the tests run with it,
 # so that they hold that the test kit's programs start none.
-BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
-                libxtst-dev xvfb x11-utils locales desktop-file-utils strace libgail-common
-                librsvg2-common dpkg-dev lintian dbus-x11"
-# The headless Wayland compositor that the GTK 3 build's tests run on, and
+BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtk-4-dev
+                libgtest-dev libxtst-dev xvfb x11-utils locales desktop-file-utils strace
+                libgail-common librsvg2-common libgl1-mesa-dri dpkg-dev lintian dbus-x11"
+# The headless Wayland compositor that the GTK 3 and 4 builds' tests run on, and
 # the virtual keyboard its seat needs to give a window the focus.
 BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
 # The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
@@ -43,8 +44,12 @@ install_missing() {
   apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-# build_dir PREFIX TOOLKIT: where a build of that GTK (2 or 3) goes: PREFIX
-# for GTK 2, the default, and PREFIX-gtk3 for GTK 3.
+# The toolkits that the scripts build and test, each in a build of its own.
+TOOLKITS="2 3 4"
+
+# build_dir PREFIX TOOLKIT: where a build of that GTK (2, 3 or 4) goes:
+# PREFIX for GTK 2, the default, and PREFIX-gtk3 or PREFIX-gtk4 for the
+# others.
 build_dir() {
   if [ "$2" = 2 ]; then echo "$1"; else echo "$1-gtk$2"; fi
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building and testing need, if any is
 # missing, then configures and builds: on GTK 2 into build/, and with the
-# argument "3" (or "2 3") on GTK 3 into build-gtk3/ as well.  Quiet when
+# arguments "2 3 4" (or any of them) on GTK 3 into build-gtk3/ and on GTK 4
+# into build-gtk4/ as well.  Quiet when
 # there is nothing to install; shows a build's log only when it fails.
 set -eu
 cd "$(dirname "$0")/.."

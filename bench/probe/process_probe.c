@@ -8,6 +8,8 @@
  *   first    ms from exec to the first time line hh:mm:ss on its output
  *   counter  ms from the button release of a click at (X, Y) in that
  *            window, sent through XTest, to the line "10000" on its output
+ *            (a click that brings no line "1" within RetryMs is sent again:
+ *            GTK 4 maps its window before it takes input there)
  *   peak     peak resident memory in KiB (VmHWM), read after that line
  * then ends the program.  Nothing here waits blindly: one poll() watches the
  * X connection and the pipe, so each figure is taken when the event arrives.
@@ -25,7 +27,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { DeadlineMs = 20000 };
+enum { DeadlineMs = 20000, RetryMs = 200 };
 
 static double now_ms(void) {
   struct timespec t;
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
   char* text = NULL;
   size_t size = 0, capacity = 0, scanned = 0;
   double start_ms, map = -1, first = -1, released = -1, counted = -1;
+  int counting = 0; /* the line "1" of the counter has come */
   long peak;
 
   if (argc != 5) {
@@ -153,11 +156,14 @@ int main(int argc, char** argv) {
            scanned = end + 1 - text) {
         size_t length = end - (text + scanned);
         if (first < 0 && is_time_line(text + scanned, length)) first = now_ms() - start_ms;
+        if (released >= 0 && length == 1 && text[scanned] == '1') counting = 1;
         if (released >= 0 && length == 5 && memcmp(text + scanned, "10000", 5) == 0)
           counted = now_ms() - released;
       }
     }
-    if (window && first >= 0 && released < 0) released = click(x, window, at_x, at_y);
+    if (window && first >= 0 &&
+        (released < 0 || (!counting && now_ms() - released > RetryMs)))
+      released = click(x, window, at_x, at_y);
   }
 
   peak = peak_kib(pid);

@@ -1,7 +1,7 @@
 /* The demo's two windows, clock and counter written straight on GTK, as a
  * GTK programmer would write them without the layer: the yardstick of
- * bench/process_bench.sh.  What GTK 2 and GTK 3 name differently is in
- * widgets.h, one source per toolkit.  Same texts and standard output as fenster-demo:
+ * bench/process_bench.sh.  What GTK 2, GTK 3 and GTK 4 name differently is
+ * in widgets.h, one source per toolkit.  Same texts and standard output as fenster-demo:
  * the menu listing, a time line hh:mm:ss at the first tick and at every new
  * minute, and the lines 1 to 10000 of a counter run.  The positions and the
  * icon are the demo's own, read from app/layout.h, a C++ header, and
@@ -85,88 +85,57 @@ static GtkWidget* label_at(GtkWidget* fixed, const Box& box, const char* text) {
 }
 
 static GtkWidget* picture_button(const char* caption) {
-  GtkWidget* button = gtk_button_new();
   GtkWidget* row = row_box();
-  GtkWidget* label = gtk_label_new_with_mnemonic(caption);
-  gtk_container_set_border_width(GTK_CONTAINER(row), 2);
-  gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_pixbuf(icon), FALSE, FALSE, 3);
-  gtk_box_pack_start(GTK_BOX(row), label, FALSE, FALSE, 3);
-  gtk_container_add(GTK_CONTAINER(button), row);
-  return button;
+  set_border(row, 2);
+  pack(row, gtk_image_new_from_pixbuf(icon), 3);
+  pack(row, gtk_label_new_with_mnemonic(caption), 3);
+  return button_holding(row);
 }
 
-static GtkWidget* menu_bar(void) {
-  static const char* entries[] = {"Haupteintrag", " Dateibox", " Zeile2",
-                                  " Zeile3",      "Info",      " Info"};
-  GtkWidget* bar = gtk_menu_bar_new();
-  GtkWidget* menu = NULL;
+static GtkWidget* listed_menu_bar(void) {
+  static const char* const entries[] = {"Haupteintrag", " Dateibox", " Zeile2",
+                                        " Zeile3",      "Info",      " Info"};
   size_t i;
-  for (i = 0; i < G_N_ELEMENTS(entries); i++) {
-    GtkWidget* item = gtk_menu_item_new_with_label(entries[i]);
-    printf("%-14s% d\n", entries[i], (int)i);
-    if (entries[i][0] != ' ') {
-      menu = gtk_menu_new();
-      gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
-      gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);
-    } else {
-      gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
-    }
-  }
+  for (i = 0; i < G_N_ELEMENTS(entries); i++) printf("%-14s% d\n", entries[i], (int)i);
   fflush(stdout);
-  return bar;
+  return menu_bar(entries, int(G_N_ELEMENTS(entries)));
 }
 
 static GtkWidget* text_block(const Box& box, const char* text) {
-  GtkWidget* frame = gtk_frame_new(NULL);
   GtkWidget* view = gtk_text_view_new();
-  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
   gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text, -1);
-  gtk_container_add(GTK_CONTAINER(frame), scrolled(view, box.width, box.height));
-  return frame;
+  return sunken_frame(scrolled(view, box.width, box.height));
 }
 
 static void on_window_button_clicked(GtkWidget* button, gpointer data) {
   (void)button, (void)data;
-  gtk_widget_show_all(second_window);
+  show_all(second_window);
 }
 
-static gboolean on_main_window_closed(GtkWidget* window, GdkEvent* event, gpointer data) {
-  (void)window, (void)event, (void)data;
-  exit(0);
-}
-
-static GtkWidget* toplevel(const Box& box, const char* title, GtkWidget** fixed) {
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_default_size(GTK_WINDOW(window), box.width, box.height);
-  gtk_window_move(GTK_WINDOW(window), box.x, box.y);
-  gtk_window_set_title(GTK_WINDOW(window), title);
-  *fixed = gtk_fixed_new();
-  gtk_container_add(GTK_CONTAINER(window), *fixed);
-  return window;
+static GtkWidget* window_at(const Box& box, const char* title, GtkWidget** fixed) {
+  return toplevel(box.x, box.y, box.width, box.height, title, fixed);
 }
 
 static GtkWidget* main_window(void) {
   static const char* const option_items[3] = {"text1", "text2", "text3"};
-  GtkWidget *fixed, *frame, *box, *options, *button, *entry;
-  GtkWidget* window = toplevel(Layout::MainWindow, "Mein 1.Fenster", &fixed);
-  g_signal_connect(window, "delete-event", G_CALLBACK(on_main_window_closed), NULL);
-  gtk_window_set_icon(GTK_WINDOW(window), icon);
+  GtkWidget *fixed, *box, *options, *button;
+  GtkWidget* window = window_at(Layout::MainWindow, "Mein 1.Fenster", &fixed);
+  exit_on_close(window);
+  set_icon(window, icon);
 
-  frame = gtk_frame_new(NULL);
-  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
-  put(fixed, frame, Layout::SunkenStrip);
+  put(fixed, sunken_frame(NULL), Layout::SunkenStrip);
   put(fixed, gtk_frame_new("mein Text"), Layout::TextFrame);
   label_at(fixed, Layout::TextLabel, "etwas Text");
   clock_label = label_at(fixed, Layout::ClockLabel, "Zeit");
 
   box = column_box();
-  gtk_box_pack_start(GTK_BOX(box), menu_bar(), FALSE, FALSE, 2);
+  pack(box, listed_menu_bar(), 2);
   put(fixed, box, Layout::MenuBar);
 
   options = option_menu(option_items);
   gtk_widget_set_size_request(options, Layout::OptionMenu.width, Layout::OptionMenu.height);
   box = column_box();
-  gtk_box_pack_start(GTK_BOX(box), options, TRUE, TRUE, 0);
+  pack(box, options, 0);
   gtk_fixed_put(GTK_FIXED(fixed), box, Layout::OptionMenu.x, Layout::OptionMenu.y);
 
   button = picture_button("F_enster2");
@@ -183,10 +152,7 @@ static GtkWidget* main_window(void) {
   gtk_fixed_put(GTK_FIXED(fixed), text_block(Layout::TextBlock, "ggjhgjhg\nblahblah"),
                 Layout::TextBlock.x, Layout::TextBlock.y);
 
-  entry = gtk_entry_new();
-  gtk_entry_set_max_length(GTK_ENTRY(entry), 80);
-  gtk_entry_set_text(GTK_ENTRY(entry), "gfgfghfhgfhg");
-  put(fixed, entry, Layout::TextField);
+  put(fixed, text_field(80, "gfgfghfhgfhg"), Layout::TextField);
   return window;
 }
 
@@ -196,8 +162,8 @@ static GtkWidget* list_window(void) {
   static const char* const titles[2] = {"Name          ", "Ort          "};
   static const char* const rows[][2] = {{"M\xC3\xBCller", "Hupfhausen"}, {"Meier", "Entenhausen"}};
   GtkWidget *fixed, *scroller, *list;
-  GtkWidget* window = toplevel(Layout::SecondWindow, "Mein 2.Fenster", &fixed);
-  g_signal_connect(window, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), NULL);
+  GtkWidget* window = window_at(Layout::SecondWindow, "Mein 2.Fenster", &fixed);
+  hide_on_close(window);
 
   list = name_list(titles, rows, 2);
   scroller = scrolled(list, Layout::NameList.width, Layout::NameList.height);
@@ -207,12 +173,12 @@ static GtkWidget* list_window(void) {
 
 int main(int argc, char** argv) {
   GtkWidget* window;
-  gtk_init(&argc, &argv);
+  start_toolkit(&argc, &argv);
   icon = gdk_pixbuf_new_from_xpm_data(fenster_icon_xpm);
   window = main_window();
   second_window = list_window();
-  gtk_widget_show_all(window);
+  show_all(window);
   g_timeout_add(100, on_tick, NULL);
-  gtk_main();
+  run_main_loop();
   return 0;
 }

@@ -133,6 +133,9 @@ void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName) {
   Open = OpenDialog{dialog, enterName, false, false};
   if (!enterName) NoteMessageBox(dialog);
   compat::WhenMappedByDisplay(dialog, OnDialogMapped);
+  // Gone from the screen as it is hidden: GTK 4 destroys a window only once
+  // the last reference to it is dropped, which its file chooser may hold.
+  g_signal_connect(dialog, "hide", G_CALLBACK(OnDialogGone), nullptr);
   g_signal_connect(dialog, "destroy", G_CALLBACK(OnDialogGone), nullptr);
 }
 

@@ -93,6 +93,15 @@ bool AreaOfPart(int window, int widget, const std::string& parts, int part, Scre
 bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why);
 bool AreaOfMenuEntry(int window, int entry, ScreenArea* area, std::string* why);
 
+// ---- Menu-bar entries (gtk2/menu_entries.cpp, gtk4/menu_entries.cpp) ----------------
+
+// The widget that shows a registered entry of the window's menu bar: a
+// header's in the bar, an item's in its header's menu; and the widget of the
+// entry's header (a header's is its own).  Null where the entry has none
+// (an item before the first header).
+GtkWidget* MenuEntryWidget(int window, int entry);
+GtkWidget* MenuHeaderWidget(int window, int entry);
+
 // ---- Input the program delivers itself (gtk_input.cpp) ----------------------------
 
 // gtk-click X Y, gtk-keys KEYS, gtk-type UTF8, gtk-close W: replied to at
@@ -107,8 +116,10 @@ bool DeliveryPending();
 // "x11": the kit gives input through the X server (XTest); "gtk": the
 // program delivers it (DeliverInput).
 const char* InputPath();
-// True while a key's activation of a button is under way, its click still
-// to come; the first call starts watching for them.
+// True while what the last input began is still under way: a key's
+// activation of a button, its click still to come (GTK 3); a menu or list
+// shown but not yet on screen (GTK 4, whose pop-ups come in a later frame).
+// The first call starts watching for them.
 bool ActivationPending();
 // The toplevel that the last AreaOfWidget found its widget in; null before.
 GtkWidget* ToplevelLocatedLast();

@@ -4,7 +4,6 @@
 
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
-#include "gui/widgets/menu_bar.h"
 
 namespace {
 
@@ -20,12 +19,10 @@ GtkWidget* EntryItem(int window, int entry, std::string* why) {
     *why = "window " + Number(window) + " has no menu-bar entry " + Number(entry);
     return nullptr;
   }
-  GtkWidget* item = MenuItemHandle[window][entry];
+  GtkWidget* item = MenuEntryWidget(window, entry);
   if (!item) *why = "menu-bar entry " + Number(entry) + " has no menu item";
   return item;
 }
-
-bool IsHeader(GtkWidget* item) { return MenuHeaderOf(item) == item; }
 
 }  // namespace
 
@@ -48,7 +45,7 @@ bool AreaOfPart(int window, int widget, const std::string& parts, int part, Scre
 bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why) {
   GtkWidget* item = EntryItem(window, entry, why);
   if (!item) return false;
-  GtkWidget* header = MenuHeaderOf(item);
+  GtkWidget* header = MenuHeaderWidget(window, entry);
   if (header && AreaOfWidget(header, area)) return true;
   *why = "the menu bar of entry " + Number(entry) + " is not on screen";
   return false;
@@ -57,7 +54,7 @@ bool AreaOfMenuHeader(int window, int entry, ScreenArea* area, std::string* why)
 bool AreaOfMenuEntry(int window, int entry, ScreenArea* area, std::string* why) {
   GtkWidget* item = EntryItem(window, entry, why);
   if (!item) return false;
-  if (IsHeader(item)) {
+  if (MenuHeaderWidget(window, entry) == item) {
     *why = "menu-bar entry " + Number(entry) + " is a header";
     return false;
   }

@@ -31,9 +31,8 @@ const char* InputPath() { return compat::OnX11() ? "x11" : "gtk"; }
 GtkWidget* ToplevelLocatedLast() { return LocatedLast; }
 
 bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* area) {
-  GtkWidget* toplevel = compat::Toplevel(widget);
-  if (!gtk_widget_get_mapped(widget) || !GTK_IS_WINDOW(toplevel) || !OnScreen(toplevel))
-    return false;
+  GtkWidget* toplevel = compat::SurfaceWidget(widget);
+  if (!toplevel || !gtk_widget_get_mapped(widget) || !OnScreen(toplevel)) return false;
   NoteLocated(toplevel);
   GtkAllocation own, frame;
   gtk_widget_get_allocation(widget, &own);

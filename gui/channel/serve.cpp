@@ -226,7 +226,7 @@ bool FocusInside(GtkWindow* toplevel, GtkWidget* target) {
 
 // Whether the widget, or one inside it, can hold the keyboard focus.
 bool CanTakeFocus(GtkWidget* widget) {
-  if (gtk_widget_get_can_focus(widget) && gtk_widget_is_sensitive(widget)) return true;
+  if (compat::TakesFocus(widget) && gtk_widget_is_sensitive(widget)) return true;
   for (GtkWidget* child : compat::Children(widget))
     if (CanTakeFocus(child)) return true;
   return false;

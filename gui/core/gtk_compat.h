@@ -484,6 +484,16 @@ inline bool IsToplevelWindow(GtkWindow* window) {
 // Raises the toplevel above the program's others.
 inline void RaiseWindow(GtkWidget* toplevel) { gdk_window_raise(gtk_widget_get_window(toplevel)); }
 
+// Whether the widget itself can hold the keyboard focus.
+inline bool TakesFocus(GtkWidget* widget) { return gtk_widget_get_can_focus(widget); }
+
+// The widget that has the widget's own window on the display (a menu's is
+// the popup window it drops down in); null for one in no window.
+inline GtkWidget* SurfaceWidget(GtkWidget* widget) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  return GTK_IS_WINDOW(toplevel) ? toplevel : nullptr;
+}
+
 // A point of one widget in another's pixels; false when they share no
 // toplevel.
 inline bool TranslatePoint(GtkWidget* from, GtkWidget* to, int x, int y, int* toX, int* toY) {
@@ -983,9 +993,11 @@ inline void RelayMapped(GtkWidget* widget, gpointer) {
 
 }  // namespace detail
 
+// GTK 4 maps a window as it is shown: one shown already is watched at once.
 inline void WhenMappedByDisplay(GtkWidget* widget, void (*mapped)(GtkWidget*)) {
   g_object_set_data(G_OBJECT(widget), "fenster-when-mapped", reinterpret_cast<gpointer>(mapped));
   g_signal_connect(widget, "map", G_CALLBACK(detail::RelayMapped), nullptr);
+  if (gtk_widget_get_mapped(widget)) detail::RelayMapped(widget, nullptr);
 }
 
 // GTK 4's pop-ups (menus, lists) are popovers, no windows.
@@ -994,6 +1006,17 @@ inline bool IsToplevelWindow(GtkWindow*) { return true; }
 inline unsigned long XWindowOf(GtkWidget* toplevel) {
   GdkSurface* surface = SurfaceOf(toplevel);
   return surface && GDK_IS_X11_SURFACE(surface) ? gdk_x11_surface_get_xid(surface) : 0;
+}
+
+// Whether the widget itself can hold the keyboard focus: GTK 4's "can-focus"
+// is true for every widget (whether focus may pass into it), "focusable"
+// tells whether it takes it itself.
+inline bool TakesFocus(GtkWidget* widget) { return gtk_widget_get_focusable(widget); }
+
+// The widget that has the widget's own surface: its window, or the popover
+// it lies in (a menu's, a list's), which is a surface of its own.
+inline GtkWidget* SurfaceWidget(GtkWidget* widget) {
+  return GTK_WIDGET(gtk_widget_get_native(widget));
 }
 
 // On X the window is raised as a window manager raises it; a compositor
@@ -1040,3 +1063,4 @@ inline void WatchXEvents(void (*seen)(const XEvent&)) {
 #endif
 
 }  // namespace compat
+

@@ -255,8 +255,10 @@ TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
   Window second = XidOf(SecondWindow);
   WindowInfo info = Describe(X, second);
-  EXPECT_EQ(info.x, Layout::SecondWindow.x);
-  EXPECT_EQ(info.y, Layout::SecondWindow.y);
+  if (GTK_MAJOR_VERSION < 4) {  // GTK 4 places no window: the window manager does
+    EXPECT_EQ(info.x, Layout::SecondWindow.x);
+    EXPECT_EQ(info.y, Layout::SecondWindow.y);
+  }
   EXPECT_EQ(info.width, Layout::SecondWindow.width);
   // Tall enough for the whole list.
   EXPECT_GE(info.height, Layout::NameList.y + Layout::NameList.height);

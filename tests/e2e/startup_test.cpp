@@ -42,8 +42,10 @@ TEST_F(Startup, ShowsOnlyTheMainWindowWithItsPlaceSizeAndIcon) {
   ASSERT_EQ(shown.size(), 1u);
   const WindowInfo& main = shown[0];
   EXPECT_EQ(main.title, "Mein 1.Fenster");
-  EXPECT_EQ(main.x, Layout::MainWindow.x);
-  EXPECT_EQ(main.y, Layout::MainWindow.y);
+  if (FENSTER_GTK_MAJOR < 4) {  // GTK 4 places no window: the window manager does
+    EXPECT_EQ(main.x, Layout::MainWindow.x);
+    EXPECT_EQ(main.y, Layout::MainWindow.y);
+  }
   EXPECT_EQ(main.width, Layout::MainWindow.width);
   EXPECT_EQ(main.height, Layout::MainWindow.height);
 

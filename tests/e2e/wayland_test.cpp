@@ -1,4 +1,4 @@
-// The GTK 3 build's demo on a headless Wayland compositor with no X server
+// The GTK 3 and GTK 4 builds' demo on a headless Wayland compositor with no X server
 // at all: it shows its main window, and only that, at its size, writes its
 // menu listing and clock lines to standard output, and ends with status 0
 // on the compositor's close request.  What the compositor shows is asked

@@ -5,9 +5,9 @@
 # and flags of that build (its build-flags.sh), run each program so built
 # under that build's installed fenster-drive until its window closes, and
 # run hallo's test (the README's) both ways: as ctest runs it through
-# fenster_drive_test(), and built with pkg-config.  A GTK 3 build installs
-# under names of its own beside a GTK+ 2 one, and each program must link the
-# toolkit of the library it was built against.  The library component alone
+# fenster_drive_test(), and built with pkg-config.  A GTK 3 and a GTK 4
+# build install under names of their own beside a GTK+ 2 one, and each
+# program must link the toolkit of the library it was built against.  The library component alone
 # installs no demo.
 #
 #   sh install_test.sh CMAKE SOURCE-DIR BUILD-DIR...
@@ -24,6 +24,8 @@ names() {
     2) layer=fenster-gui kit=fenster-drive package=FensterGui toolkit=libgtk-x11-2.0.so.0 ;;
     3) layer=fenster-gui-gtk3 kit=fenster-drive-gtk3 package=FensterGuiGtk3
        toolkit=libgtk-3.so.0 ;;
+    4) layer=fenster-gui-gtk4 kit=fenster-drive-gtk4 package=FensterGuiGtk4
+       toolkit=libgtk-4.so.1 ;;
     *) fail "no toolkit GTK $1" ;;
   esac
 }

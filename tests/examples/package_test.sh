@@ -19,6 +19,10 @@ case $gtk in
   3) dev=libfenster-gui-gtk3-dev demo=fenster-demo-gtk3 layer=fenster-gui-gtk3
      kit=fenster-drive-gtk3 package=FensterGuiGtk3 needs=libgtk-3-dev runtime=libgtk-3-0
      pictures=librsvg2-common ;;  # the SVG loader for Adwaita's check marks
+  4) dev=libfenster-gui-gtk4-dev demo=fenster-demo-gtk4 layer=fenster-gui-gtk4
+     kit=fenster-drive-gtk4 package=FensterGuiGtk4 needs=libgtk-4-dev runtime=libgtk-4-1
+     pictures="librsvg2-common libgl1-mesa-dri" ;;  # its SVG icons, its OpenGL renderer
+  *) fail "no toolkit GTK $gtk" ;;
 esac
 
 run cpack "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/debs"
@@ -44,8 +48,9 @@ depends_on "$demo_deb" "$runtime" ||
   fail "$demo does not depend on $runtime: $(field "$demo_deb" Depends)"
 ! depends_on "$demo_deb" "$needs" || fail "$demo depends on the development files $needs"
 for deb in "$dev_deb" "$demo_deb"; do
-  [ -z "$pictures" ] || depends_on "$deb" "$pictures" ||
-    fail "$deb does not depend on $pictures: $(field "$deb" Depends)"
+  for needed in $pictures; do
+    depends_on "$deb" "$needed" || fail "$deb does not depend on $needed: $(field "$deb" Depends)"
+  done
 done
 
 # contents DEB: the files the package holds, one path a line.

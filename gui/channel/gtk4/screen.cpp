@@ -1,11 +1,51 @@
 // The driver channel's toolkit part on GTK 4: a window's picture, drawn anew
-// by GTK's renderer into a texture of its own, and the click that a key's
-// activation of a button owes (none: GTK 4's button clicks as it activates).
+// by GTK's renderer into a texture of its own, and what an input began that
+// is still under way: a pop-up (a menu, a drop-down's list) that GTK shows
+// in the frame after the click, its surface mapped by the display server
+// later still.  A key's activation of a button owes no click: GTK 4's button
+// clicks as it activates.
 #include <gtk/gtk.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "gui/channel/channel.h"
 
-bool ActivationPending() { return false; }
+namespace {
+
+std::vector<GtkWidget*> PopUps;  // shown, each while it lives
+
+void Forget(gpointer, GObject* gone) {
+  PopUps.erase(std::remove(PopUps.begin(), PopUps.end(), (GtkWidget*)gone), PopUps.end());
+}
+
+gboolean OnMapped(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
+  GtkWidget* widget = GTK_WIDGET(g_value_get_object(&parameters[0]));
+  if (GTK_IS_POPOVER(widget) && std::find(PopUps.begin(), PopUps.end(), widget) == PopUps.end()) {
+    PopUps.push_back(widget);
+    g_object_weak_ref(G_OBJECT(widget), Forget, nullptr);
+  }
+  return TRUE;  // for every widget mapped from now on
+}
+
+// Shown, but not yet laid out or not yet mapped by the display server.
+bool OnItsWay(GtkWidget* popUp) {
+  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(popUp));
+  return gtk_widget_get_mapped(popUp) &&
+         (gtk_widget_get_width(popUp) <= 0 || !(surface && gdk_surface_get_mapped(surface)));
+}
+
+}  // namespace
+
+bool ActivationPending() {
+  static bool watching = false;
+  if (!watching && gdk_display_get_default()) {
+    g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, OnMapped, nullptr,
+                               nullptr);
+    watching = true;
+  }
+  return std::any_of(PopUps.begin(), PopUps.end(), OnItsWay);
+}
 
 namespace {
 
