@@ -681,9 +681,12 @@ inline void ShowAll(GtkWidget* widget) {
 // stay hidden until it shows them, as GTK 2's and 3's do.
 inline void StartHidden(GtkWidget* widget) { gtk_widget_hide(widget); }
 
+// Read from the child's transform: 4.8's gtk_fixed_get_child_position gives
+// 0, 0 for every child.
 inline void PositionOnFixed(GtkWidget* fixed, GtkWidget* child, int* x, int* y) {
-  double left = 0, top = 0;
-  gtk_fixed_get_child_position(GTK_FIXED(fixed), child, &left, &top);
+  float left = 0, top = 0;
+  if (GskTransform* place = gtk_fixed_get_child_transform(GTK_FIXED(fixed), child))
+    gsk_transform_to_translate(place, &left, &top);
   *x = int(left);
   *y = int(top);
 }
