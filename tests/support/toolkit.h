@@ -115,10 +115,17 @@ int GridRowAt(GtkWidget* list, int x, int y);
 // ---- Option menus ----------------------------------------------------------------
 
 testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu);
-// The option menu's pop-up menu, null when it has none.
+// The option menu's pop-up menu, null when it has none (GTK 4: its popover,
+// while the drop-down has a list).
 GtkWidget* OptionMenuMenuOf(GtkWidget* optionMenu);
+// What stands for each item of its list (OptionItemHandle holds these): its
+// menu items; on GTK 4 the labels that the list's string objects keep.
 std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu);
 std::string OptionItemText(GtkWidget* item);
+// What shows item index (from 0) in the option menu's list, on screen while
+// it is open: the menu item itself, on GTK 4 the row of the drop-down's list
+// (its content); null for none.
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index);
 // The text the option menu shows as chosen.
 std::string OptionMenuShownText(GtkWidget* optionMenu);
 // The chosen item's index as GTK keeps it, -1 for none.

@@ -1,6 +1,7 @@
 // The option menu on GTK 2: GtkOptionMenu, whose list is a GtkMenu that
 // opens over it at the chosen item.
 #include "gui/core/internal.h"
+#include "gui/widgets/captions.h"
 #include "gui/widgets/option_menu_toolkit.h"
 
 namespace toolkit {
@@ -39,5 +40,10 @@ int ChosenOptionItem(GtkWidget* optionMenu) {
 void ChooseOptionItem(GtkWidget* optionMenu, int index) {
   gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), index);
 }
+
+// The chosen item's label sits inside the option menu.
+std::string OptionMenuCaption(GtkWidget* optionMenu) { return CaptionInside(optionMenu); }
+
+GtkWidget* ShownOptionItem(GtkWidget*, GtkWidget* item) { return item; }
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 // showing the chosen text of its pop-up menu, with an arrow.  The menu drops
 // down below it with the chosen item selected.
 #include "gui/core/internal.h"
+#include "gui/widgets/captions.h"
 #include "gui/widgets/option_menu_toolkit.h"
 
 namespace {
@@ -142,5 +143,10 @@ int CountOptionItems(GtkWidget* button) { return int(ItemsOf(button).size()); }
 int ChosenOptionItem(GtkWidget* button) { return ChoiceOf(button)->index; }
 
 void ChooseOptionItem(GtkWidget* button, int index) { Choose(button, index); }
+
+// The chosen item's label sits inside the option menu.
+std::string OptionMenuCaption(GtkWidget* optionMenu) { return CaptionInside(optionMenu); }
+
+GtkWidget* ShownOptionItem(GtkWidget*, GtkWidget* item) { return item; }
 
 }  // namespace toolkit

@@ -194,6 +194,11 @@ std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
 
 std::string OptionItemText(GtkWidget* item) { return gtk_menu_item_get_label(GTK_MENU_ITEM(item)); }
 
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index) {
+  std::vector<GtkWidget*> items = OptionMenuItemsOf(optionMenu);
+  return index >= 0 && index < int(items.size()) ? items[size_t(index)] : nullptr;
+}
+
 std::string OptionMenuShownText(GtkWidget* optionMenu) {
   GtkLabel* caption = CaptionOf(optionMenu);
   return caption ? gtk_label_get_text(caption) : "";

@@ -131,18 +131,6 @@ void ActivateMenuEntry(int window, int entry) {
   ADD_FAILURE() << "window " << window << " has no menu-bar entry " << entry;
 }
 
-// The item's place among its option menu's items: the drop-down chooses it.
-void ActivateOptionItem(int window, int item) {
-  int owner = OptionItemOwner[window][item], index = 0;
-  if (!OptionItemHandle[window][item] || !owner) {
-    ADD_FAILURE() << "window " << window << " has no option item " << item;
-    return;
-  }
-  for (int k = 1; k < item; ++k)
-    if (OptionItemOwner[window][k] == owner && OptionItemHandle[window][k]) ++index;
-  gtk_drop_down_set_selected(GTK_DROP_DOWN(WidgetHandle[window][owner]), guint(index));
-}
-
 GdkPixbuf* WindowIconOf(GtkWidget*) { return nullptr; }
 const bool WindowsKeepIcons = false;
 const bool ProgramPlacesWindows = false;
@@ -197,25 +185,86 @@ testing::AssertionResult CloseComboList(GtkWidget* combo) {
 }
 
 // ---- Option menus ----------------------------------------------------------------
-// GTK 4's drop-down makes a row for each item only while its list is open:
-// its items are strings of its model, no widgets.
+// GTK 4's drop-down holds its items as string objects of its model, no
+// widgets: each keeps the label that stands for it.  Its list makes rows for
+// them, which it recycles.
+
+namespace {
+
+GListModel* OptionListOf(GtkWidget* dropDown) {
+  return gtk_drop_down_get_model(GTK_DROP_DOWN(dropDown));
+}
+
+// The first widget of the type in the drop-down, depth first.
+GtkWidget* PartOfType(GtkWidget* widget, GType type) {
+  if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) return widget;
+  for (GtkWidget* child : compat::Children(widget))
+    if (GtkWidget* part = PartOfType(child, type)) return part;
+  return nullptr;
+}
+
+GtkWidget* StandInOf(GListModel* list, guint i) {
+  GObject* item = G_OBJECT(g_list_model_get_item(list, i));
+  auto* standIn = static_cast<GtkWidget*>(g_object_get_data(item, "fenster-item"));
+  g_object_unref(item);
+  return standIn;
+}
+
+}  // namespace
 
 testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu) {
   if (!GTK_IS_DROP_DOWN(optionMenu)) return testing::AssertionFailure() << "no GtkDropDown";
-  if (!GTK_IS_STRING_LIST(gtk_drop_down_get_model(GTK_DROP_DOWN(optionMenu))))
-    return testing::AssertionFailure() << "no GtkStringList";
+  GListModel* list = OptionListOf(optionMenu);
+  if (list && !GTK_IS_STRING_LIST(list)) return testing::AssertionFailure() << "no GtkStringList";
   return testing::AssertionSuccess();
 }
 
-GtkWidget* OptionMenuMenuOf(GtkWidget*) { return nullptr; }
+GtkWidget* OptionMenuMenuOf(GtkWidget* optionMenu) {
+  return OptionListOf(optionMenu) ? PartOfType(optionMenu, GTK_TYPE_POPOVER) : nullptr;
+}
 
-std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget*) { return {}; }
+std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
+  std::vector<GtkWidget*> items;
+  GListModel* list = OptionListOf(optionMenu);
+  for (guint i = 0; list && i < g_list_model_get_n_items(list); ++i) {
+    GtkWidget* item = StandInOf(list, i);
+    EXPECT_EQ(OptionItemText(item), gtk_string_list_get_string(GTK_STRING_LIST(list), i)) << i;
+    items.push_back(item);
+  }
+  return items;
+}
 
-std::string OptionItemText(GtkWidget*) { return ""; }
+// The item's row in the list of its option menu is selected, as the pointer
+// over it selects it, and activated, as a click on it does.
+void ActivateOptionItem(int window, int item) {
+  GtkWidget* owner = WidgetHandle[window][OptionItemOwner[window][item]];
+  GListModel* list = OptionItemHandle[window][item] ? OptionListOf(owner) : nullptr;
+  for (guint i = 0; list && i < g_list_model_get_n_items(list); ++i) {
+    if (StandInOf(list, i) != OptionItemHandle[window][item]) continue;
+    GtkWidget* rows = PartOfType(owner, GTK_TYPE_LIST_VIEW);
+    gtk_selection_model_select_item(gtk_list_view_get_model(GTK_LIST_VIEW(rows)), i, TRUE);
+    g_signal_emit_by_name(rows, "activate", i);
+    return;
+  }
+  ADD_FAILURE() << "window " << window << " has no option item " << item;
+}
 
+std::string OptionItemText(GtkWidget* item) { return item ? gtk_label_get_text(GTK_LABEL(item)) : ""; }
+
+// The list's rows come in the order of its items while all of them have one,
+// as a short list's do.
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index) {
+  std::vector<GtkWidget*> rows = compat::Children(PartOfType(optionMenu, GTK_TYPE_LIST_VIEW));
+  if (index < 0 || index >= int(rows.size())) return nullptr;
+  return gtk_widget_get_first_child(rows[size_t(index)]);
+}
+
+// The face shows a page of its own for no choice, else the chosen item.
 std::string OptionMenuShownText(GtkWidget* optionMenu) {
-  gpointer chosen = gtk_drop_down_get_selected_item(GTK_DROP_DOWN(optionMenu));
-  return chosen ? gtk_string_object_get_string(GTK_STRING_OBJECT(chosen)) : "";
+  GtkWidget* faces = PartOfType(optionMenu, GTK_TYPE_STACK);
+  GtkWidget* face = faces ? gtk_stack_get_visible_child(GTK_STACK(faces)) : nullptr;
+  GtkWidget* label = face ? PartOfType(face, GTK_TYPE_LABEL) : nullptr;
+  return label ? gtk_label_get_text(GTK_LABEL(label)) : "";
 }
 
 int OptionMenuChosenIndex(GtkWidget* optionMenu) {
@@ -315,8 +364,8 @@ void DescribeToolkitParts(GtkWidget* w, std::ostream& d, std::vector<GtkWidget*>
   }
   DescribeTreeViews(w, d);
   if (GTK_IS_DROP_DOWN(w)) {
-    GListModel* items = gtk_drop_down_get_model(GTK_DROP_DOWN(w));
-    d << " chosen " << OptionMenuChosenIndex(w) << " items";
+    GListModel* items = OptionListOf(w);
+    d << " chosen " << OptionMenuChosenIndex(w) << " list " << items << " items";
     for (guint i = 0; items && i < g_list_model_get_n_items(items); ++i)
       d << " '" << gtk_string_list_get_string(GTK_STRING_LIST(items), i) << "'";
   }
