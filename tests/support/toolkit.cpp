@@ -39,10 +39,6 @@ void EmitFocusChange(GtkWidget* widget, bool in) {
   g_signal_emit_by_name(widget, in ? "focus_in_event" : "focus_out_event", &focus, &handled);
 }
 
-void ActivateMenuEntry(int window, int entry) {
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
-}
-
 // As a click in the open menu: the item under the pointer becomes the
 // menu's active one as the menu goes down, then it is activated, then the
 // option menu shows it.

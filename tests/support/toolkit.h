@@ -131,6 +131,23 @@ std::string OptionMenuShownText(GtkWidget* optionMenu);
 // The chosen item's index as GTK keeps it, -1 for none.
 int OptionMenuChosenIndex(GtkWidget* optionMenu);
 
+// ---- Menu bars -------------------------------------------------------------------
+// GTK 2's menus, which GTK 3 keeps, in menu_bar.cpp; GTK 4's, made from a
+// menu model, in gtk4/toolkit.cpp.
+
+// Passes when the widget is the toolkit's menu bar as AddMenuBar makes it.
+testing::AssertionResult IsLayerMenuBar(GtkWidget* bar);
+// The bar's headers, in order; the menu a header opens (GTK 4: its
+// popover); that menu's items, in order.
+std::vector<GtkWidget*> MenuBarHeadersOf(GtkWidget* bar);
+GtkWidget* MenuOfHeader(GtkWidget* header);
+std::vector<GtkWidget*> MenuItemsOf(GtkWidget* menu);
+// The text that an entry's widget (a header, an item) shows.
+std::string MenuEntryText(GtkWidget* entry);
+// Whether choosing the entry reaches the layer: an item's does, where GTK
+// can activate it (GTK 4: its action is found and enabled); a header's never.
+bool MenuEntryReportsChoice(GtkWidget* entry);
+
 // ---- The tree demo ---------------------------------------------------------------
 
 // The tree demo as GTK holds it below the registered scrolled window: what

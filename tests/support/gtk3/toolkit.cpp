@@ -86,10 +86,6 @@ void EmitFocusChange(GtkWidget* widget, bool in) {
   g_signal_emit_by_name(widget, in ? "focus_in_event" : "focus_out_event", &focus, &handled);
 }
 
-void ActivateMenuEntry(int window, int entry) {
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
-}
-
 void ActivateOptionItem(int window, int item) {
   gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][item]));
 }

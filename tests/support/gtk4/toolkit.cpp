@@ -121,16 +121,6 @@ void EmitFocusChange(GtkWidget* widget, bool in) {
   g_object_unref(controllers);
 }
 
-// The entry's action, in the group of the window's menu bars.
-void ActivateMenuEntry(int window, int entry) {
-  std::string action = "menu.entry" + std::to_string(entry);
-  for (int i = 1; i <= WidgetCount[window]; ++i)
-    if (WidgetKind[window][i] == KindMenu)
-      for (GtkWidget* bar : compat::Children(WidgetHandle[window][i]))
-        if (gtk_widget_activate_action(bar, action.c_str(), nullptr)) return;
-  ADD_FAILURE() << "window " << window << " has no menu-bar entry " << entry;
-}
-
 GdkPixbuf* WindowIconOf(GtkWidget*) { return nullptr; }
 const bool WindowsKeepIcons = false;
 const bool ProgramPlacesWindows = false;
@@ -182,6 +172,72 @@ testing::AssertionResult CloseComboList(GtkWidget* combo) {
   gtk_combo_box_popdown(GTK_COMBO_BOX(combo));
   DrainEvents();
   return testing::AssertionSuccess();
+}
+
+// ---- Menu bars -------------------------------------------------------------------
+// GTK 4 makes a menu bar's widgets from its menu model: a bar item for each
+// header, with its popover menu, and a button of GTK's own type for each
+// item, whose click activates the item's action.
+
+namespace {
+
+bool IsItemButton(GtkWidget* widget) {
+  return g_str_equal(G_OBJECT_TYPE_NAME(widget), "GtkModelButton");
+}
+
+void CollectItems(GtkWidget* widget, std::vector<GtkWidget*>* items) {
+  if (IsItemButton(widget)) return items->push_back(widget);
+  for (GtkWidget* child : compat::Children(widget)) CollectItems(child, items);
+}
+
+GtkWidget* FirstLabelIn(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return widget;
+  for (GtkWidget* child : compat::Children(widget))
+    if (GtkWidget* label = FirstLabelIn(child)) return label;
+  return nullptr;
+}
+
+}  // namespace
+
+// A click on the item's button, as a user's in the open menu.
+void ActivateMenuEntry(int window, int entry) {
+  GtkWidget* item = MenuItemHandle[window][entry];
+  if (!item || !IsItemButton(item)) {
+    ADD_FAILURE() << "menu-bar entry " << entry << " of window " << window << " is no item";
+    return;
+  }
+  g_signal_emit_by_name(item, "clicked");
+}
+
+testing::AssertionResult IsLayerMenuBar(GtkWidget* bar) {
+  if (!GTK_IS_POPOVER_MENU_BAR(bar)) return testing::AssertionFailure() << "no GtkPopoverMenuBar";
+  if (!G_IS_MENU(gtk_popover_menu_bar_get_menu_model(GTK_POPOVER_MENU_BAR(bar))))
+    return testing::AssertionFailure() << "no GMenu";
+  return testing::AssertionSuccess();
+}
+
+std::vector<GtkWidget*> MenuBarHeadersOf(GtkWidget* bar) { return compat::Children(bar); }
+
+GtkWidget* MenuOfHeader(GtkWidget* header) {
+  for (GtkWidget* child : compat::Children(header))
+    if (GTK_IS_POPOVER_MENU(child)) return child;
+  return nullptr;
+}
+
+std::vector<GtkWidget*> MenuItemsOf(GtkWidget* menu) {
+  std::vector<GtkWidget*> items;
+  if (GTK_IS_POPOVER_MENU(menu)) CollectItems(menu, &items);
+  return items;
+}
+
+std::string MenuEntryText(GtkWidget* entry) {
+  GtkWidget* label = FirstLabelIn(entry);
+  return label ? gtk_label_get_text(GTK_LABEL(label)) : "<no label>";
+}
+
+// GTK makes an item's button insensitive while its action is not found.
+bool MenuEntryReportsChoice(GtkWidget* entry) {
+  return IsItemButton(entry) && gtk_widget_get_sensitive(entry);
 }
 
 // ---- Option menus ----------------------------------------------------------------
