@@ -36,11 +36,11 @@ void AnswerWhenOpen(std::function<void(GtkWidget*)> act, int delayMs = 50) {
 void Note(bool* answered) { *answered = true; }
 
 // Presses OK.  A dialog that opens a directory confirmed in it instead of
-// answering (GTK 3's) is cancelled once it shows the directory.
+// answering (GTK 3's and 4's) is cancelled once it shows the directory.
 void ConfirmWithOk(GtkWidget* dialog, const std::string& preset) {
   bool answered = false;
   gulong noting = g_signal_connect_swapped(dialog, "response", G_CALLBACK(Note), &answered);
-  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  PressDialogButton(dialog, GTK_RESPONSE_OK);
   if (!FileDialogReturnsDirectories && g_file_test(preset.c_str(), G_FILE_TEST_IS_DIR)) {
     std::string opened = preset.back() == '/' ? preset.substr(0, preset.size() - 1) : preset;
     RunUntil([&] { return answered || FileDialogFolder(dialog) == opened; }, 60000);
