@@ -925,9 +925,12 @@ inline void RelayMapped(GtkWidget* widget, gpointer) {
 
 }  // namespace detail
 
+// GTK 4 maps a window as it is shown: one shown before it is watched (a
+// dialog shown, then announced) is watched from now on.
 inline void WhenMappedByDisplay(GtkWidget* widget, void (*mapped)(GtkWidget*)) {
   g_object_set_data(G_OBJECT(widget), "fenster-when-mapped", reinterpret_cast<gpointer>(mapped));
   g_signal_connect(widget, "map", G_CALLBACK(detail::RelayMapped), nullptr);
+  if (gtk_widget_get_mapped(widget)) detail::RelayMapped(widget, nullptr);
 }
 
 // GTK 4's pop-ups (menus, lists) are popovers, no windows.
