@@ -48,40 +48,59 @@ GtkWidget* ListViewOf(GtkWidget* dropDown) { return FindInside(dropDown, GTK_TYP
 
 // ---- The rows of the open list ------------------------------------------------
 
-// A row: the item's text, and a check mark while it is the chosen one.
+// A row: the item's text, and a check mark at the chosen item, as GTK's
+// own rows show it.
 void SetUpRow(GtkListItemFactory*, GtkListItem* row, gpointer) {
   GtkWidget* box = compat::NewBox(GTK_ORIENTATION_HORIZONTAL);
   GtkWidget* text = gtk_label_new("");
   compat::SetTextAlignment(text, 0.0f, 0.5f);
   gtk_widget_set_hexpand(text, TRUE);
-  GtkWidget* check = gtk_image_new_from_icon_name("object-select-symbolic");
-  g_object_bind_property(row, "selected", check, "visible", G_BINDING_SYNC_CREATE);
   gtk_box_append(GTK_BOX(box), text);
-  gtk_box_append(GTK_BOX(box), check);
+  gtk_box_append(GTK_BOX(box), gtk_image_new_from_icon_name("object-select-symbolic"));
   gtk_list_item_set_child(row, box);
 }
 
-void BindRow(GtkListItemFactory*, GtkListItem* row, gpointer) {
+void ShowCheck(GtkWidget* row, gpointer chosen) {
+  bool shown = g_object_get_data(G_OBJECT(row), ShowsKey) == chosen;
+  gtk_widget_set_opacity(gtk_widget_get_last_child(row), shown ? 1.0 : 0.0);
+}
+
+void BindRow(GtkListItemFactory*, GtkListItem* row, gpointer dropDown) {
   GtkWidget* box = gtk_list_item_get_child(row);
   gpointer item = gtk_list_item_get_item(row);
   gtk_label_set_text(GTK_LABEL(gtk_widget_get_first_child(box)),
                      gtk_string_object_get_string(GTK_STRING_OBJECT(item)));
   g_object_set_data(G_OBJECT(box), ShowsKey, item);
+  ShowCheck(box, gtk_drop_down_get_selected_item(GTK_DROP_DOWN(dropDown)));
 }
 
 void UnbindRow(GtkListItemFactory*, GtkListItem* row, gpointer) {
   g_object_set_data(G_OBJECT(gtk_list_item_get_child(row)), ShowsKey, nullptr);
 }
 
-GtkListItemFactory* NewRowFactory() {
+GtkListItemFactory* NewRowFactory(GtkWidget* dropDown) {
   GtkListItemFactory* factory = gtk_signal_list_item_factory_new();
   g_signal_connect(factory, "setup", G_CALLBACK(SetUpRow), nullptr);
-  g_signal_connect(factory, "bind", G_CALLBACK(BindRow), nullptr);
+  g_signal_connect(factory, "bind", G_CALLBACK(BindRow), dropDown);
   g_signal_connect(factory, "unbind", G_CALLBACK(UnbindRow), nullptr);
   return factory;
 }
 
-// The row of the list that shows item, mapped or not; null for none.
+// The check mark follows the choice in the rows that show an item.
+void MarkChosen(GtkWidget* widget, gpointer chosen) {
+  if (g_object_get_data(G_OBJECT(widget), ShowsKey)) return ShowCheck(widget, chosen);
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
+       child = gtk_widget_get_next_sibling(child))
+    MarkChosen(child, chosen);
+}
+
+void OnChoiceChanged(GObject* dropDown, GParamSpec*, gpointer) {
+  MarkChosen(ListViewOf(GTK_WIDGET(dropDown)),
+             gtk_drop_down_get_selected_item(GTK_DROP_DOWN(dropDown)));
+}
+
+// The row of the list that shows item (not null), mapped or not; null for
+// none.
 GtkWidget* RowShowing(GtkWidget* widget, gpointer item) {
   if (g_object_get_data(G_OBJECT(widget), ShowsKey) == item) return widget;
   for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
@@ -133,9 +152,10 @@ namespace toolkit {
 // list's rows are the layer's.
 GtkWidget* NewOptionMenu() {
   GtkWidget* dropDown = gtk_drop_down_new(nullptr, nullptr);
-  GtkListItemFactory* rows = NewRowFactory();
+  GtkListItemFactory* rows = NewRowFactory(dropDown);
   gtk_drop_down_set_list_factory(GTK_DROP_DOWN(dropDown), rows);
   g_object_unref(rows);
+  g_signal_connect(dropDown, "notify::selected", G_CALLBACK(OnChoiceChanged), nullptr);
   g_signal_connect_data(ListViewOf(dropDown), "activate", G_CALLBACK(OnItemActivated), dropDown,
                         nullptr, G_CONNECT_AFTER);
   ShowNothingWhenNoneChosen(dropDown);
