@@ -131,6 +131,12 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
                                             MenuItemHandle[window][before + 3],
                                             MenuItemHandle[window][before + 4]}));
   EXPECT_EQ(second, std::vector<GtkWidget*>{MenuItemHandle[window][before + 6]});
+  // Each entry's header, as the driver channel finds it to open its menu.
+  const int headerOf[] = {1, 1, 1, 1, 5, 5};
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(MenuHeaderOf(MenuItemHandle[window][before + k]),
+              MenuItemHandle[window][before + headerOf[k - 1]])
+        << k;
   for (int k : {1, 5}) EXPECT_FALSE(MenuEntryReportsChoice(MenuItemHandle[window][before + k])) << k;
   for (int k : {2, 3, 4, 6}) {
     EXPECT_TRUE(MenuEntryReportsChoice(MenuItemHandle[window][before + k])) << k;
