@@ -710,9 +710,9 @@ int DispatchEvent(gpointer first, gpointer second);
 // GtkMenu, GtkContainer, GdkWindow, the events a program could make,
 // gtk_main and gtk_dialog_run.  A GTK 4 build makes every kind of GTK 4's own
 // widgets, and runs on X and, natively, on Wayland; what "On GTK 3" says of
-// sizes, COMBO, GRIDLIST, the tree demo, SetTooltip, ChooseFile, windows that
-// other X clients destroy, Wayland and HiDPI holds on GTK 4 as well, and the
-// operations, event names, numbers and values above hold as they are, except:
+// sizes, windows that other X clients destroy, Wayland and HiDPI holds on
+// GTK 4 as well, and the operations, event names, numbers and values above
+// hold as they are, except:
 //
 // - Windows: GTK 4 has no way to place a window, on X neither: OpenWindow's
 //   x and y are ignored, silently, everywhere, as on Wayland.  A window asks
@@ -720,10 +720,7 @@ int DispatchEvent(gpointer first, gpointer second);
 //   and widgets beyond are cut off at its edge.  SetWindowIcon changes
 //   nothing that shows: GTK 4 takes a window's icon by name from the icon
 //   theme alone.
-// - The main loop is a GMainLoop of the layer's, and the dialogs run in
-//   loops of their own (GTK 4 has no gtk_main and no gtk_dialog_run); a
-//   dialog without a parent window makes GTK write its message
-//   "GtkDialog mapped without a transient parent" on stderr.
+// - The main loop is a GMainLoop of the layer's (GTK 4 has no gtk_main).
 // - Focus: a window's GotFocusEvent and LostFocusEvent come as the window
 //   becomes the active one and stops being it; a text field's when the
 //   keyboard focus comes into it and leaves it (GTK 4's field hands the
@@ -737,15 +734,49 @@ int DispatchEvent(gpointer first, gpointer second);
 //   frame's edge as GTK 4's style sheets do, inset, outset, grooved and
 //   ridged (CSS classes fenster-shadow-in, -out, -etched-in, -etched-out of
 //   the frame), and the default is GTK 4's own frame.
-// - MENU: a GtkPopoverMenuBar over a menu model, each item an action of the
-//   bar's; GTK makes the entries' widgets from the model as it shows them,
-//   so MenuItemHandle holds for each entry a label of its text that is never
-//   shown and stands for it (a program's DispatchEvent names it as on GTK 2).
-// - OPTIONMENU: a GtkDropDown (WidgetHandle) over a GtkStringList, whose list
-//   drops down below it; OptionItemHandle holds for each item a label of its
-//   text that is never shown, as for menu entries.
 // - CHECKBOX: a GtkCheckButton, which on GTK 4 is no toggle button, with its
 //   caption in a label of its own (also an empty one).
+// - MENU: a GtkPopoverMenuBar over a GMenu, each item an action of the bar's
+//   own group "menu" ("menu.entry5" for entry 5); its menus drop down as
+//   popovers.  MenuItemHandle holds the widgets GTK makes from the model as
+//   the bar is made: a header's bar item, and an item's button in its
+//   header's popover (GTK's own GtkModelButton, no GtkMenuItem), whose click
+//   activates the item.  An "_" in an entry shows as it is, as on GTK 2,
+//   although GTK 4 reads a menu label's "_" as a mnemonic.
+// - OPTIONMENU: a GtkDropDown (WidgetHandle) over a GtkStringList, which
+//   shows the chosen text with an arrow; its list drops down below it in a
+//   popover, a check mark at the chosen item.  GTK 4's list makes its rows
+//   from the model and recycles them, so OptionItemHandle holds for each
+//   item a GtkLabel of its text that is never shown, kept with the item and
+//   destroyed as its list is replaced or cleared.  An item activated in the
+//   list, by a click or by Enter, becomes the chosen one and raises the
+//   CLICK, also where it was the chosen one already.
+// - COMBO: a GtkComboBoxText with an entry, as on GTK 3 (4.8 keeps it; it is
+//   deprecated from 4.10, which the build allows); its list drops down in a
+//   popover.
+// - GRIDLIST and the tree demo: GtkTreeViews over a list store and a tree
+//   store, as on GTK 3, with GTK 3's differences and trace.  GtkTreeView is
+//   4.8's (deprecated from 4.10, which the build allows); 4.8's GtkColumnView
+//   can neither scroll a row into view nor tell where a row is (both came
+//   with 4.12), which the test kit's `row` request needs.
+// - SetTooltip: each widget holds its own tooltip, as on GTK 3.
+// - ShowMessageBox and ChooseFile: GTK 4 has no gtk_dialog_run; each dialog
+//   runs modal in a nested GMainLoop of its own until it is answered, and
+//   the tick, the timers, posted events, other widgets' signals and the
+//   driver channel go on meanwhile, as in GTK 2's nested loop.  A dialog
+//   that GTK destroys while it runs (with its parent, or through
+//   gtk_window_destroy) returns as cancelled: ResultCancel, or "".  A
+//   dialog without a parent window shows as one (GTK 4's wish for a parent,
+//   which it writes on stderr, is met by a window that is never shown).
+// - ShowMessageBox: a GtkMessageDialog, which shows no icon, as on GTK 3;
+//   the type is its message type.
+// - ChooseFile: a GtkFileChooserDialog in save mode, as on GTK 3 (the name
+//   field holds the pattern, which also filters the list; it belongs to the
+//   window given when that one is open; a directory confirmed in it is
+//   opened, never returned).  GTK 4's chooser always asks whether to
+//   replace an existing file before it answers OK in save mode; the layer's
+//   OK button does not ask: its one CLICK, then the answer (its destruction
+//   raises one more).  Nothing goes to the user's recent files.
 // - A window that GTK destroys all the same: GTK 4 takes its widgets off it
 //   before it tells of the destruction, so the registry holds each widget
 //   until the window is forgotten, and the CloseEvent finds them as on GTK 2.

@@ -442,6 +442,9 @@ inline void EndLoop() { gtk_main_quit(); }
 // Runs a dialog in a loop of its own until it is answered: its response.
 inline int RunDialog(GtkWidget* dialog) { return gtk_dialog_run(GTK_DIALOG(dialog)); }
 
+// Shows a dialog of the layer, with a parent window or without one.
+inline void ShowDialog(GtkWidget* dialog) { gtk_widget_show(dialog); }
+
 // Whether events from the display server wait in GDK's queue.
 inline bool EventsPending() { return gdk_events_pending(); }
 
@@ -792,8 +795,8 @@ inline void StartHidden(GtkWidget* widget) { gtk_widget_hide(widget); }
 inline void HoldWidget(GtkWidget* widget) { g_object_ref(widget); }
 inline void ReleaseWidget(GtkWidget* widget) { g_object_unref(widget); }
 
-// GTK 4.8's gtk_fixed_get_child_position gives 0, 0: the child's
-// translation is read from its transform.
+// Read from the child's transform: 4.8's gtk_fixed_get_child_position gives
+// 0, 0 for every child.
 inline void PositionOnFixed(GtkWidget* fixed, GtkWidget* child, int* x, int* y) {
   float left = 0, top = 0;
   if (GskTransform* place = gtk_fixed_get_child_transform(GTK_FIXED(fixed), child))
@@ -917,8 +920,10 @@ inline void EndLoop() {
 namespace detail {
 
 struct DialogRun {
+  GtkWidget* dialog;
   GMainLoop* loop;
   int response;
+  bool gone;  // destroyed under the loop
 };
 
 inline void OnDialogResponse(GtkDialog*, int response, gpointer run) {
@@ -934,25 +939,73 @@ inline gboolean OnDialogCloseRequest(GtkWindow* dialog, gpointer) {
 }
 
 inline void OnDialogDestroyed(GtkWidget*, gpointer run) {
+  static_cast<DialogRun*>(run)->gone = true;
   g_main_loop_quit(static_cast<DialogRun*>(run)->loop);
+}
+
+inline bool IsToplevel(GListModel* toplevels, GtkWidget* window) {
+  for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
+    gpointer toplevel = g_list_model_get_item(toplevels, i);
+    g_object_unref(toplevel);
+    if (toplevel == window) return true;
+  }
+  return false;
+}
+
+// GTK 4 destroys a window by taking it from its toplevels; its "destroy"
+// would come with its last reference, which the run holds.  It comes now,
+// as on GTK 2 and 3, and ends the run.
+inline void OnToplevelsChanged(GListModel* toplevels, guint, guint, guint, gpointer data) {
+  auto* run = static_cast<DialogRun*>(data);
+  if (!run->gone && !IsToplevel(toplevels, run->dialog)) g_object_run_dispose(G_OBJECT(run->dialog));
+}
+
+inline gboolean Release(gpointer object) {
+  g_object_unref(object);
+  return G_SOURCE_REMOVE;
 }
 
 }  // namespace detail
 
+// GTK 4 writes "GtkDialog mapped without a transient parent" on stderr for
+// a dialog without a parent window, which a dialog of the layer may be
+// (window 0): it gets one for the moment it is mapped, a window that is
+// never shown, of which the display server hears nothing.
+inline void ShowDialog(GtkWidget* dialog) {
+  GtkWindow* window = GTK_WINDOW(dialog);
+  if (gtk_window_get_transient_for(window) || gtk_widget_get_visible(dialog))
+    return gtk_widget_show(dialog);
+  GtkWidget* standIn = gtk_window_new();
+  gtk_window_set_transient_for(window, GTK_WINDOW(standIn));
+  gtk_widget_show(dialog);
+  gtk_window_set_transient_for(window, nullptr);
+  gtk_window_destroy(GTK_WINDOW(standIn));
+}
+
 // gtk_dialog_run is gone: the dialog runs modal in a GMainLoop of its own
-// until its response.
+// until its response, or until it is destroyed (GTK_RESPONSE_NONE).  A
+// dialog destroyed under the loop is held until the loop is idle again, so
+// that its caller's own destruction of it finds it, and does nothing.
 inline int RunDialog(GtkWidget* dialog) {
-  detail::DialogRun run{g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE};
+  detail::DialogRun run{dialog, g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE, false};
   g_object_ref(dialog);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gulong handlers[] = {
       g_signal_connect(dialog, "response", G_CALLBACK(detail::OnDialogResponse), &run),
       g_signal_connect(dialog, "close-request", G_CALLBACK(detail::OnDialogCloseRequest), nullptr),
       g_signal_connect(dialog, "destroy", G_CALLBACK(detail::OnDialogDestroyed), &run)};
-  gtk_widget_show(dialog);
-  g_main_loop_run(run.loop);
-  for (gulong handler : handlers) g_signal_handler_disconnect(dialog, handler);
-  g_object_unref(dialog);
+  GListModel* toplevels = gtk_window_get_toplevels();
+  gulong watching =
+      g_signal_connect(toplevels, "items-changed", G_CALLBACK(detail::OnToplevelsChanged), &run);
+  ShowDialog(dialog);
+  if (!run.gone) g_main_loop_run(run.loop);
+  g_signal_handler_disconnect(toplevels, watching);
+  if (run.gone) {  // its handlers went with it
+    g_idle_add_full(G_PRIORITY_LOW, detail::Release, dialog, nullptr);
+  } else {
+    for (gulong handler : handlers) g_signal_handler_disconnect(dialog, handler);
+    g_object_unref(dialog);
+  }
   g_main_loop_unref(run.loop);
   return run.response;
 }
@@ -993,7 +1046,8 @@ inline void RelayMapped(GtkWidget* widget, gpointer) {
 
 }  // namespace detail
 
-// GTK 4 maps a window as it is shown: one shown already is watched at once.
+// GTK 4 maps a window as it is shown: one shown before it is watched (a
+// dialog shown, then announced) is watched from now on.
 inline void WhenMappedByDisplay(GtkWidget* widget, void (*mapped)(GtkWidget*)) {
   g_object_set_data(G_OBJECT(widget), "fenster-when-mapped", reinterpret_cast<gpointer>(mapped));
   g_signal_connect(widget, "map", G_CALLBACK(detail::RelayMapped), nullptr);

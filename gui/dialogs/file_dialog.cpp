@@ -53,7 +53,7 @@ bool AskForFile(int window, const std::string& title, const std::string& pattern
   GtkWindow* parent = IsOpenWindow(window) ? GTK_WINDOW(WindowHandle[window]) : nullptr;
   GtkWidget* dialog = toolkit::NewFileDialog(parent, title, pattern);
   ConnectEvent(dialog, "destroy", G_CALLBACK(OnClick), nullptr);
-  gtk_widget_show(dialog);
+  compat::ShowDialog(dialog);
   AnnounceDialog(dialog, toolkit::EnterFileName);
   bool confirmed = toolkit::RunFileDialog(dialog);
   if (confirmed) path = toolkit::ChosenPath(dialog);

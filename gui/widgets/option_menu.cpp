@@ -100,14 +100,19 @@ void SetOptionMenuValue(int window, int widget, GtkWidget* optionMenu, const std
     toolkit::ChooseOptionItem(optionMenu, *index);
 }
 
+std::string OptionMenuCaption(GtkWidget* optionMenu) {
+  return toolkit::OptionMenuCaption(optionMenu);
+}
+
 // Its items are the window's item rows of that owner which GTK has not
 // freed, in order; they are on screen while its list is open.
-bool LocateItem(int window, int widget, GtkWidget*, int index, PartPlace* place, std::string* why) {
+bool LocateItem(int window, int widget, GtkWidget* optionMenu, int index, PartPlace* place,
+                std::string* why) {
   int count = 0;
   for (int k = 1; k <= OptionItemCount[window]; ++k) {
     GtkWidget* item = OptionItemHandle[window][k];
     if (OptionItemOwner[window][k] != widget || !item || count++ != index) continue;
-    place->widget = item;
+    place->widget = toolkit::ShownOptionItem(optionMenu, item);
     place->offScreen = "the list of option menu " + std::to_string(widget) + " is not open";
     return true;
   }
@@ -119,7 +124,7 @@ bool LocateItem(int window, int widget, GtkWidget*, int index, PartPlace* place,
 // the layout names it.
 const KindBehaviour OptionMenuKind = {KindOptionMenu,
                                       {OptionMenuValue, SetOptionMenuValue, nullptr, nullptr},
-                                      {toolkit::ShownOptionText, "items", LocateItem},
+                                      {OptionMenuCaption, "items", LocateItem},
                                       {Naming::ByLayout}};
 
 }  // namespace

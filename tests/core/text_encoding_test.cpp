@@ -168,8 +168,8 @@ const struct {
        testing::internal::CaptureStdout();
        AddMenuBar(w, 0, 0, 50, 20, {t, " " + t});
        testing::internal::GetCapturedStdout();
-       std::string item = BinLabel(MenuItemHandle[w][before + 2]);
-       EXPECT_EQ(item, " " + BinLabel(MenuItemHandle[w][before + 1])) << "header and item agree";
+       std::string item = MenuEntryText(MenuItemHandle[w][before + 2]);
+       EXPECT_EQ(item, " " + MenuEntryText(MenuItemHandle[w][before + 1])) << "header and item agree";
        return item.substr(1);
      }},
     {"AddOptionMenu",
@@ -290,7 +290,7 @@ std::string ChosenPath(const std::string& utf8Path) {
     GtkWidget* dialog = ShownToplevelOfType(FileDialogType());
     ASSERT_NE(dialog, nullptr);
     ChooseInFileDialog(dialog, utf8Path);
-    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    PressDialogButton(dialog, GTK_RESPONSE_OK);
   });
   std::string path = ChooseFile(0, "", "Datei", "*");
   DrainEvents();

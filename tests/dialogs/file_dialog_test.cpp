@@ -36,15 +36,22 @@ void AnswerWhenOpen(std::function<void(GtkWidget*)> act, int delayMs = 50) {
 void Note(bool* answered) { *answered = true; }
 
 // Presses OK.  A dialog that opens a directory confirmed in it instead of
-// answering (GTK 3's) is cancelled once it shows the directory.
+// answering (GTK 3's and 4's) is cancelled once it shows the directory.  OK
+// on a file answers without a question (GTK 4's chooser would ask whether
+// to replace it): one that asks fails, and is cancelled.
 void ConfirmWithOk(GtkWidget* dialog, const std::string& preset) {
   bool answered = false;
   gulong noting = g_signal_connect_swapped(dialog, "response", G_CALLBACK(Note), &answered);
-  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  PressDialogButton(dialog, GTK_RESPONSE_OK);
   if (!FileDialogReturnsDirectories && g_file_test(preset.c_str(), G_FILE_TEST_IS_DIR)) {
     std::string opened = preset.back() == '/' ? preset.substr(0, preset.size() - 1) : preset;
     RunUntil([&] { return answered || FileDialogFolder(dialog) == opened; }, 60000);
     if (!answered) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+  } else if (!RunUntil([&] { return answered; }, 60000)) {
+    ADD_FAILURE() << "OK gave no answer for " << preset;
+    while (GtkWidget* question = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG))
+      compat::DestroyWindow(question);
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
   }
   g_signal_handler_disconnect(dialog, noting);
 }
@@ -231,7 +238,11 @@ TEST(FirstCall, AFileDialogBeforeAnyWindowStartsGtk) {
       ASSERT_NE(dialog, nullptr);
       gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
     });
-    EXPECT_EQ(ChooseFile(0, "", "Zuerst", "*.txt"), "");
+    // Without a parent, and nothing on stderr (GTK 4 would ask for one).
+    std::string chosen = "-";
+    EXPECT_EQ(StderrLinesOf([&] { chosen = ChooseFile(0, "", "Zuerst", "*.txt"); }),
+              std::vector<std::string>{});
+    EXPECT_EQ(chosen, "");
     EXPECT_TRUE(GtkStarted);
   });
 }

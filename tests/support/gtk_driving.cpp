@@ -81,7 +81,7 @@ bool ConfirmFileDialog(const std::string& path) {
   GtkWidget* dialog = ShownToplevelOfType(FileDialogType());
   if (!dialog) return false;
   ChooseInFileDialog(dialog, path);
-  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  PressDialogButton(dialog, GTK_RESPONSE_OK);
   return true;
 }
 
@@ -138,6 +138,14 @@ std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog) {
     if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response))
       buttons.push_back(button);
   return buttons;
+}
+
+void PressDialogButton(GtkWidget* dialog, int response) {
+  GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+  if (button)
+    compat::PressButton(button);
+  else
+    ADD_FAILURE() << "the dialog has no button for response " << response;
 }
 
 namespace {

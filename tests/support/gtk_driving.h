@@ -61,6 +61,8 @@ GtkAllocation AllocationOf(GtkWidget* widget);
 
 // A dialog's buttons, by the responses GTK's dialogs give them.
 std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog);
+// Presses the dialog's button of that response, as a user's click does.
+void PressDialogButton(GtkWidget* dialog, int response);
 
 // Whether the widget is a box that stacks its children, or one that lines
 // them up.

@@ -45,12 +45,15 @@ void AwaitFrame(GtkWidget*) {}
 
 void PressEnterIn(GtkWidget* field) { gtk_widget_activate(field); }
 
-void ActivateMenuEntry(int window, int entry) {
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
-}
-
+// As a click in the open menu: the item under the pointer becomes the
+// menu's active one as the menu goes down, then it is activated, then the
+// option menu shows it.
 void ActivateOptionItem(int window, int item) {
-  gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][item]));
+  GtkWidget* chosen = OptionItemHandle[window][item];
+  GtkWidget* menu = gtk_widget_get_parent(chosen);
+  gtk_menu_set_active(GTK_MENU(menu), guint(g_list_index(GTK_MENU_SHELL(menu)->children, chosen)));
+  gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
+  g_signal_emit_by_name(menu, "selection-done");
 }
 
 GdkPixbuf* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
@@ -202,6 +205,11 @@ std::string OptionItemText(GtkWidget* item) {
     label = gtk_bin_get_child(GTK_BIN(optionMenu));
   }
   return gtk_label_get_text(GTK_LABEL(label));
+}
+
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index) {
+  std::vector<GtkWidget*> items = OptionMenuItemsOf(optionMenu);
+  return index >= 0 && index < int(items.size()) ? items[size_t(index)] : nullptr;
 }
 
 std::string OptionMenuShownText(GtkWidget* optionMenu) {

@@ -133,14 +133,38 @@ int GridRowAt(GtkWidget* list, int x, int y);
 // ---- Option menus ----------------------------------------------------------------
 
 testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu);
-// The option menu's pop-up menu, null when it has none.
+// The option menu's pop-up menu, null when it has none (GTK 4: its popover,
+// while the drop-down has a list).
 GtkWidget* OptionMenuMenuOf(GtkWidget* optionMenu);
+// What stands for each item of its list (OptionItemHandle holds these): its
+// menu items; on GTK 4 the labels that the list's string objects keep.
 std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu);
 std::string OptionItemText(GtkWidget* item);
+// What shows item index (from 0) in the option menu's list, on screen while
+// it is open: the menu item itself, on GTK 4 the row of the drop-down's list
+// (its content); null for none.
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index);
 // The text the option menu shows as chosen.
 std::string OptionMenuShownText(GtkWidget* optionMenu);
 // The chosen item's index as GTK keeps it, -1 for none.
 int OptionMenuChosenIndex(GtkWidget* optionMenu);
+
+// ---- Menu bars -------------------------------------------------------------------
+// GTK 2's menus, which GTK 3 keeps, in menu_bar.cpp; GTK 4's, made from a
+// menu model, in gtk4/toolkit.cpp.
+
+// Passes when the widget is the toolkit's menu bar as AddMenuBar makes it.
+testing::AssertionResult IsLayerMenuBar(GtkWidget* bar);
+// The bar's headers, in order; the menu a header opens (GTK 4: its
+// popover); that menu's items, in order.
+std::vector<GtkWidget*> MenuBarHeadersOf(GtkWidget* bar);
+GtkWidget* MenuOfHeader(GtkWidget* header);
+std::vector<GtkWidget*> MenuItemsOf(GtkWidget* menu);
+// The text that an entry's widget (a header, an item) shows.
+std::string MenuEntryText(GtkWidget* entry);
+// Whether choosing the entry reaches the layer: an item's does, where GTK
+// can activate it (GTK 4: its action is found and enabled); a header's never.
+bool MenuEntryReportsChoice(GtkWidget* entry);
 
 // ---- The tree demo ---------------------------------------------------------------
 

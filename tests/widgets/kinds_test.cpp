@@ -173,8 +173,8 @@ TEST(Kinds, AGridListsRowIsLocatedInTheList) {
 }
 
 // An option menu's items are its own among the window's numbered items, in
-// order, without those of a list it no longer has; they are its list's
-// items, on screen only while the list is open.
+// order, without those of a list it no longer has; they are what shows them
+// in its list, on screen only while the list is open.
 TEST(Kinds, AnOptionMenusItemIsLocatedAmongItsOwn) {
   const int window = SharedWindow("Punkte", 500, 400);
   int first = AddOptionMenu(window, 10, 10, 100, 25, {"alt 1", "alt 2"});
@@ -187,7 +187,7 @@ TEST(Kinds, AnOptionMenusItemIsLocatedAmongItsOwn) {
   for (int i = 0; i < 3; ++i) {
     std::optional<PartPlace> place = PlaceOf(window, first, i, &why);
     ASSERT_TRUE(place) << i << ": " << why;
-    EXPECT_EQ(place->widget, items[size_t(i)]) << i;
+    EXPECT_EQ(place->widget, OptionListRow(WidgetHandle[window][first], i)) << i;
     EXPECT_LT(place->area.width, 0) << i;  // the whole item
     EXPECT_EQ(place->offScreen,
               "the list of option menu " + std::to_string(first) + " is not open");
@@ -196,7 +196,7 @@ TEST(Kinds, AnOptionMenusItemIsLocatedAmongItsOwn) {
   EXPECT_EQ(why, "option menu " + std::to_string(first) + " has 3 items");
   std::optional<PartPlace> own = PlaceOf(window, other, 0, &why);
   ASSERT_TRUE(own);
-  EXPECT_EQ(own->widget, OptionMenuItemsOf(WidgetHandle[window][other]).at(0));
+  EXPECT_EQ(own->widget, OptionListRow(WidgetHandle[window][other], 0));
   ClearOptionMenu(window, other);
   EXPECT_FALSE(PlaceOf(window, other, 0, &why));
   EXPECT_EQ(why, "option menu " + std::to_string(other) + " has 0 items");

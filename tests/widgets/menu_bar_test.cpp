@@ -87,14 +87,10 @@ TEST(MenuListing, Utf8EntriesTakeTheirDisplayColumns) {
 class MenuBar : public testing::Test {
  protected:
   const int window = SharedWindow("Men\xFC", 500, 300);
-  static std::string Label(GtkWidget* item) {
-    return gtk_label_get_text(GTK_LABEL(compat::ChildOf(item)));
-  }
-  static std::vector<GtkWidget*> Children(GtkWidget* container) { return ChildrenOf(container); }
-  GtkWidget* BarOf(int widget) const { return Children(WidgetHandle[window][widget]).at(0); }
-  static bool Connected(GtkWidget* item) {
-    return g_signal_has_handler_pending(item, g_signal_lookup("activate", GTK_TYPE_MENU_ITEM), 0,
-                                        FALSE);
+  static std::string Label(GtkWidget* entry) { return MenuEntryText(entry); }
+  GtkWidget* BarOf(int widget) const { return ChildrenOf(WidgetHandle[window][widget]).at(0); }
+  static std::vector<GtkWidget*> ItemsUnder(GtkWidget* header) {
+    return MenuItemsOf(MenuOfHeader(header));
   }
   // Creates a bar and returns its WidgetId with what it wrote to stdout.
   int AddBar(const std::vector<std::string>& entries, std::string& listing) const {
@@ -117,29 +113,33 @@ TEST_F(MenuBar, BuildsHeadersWithTheirItemsAndListsTheEntries) {
   ASSERT_TRUE(IsVerticalBox(box));
   ExpectPlaced(window, box, 80, 80, 480, 30);
   GtkWidget* bar = BarOf(n);
-  ASSERT_TRUE(GTK_IS_MENU_BAR(bar));
+  ASSERT_TRUE(IsLayerMenuBar(bar));
   EXPECT_TRUE(gtk_widget_get_visible(bar));
   EXPECT_FALSE(gtk_widget_get_visible(box));
-  guint padding = 0;
-  gtk_container_child_get(GTK_CONTAINER(box), bar, "padding", &padding, nullptr);
-  EXPECT_EQ(padding, 2u);
+  EXPECT_EQ(compat::PackingIn(box, bar).padding, 2);
 
   ASSERT_EQ(MenuItemCount[window], before + 6);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(Label(MenuItemHandle[window][before + 1 + i]), MainEntries[i]) << i;
-  std::vector<GtkWidget*> headers = Children(bar);
+  std::vector<GtkWidget*> headers = MenuBarHeadersOf(bar);
   ASSERT_EQ(headers.size(), 2u);
   EXPECT_EQ(headers[0], MenuItemHandle[window][before + 1]);
   EXPECT_EQ(headers[1], MenuItemHandle[window][before + 5]);
-  std::vector<GtkWidget*> first = Children(gtk_menu_item_get_submenu(GTK_MENU_ITEM(headers[0])));
-  std::vector<GtkWidget*> second = Children(gtk_menu_item_get_submenu(GTK_MENU_ITEM(headers[1])));
+  std::vector<GtkWidget*> first = ItemsUnder(headers[0]);
+  std::vector<GtkWidget*> second = ItemsUnder(headers[1]);
   EXPECT_EQ(first, (std::vector<GtkWidget*>{MenuItemHandle[window][before + 2],
                                             MenuItemHandle[window][before + 3],
                                             MenuItemHandle[window][before + 4]}));
   EXPECT_EQ(second, std::vector<GtkWidget*>{MenuItemHandle[window][before + 6]});
-  for (int k : {1, 5}) EXPECT_FALSE(Connected(MenuItemHandle[window][before + k])) << k;
+  // Each entry's header, as the driver channel finds it to open its menu.
+  const int headerOf[] = {1, 1, 1, 1, 5, 5};
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(MenuHeaderOf(MenuItemHandle[window][before + k]),
+              MenuItemHandle[window][before + headerOf[k - 1]])
+        << k;
+  for (int k : {1, 5}) EXPECT_FALSE(MenuEntryReportsChoice(MenuItemHandle[window][before + k])) << k;
   for (int k : {2, 3, 4, 6}) {
-    EXPECT_TRUE(Connected(MenuItemHandle[window][before + k])) << k;
+    EXPECT_TRUE(MenuEntryReportsChoice(MenuItemHandle[window][before + k])) << k;
     EXPECT_TRUE(gtk_widget_get_visible(MenuItemHandle[window][before + k])) << k;
   }
   ASSERT_TRUE(ShowOnScreen(window));
@@ -151,7 +151,7 @@ TEST_F(MenuBar, ActivatingAnItemReportsItsEntryNumber) {
   std::string listing;
   int before = MenuItemCount[window];
   AddBar(MainEntries, listing);
-  for (int k : {6, 2, 4}) gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][before + k]));
+  for (int k : {6, 2, 4}) ActivateMenuEntry(window, before + k);
   auto clicks = EventsNamed("CLICK");
   ASSERT_EQ(clicks.size(), 3u);
   int expected[] = {6, 2, 4};
@@ -171,7 +171,7 @@ TEST_F(MenuBar, NumberingContinuesAcrossTheBarsOfAWindow) {
   EXPECT_EQ(listing, "Zwei" + Spaces(10) + " 0\n b" + Spaces(12) + " 1\n");
   ASSERT_EQ(MenuItemCount[window], last + 2);
   EXPECT_EQ(Label(MenuItemHandle[window][last + 1]), "Zwei");
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][last + 2]));
+  ActivateMenuEntry(window, last + 2);
   ASSERT_EQ(RecordedEvents.size(), 1u);
   EXPECT_EQ(RecordedEvents[0].menuItem, last + 2);
 }
@@ -182,16 +182,30 @@ TEST_F(MenuBar, EmptyEntriesHeadersWithoutItemsAndUmlauts) {
   int n = AddBar({"", " \374ber", "Leer", "Auch leer"}, listing);
   EXPECT_EQ(listing, "JJKJKJK 0" + Spaces(5) + " 3\n \374ber" + Spaces(9) + " 1\nLeer" +
                          Spaces(10) + " 2\nAuch leer" + Spaces(5) + " 3\n");
-  std::vector<GtkWidget*> headers = Children(BarOf(n));
+  std::vector<GtkWidget*> headers = MenuBarHeadersOf(BarOf(n));
   ASSERT_EQ(headers.size(), 3u);
   EXPECT_EQ(Label(headers[0]), "");
   EXPECT_EQ(Label(MenuItemHandle[window][before + 2]), " \303\274ber");
-  EXPECT_EQ(Children(gtk_menu_item_get_submenu(GTK_MENU_ITEM(headers[0]))).size(), 1u);
+  EXPECT_EQ(ItemsUnder(headers[0]).size(), 1u);
   for (int h : {1, 2}) {
-    GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(headers[h]));
-    ASSERT_TRUE(GTK_IS_MENU(menu)) << h;
-    EXPECT_TRUE(Children(menu).empty()) << h;
+    GtkWidget* menu = MenuOfHeader(headers[h]);
+    ASSERT_NE(menu, nullptr) << h;
+    EXPECT_TRUE(MenuItemsOf(menu).empty()) << h;
   }
+}
+
+// An underscore is a character of the text, no mnemonic's mark.
+TEST_F(MenuBar, EntriesShowTheirTextsAsTheyAre) {
+  std::string listing;
+  int before = MenuItemCount[window];
+  int n = AddBar({"Da_tei", " _Neu", " zwei__mal", "__"}, listing);
+  std::vector<GtkWidget*> headers = MenuBarHeadersOf(BarOf(n));
+  ASSERT_EQ(headers.size(), 2u);
+  const char* shown[] = {"Da_tei", " _Neu", " zwei__mal", "__"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Label(MenuItemHandle[window][before + 1 + i]), shown[i]);
+  ActivateMenuEntry(window, before + 2);
+  ASSERT_EQ(RecordedEvents.size(), 1u);
+  EXPECT_EQ(RecordedEvents[0].menuItem, before + 2);
 }
 
 TEST_F(MenuBar, AnEmptyListGivesAnEmptyBar) {
@@ -200,7 +214,7 @@ TEST_F(MenuBar, AnEmptyListGivesAnEmptyBar) {
   int n = AddBar({}, listing);
   EXPECT_EQ(n, count + 1);
   EXPECT_EQ(listing, "");
-  EXPECT_TRUE(Children(BarOf(n)).empty());
+  EXPECT_TRUE(MenuBarHeadersOf(BarOf(n)).empty());
   EXPECT_EQ(MenuItemCount[window], items);
 }
 
@@ -215,10 +229,10 @@ TEST_F(MenuBar, LeadingItemsAreNumberedButNotMade) {
   ASSERT_EQ(MenuItemCount[window], before + 4);
   EXPECT_EQ(MenuItemHandle[window][before + 1], nullptr);
   EXPECT_EQ(MenuItemHandle[window][before + 2], nullptr);
-  std::vector<GtkWidget*> headers = Children(BarOf(n));
+  std::vector<GtkWidget*> headers = MenuBarHeadersOf(BarOf(n));
   ASSERT_EQ(headers.size(), 1u);
   EXPECT_EQ(Label(headers[0]), "Kopf");
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][before + 4]));
+  ActivateMenuEntry(window, before + 4);
   ASSERT_EQ(RecordedEvents.size(), 1u);
   EXPECT_EQ(RecordedEvents[0].menuItem, before + 4);
 }
@@ -247,7 +261,7 @@ TEST_F(MenuBar, EntriesBeyondTwoHundredAreRefused) {
   error = testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
   EXPECT_GT(more, n);
-  EXPECT_TRUE(Children(Children(WidgetHandle[full][more]).at(0)).empty());
+  EXPECT_TRUE(MenuBarHeadersOf(ChildrenOf(WidgetHandle[full][more]).at(0)).empty());
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
   EXPECT_EQ(MenuItemCount[full], MaxMenuItems);
 }

@@ -36,7 +36,7 @@ TEST_F(OptionMenu, IsAnOptionMenuInAPlacedBox) {
   EXPECT_EQ(Label(items[0]), "Eins");
   EXPECT_EQ(Label(items[1]), "Zwei");
   EXPECT_EQ(OptionMenuShownText(optionMenu), "Eins");
-  EXPECT_TRUE(gtk_widget_get_visible(items[1]));
+  EXPECT_TRUE(gtk_widget_get_visible(OptionListRow(optionMenu, 1)));
   ASSERT_TRUE(ShowOnScreen(window));
   EXPECT_TRUE(gtk_widget_get_mapped(optionMenu));
   HideAndSettle(window);
@@ -62,6 +62,19 @@ TEST_F(OptionMenu, ItemsOfTwoMenusShareOneSequenceAndReportTheirOwner) {
     EXPECT_EQ(clicks[i].menuItem, 0);
     EXPECT_EQ(clicks[i].value, "");
   }
+}
+
+// The event procedure of an item's CLICK reads the new choice, also where
+// the item was the chosen one already; the option menu shows it.
+TEST_F(OptionMenu, TheClickOfAChosenItemReadsItAsTheValue) {
+  int before = OptionItemCount[window];
+  int n = AddOptionMenu(window, 0, 0, 100, 25, {"eins", "zwei", "drei"});
+  std::vector<std::string> seen;
+  OnEventHook = [&] { seen.push_back(GetWidgetValue(window, n)); };
+  for (int k : {3, 3, 1, 2}) Choose(before + k);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2", "2", "0", "1"}));
+  EXPECT_EQ(OptionMenuShownText(WidgetHandle[window][n]), "zwei");
+  EXPECT_EQ(EventsNamed("CLICK").size(), 4u);
 }
 
 // GTK frees a replaced list's items; their rows are forgotten, so a new item

@@ -41,7 +41,9 @@ void ChooseOptionItem(GtkWidget* optionMenu, int index) {
   gtk_option_menu_set_history(GTK_OPTION_MENU(optionMenu), index);
 }
 
-// The label in the option menu shows it.
-std::string ShownOptionText(GtkWidget* optionMenu) { return CaptionInside(optionMenu); }
+// The chosen item's label sits inside the option menu.
+std::string OptionMenuCaption(GtkWidget* optionMenu) { return CaptionInside(optionMenu); }
+
+GtkWidget* ShownOptionItem(GtkWidget*, GtkWidget* item) { return item; }
 
 }  // namespace toolkit

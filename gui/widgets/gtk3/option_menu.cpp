@@ -144,7 +144,9 @@ int ChosenOptionItem(GtkWidget* button) { return ChoiceOf(button)->index; }
 
 void ChooseOptionItem(GtkWidget* button, int index) { Choose(button, index); }
 
-// The label in the option menu shows it.
-std::string ShownOptionText(GtkWidget* optionMenu) { return CaptionInside(optionMenu); }
+// The chosen item's label sits inside the option menu.
+std::string OptionMenuCaption(GtkWidget* optionMenu) { return CaptionInside(optionMenu); }
+
+GtkWidget* ShownOptionItem(GtkWidget*, GtkWidget* item) { return item; }
 
 }  // namespace toolkit

@@ -92,10 +92,6 @@ void AwaitFrame(GtkWidget*) {}
 
 void PressEnterIn(GtkWidget* field) { gtk_widget_activate(field); }
 
-void ActivateMenuEntry(int window, int entry) {
-  gtk_menu_item_activate(GTK_MENU_ITEM(MenuItemHandle[window][entry]));
-}
-
 void ActivateOptionItem(int window, int item) {
   gtk_menu_item_activate(GTK_MENU_ITEM(OptionItemHandle[window][item]));
 }
@@ -202,6 +198,11 @@ std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
 }
 
 std::string OptionItemText(GtkWidget* item) { return gtk_menu_item_get_label(GTK_MENU_ITEM(item)); }
+
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index) {
+  std::vector<GtkWidget*> items = OptionMenuItemsOf(optionMenu);
+  return index >= 0 && index < int(items.size()) ? items[size_t(index)] : nullptr;
+}
 
 std::string OptionMenuShownText(GtkWidget* optionMenu) {
   GtkLabel* caption = CaptionOf(optionMenu);

@@ -166,28 +166,6 @@ void AwaitFrame(GtkWidget* widget) {
 
 void PressEnterIn(GtkWidget* field) { g_signal_emit_by_name(field, "activate"); }
 
-// The entry's action, in the group of the window's menu bars.
-void ActivateMenuEntry(int window, int entry) {
-  std::string action = "menu.entry" + std::to_string(entry);
-  for (int i = 1; i <= WidgetCount[window]; ++i)
-    if (WidgetKind[window][i] == KindMenu)
-      for (GtkWidget* bar : compat::Children(WidgetHandle[window][i]))
-        if (gtk_widget_activate_action(bar, action.c_str(), nullptr)) return;
-  ADD_FAILURE() << "window " << window << " has no menu-bar entry " << entry;
-}
-
-// The item's place among its option menu's items: the drop-down chooses it.
-void ActivateOptionItem(int window, int item) {
-  int owner = OptionItemOwner[window][item], index = 0;
-  if (!OptionItemHandle[window][item] || !owner) {
-    ADD_FAILURE() << "window " << window << " has no option item " << item;
-    return;
-  }
-  for (int k = 1; k < item; ++k)
-    if (OptionItemOwner[window][k] == owner && OptionItemHandle[window][k]) ++index;
-  gtk_drop_down_set_selected(GTK_DROP_DOWN(WidgetHandle[window][owner]), guint(index));
-}
-
 GdkPixbuf* WindowIconOf(GtkWidget*) { return nullptr; }
 const bool WindowsKeepIcons = false;
 const bool ProgramPlacesWindows = false;
@@ -244,36 +222,153 @@ testing::AssertionResult CloseComboList(GtkWidget* combo) {
   return testing::AssertionSuccess();
 }
 
-// ---- Option menus ----------------------------------------------------------------
-// GTK 4's drop-down makes a row for each item only while its list is open:
-// its items are strings of its model, no widgets.
+// ---- Menu bars -------------------------------------------------------------------
+// GTK 4 makes a menu bar's widgets from its menu model: a bar item for each
+// header, with its popover menu, and a button of GTK's own type for each
+// item, whose click activates the item's action.
 
-testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu) {
-  if (!GTK_IS_DROP_DOWN(optionMenu)) return testing::AssertionFailure() << "no GtkDropDown";
-  if (!GTK_IS_STRING_LIST(gtk_drop_down_get_model(GTK_DROP_DOWN(optionMenu))))
-    return testing::AssertionFailure() << "no GtkStringList";
+namespace {
+
+bool IsItemButton(GtkWidget* widget) {
+  return g_str_equal(G_OBJECT_TYPE_NAME(widget), "GtkModelButton");
+}
+
+void CollectItems(GtkWidget* widget, std::vector<GtkWidget*>* items) {
+  if (IsItemButton(widget)) return items->push_back(widget);
+  for (GtkWidget* child : compat::Children(widget)) CollectItems(child, items);
+}
+
+GtkWidget* FirstLabelIn(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return widget;
+  for (GtkWidget* child : compat::Children(widget))
+    if (GtkWidget* label = FirstLabelIn(child)) return label;
+  return nullptr;
+}
+
+}  // namespace
+
+// A click on the item's button, as a user's in the open menu.
+void ActivateMenuEntry(int window, int entry) {
+  GtkWidget* item = MenuItemHandle[window][entry];
+  if (!item || !IsItemButton(item)) {
+    ADD_FAILURE() << "menu-bar entry " << entry << " of window " << window << " is no item";
+    return;
+  }
+  g_signal_emit_by_name(item, "clicked");
+}
+
+testing::AssertionResult IsLayerMenuBar(GtkWidget* bar) {
+  if (!GTK_IS_POPOVER_MENU_BAR(bar)) return testing::AssertionFailure() << "no GtkPopoverMenuBar";
+  if (!G_IS_MENU(gtk_popover_menu_bar_get_menu_model(GTK_POPOVER_MENU_BAR(bar))))
+    return testing::AssertionFailure() << "no GMenu";
   return testing::AssertionSuccess();
 }
 
-GtkWidget* OptionMenuMenuOf(GtkWidget*) { return nullptr; }
+std::vector<GtkWidget*> MenuBarHeadersOf(GtkWidget* bar) { return compat::Children(bar); }
 
-// What stands for each item, as the registry holds it: a label of its text.
-std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
+GtkWidget* MenuOfHeader(GtkWidget* header) {
+  for (GtkWidget* child : compat::Children(header))
+    if (GTK_IS_POPOVER_MENU(child)) return child;
+  return nullptr;
+}
+
+std::vector<GtkWidget*> MenuItemsOf(GtkWidget* menu) {
   std::vector<GtkWidget*> items;
-  for (int w = 1; w <= WindowCount; ++w)
-    for (int i = 1; i <= WidgetCount[w]; ++i)
-      if (WidgetHandle[w][i] == optionMenu)
-        for (int k = 1; k <= OptionItemCount[w]; ++k)
-          if (OptionItemOwner[w][k] == i && OptionItemHandle[w][k])
-            items.push_back(OptionItemHandle[w][k]);
+  if (GTK_IS_POPOVER_MENU(menu)) CollectItems(menu, &items);
   return items;
 }
 
-std::string OptionItemText(GtkWidget* item) { return gtk_label_get_text(GTK_LABEL(item)); }
+std::string MenuEntryText(GtkWidget* entry) {
+  GtkWidget* label = FirstLabelIn(entry);
+  return label ? gtk_label_get_text(GTK_LABEL(label)) : "<no label>";
+}
 
+// GTK makes an item's button insensitive while its action is not found.
+bool MenuEntryReportsChoice(GtkWidget* entry) {
+  return IsItemButton(entry) && gtk_widget_get_sensitive(entry);
+}
+
+// ---- Option menus ----------------------------------------------------------------
+// GTK 4's drop-down holds its items as string objects of its model, no
+// widgets: each keeps the label that stands for it.  Its list makes rows for
+// them, which it recycles.
+
+namespace {
+
+GListModel* OptionListOf(GtkWidget* dropDown) {
+  return gtk_drop_down_get_model(GTK_DROP_DOWN(dropDown));
+}
+
+// The first widget of the type in the drop-down, depth first.
+GtkWidget* PartOfType(GtkWidget* widget, GType type) {
+  if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) return widget;
+  for (GtkWidget* child : compat::Children(widget))
+    if (GtkWidget* part = PartOfType(child, type)) return part;
+  return nullptr;
+}
+
+GtkWidget* StandInOf(GListModel* list, guint i) {
+  GObject* item = G_OBJECT(g_list_model_get_item(list, i));
+  auto* standIn = static_cast<GtkWidget*>(g_object_get_data(item, "fenster-item"));
+  g_object_unref(item);
+  return standIn;
+}
+
+}  // namespace
+
+testing::AssertionResult IsLayerOptionMenu(GtkWidget* optionMenu) {
+  if (!GTK_IS_DROP_DOWN(optionMenu)) return testing::AssertionFailure() << "no GtkDropDown";
+  GListModel* list = OptionListOf(optionMenu);
+  if (list && !GTK_IS_STRING_LIST(list)) return testing::AssertionFailure() << "no GtkStringList";
+  return testing::AssertionSuccess();
+}
+
+GtkWidget* OptionMenuMenuOf(GtkWidget* optionMenu) {
+  return OptionListOf(optionMenu) ? PartOfType(optionMenu, GTK_TYPE_POPOVER) : nullptr;
+}
+
+std::vector<GtkWidget*> OptionMenuItemsOf(GtkWidget* optionMenu) {
+  std::vector<GtkWidget*> items;
+  GListModel* list = OptionListOf(optionMenu);
+  for (guint i = 0; list && i < g_list_model_get_n_items(list); ++i) {
+    GtkWidget* item = StandInOf(list, i);
+    EXPECT_EQ(OptionItemText(item), gtk_string_list_get_string(GTK_STRING_LIST(list), i)) << i;
+    items.push_back(item);
+  }
+  return items;
+}
+
+// The item's row in the list of its option menu is selected, as the pointer
+// over it selects it, and activated, as a click on it does.
+void ActivateOptionItem(int window, int item) {
+  GtkWidget* owner = WidgetHandle[window][OptionItemOwner[window][item]];
+  GListModel* list = OptionItemHandle[window][item] ? OptionListOf(owner) : nullptr;
+  for (guint i = 0; list && i < g_list_model_get_n_items(list); ++i) {
+    if (StandInOf(list, i) != OptionItemHandle[window][item]) continue;
+    GtkWidget* rows = PartOfType(owner, GTK_TYPE_LIST_VIEW);
+    gtk_selection_model_select_item(gtk_list_view_get_model(GTK_LIST_VIEW(rows)), i, TRUE);
+    g_signal_emit_by_name(rows, "activate", i);
+    return;
+  }
+  ADD_FAILURE() << "window " << window << " has no option item " << item;
+}
+
+std::string OptionItemText(GtkWidget* item) { return item ? gtk_label_get_text(GTK_LABEL(item)) : ""; }
+
+// The list's rows come in the order of its items while all of them have one,
+// as a short list's do.
+GtkWidget* OptionListRow(GtkWidget* optionMenu, int index) {
+  std::vector<GtkWidget*> rows = compat::Children(PartOfType(optionMenu, GTK_TYPE_LIST_VIEW));
+  if (index < 0 || index >= int(rows.size())) return nullptr;
+  return gtk_widget_get_first_child(rows[size_t(index)]);
+}
+
+// The face shows a page of its own for no choice, else the chosen item.
 std::string OptionMenuShownText(GtkWidget* optionMenu) {
-  gpointer chosen = gtk_drop_down_get_selected_item(GTK_DROP_DOWN(optionMenu));
-  return chosen ? gtk_string_object_get_string(GTK_STRING_OBJECT(chosen)) : "";
+  GtkWidget* faces = PartOfType(optionMenu, GTK_TYPE_STACK);
+  GtkWidget* face = faces ? gtk_stack_get_visible_child(GTK_STACK(faces)) : nullptr;
+  GtkWidget* label = face ? PartOfType(face, GTK_TYPE_LABEL) : nullptr;
+  return label ? gtk_label_get_text(GTK_LABEL(label)) : "";
 }
 
 int OptionMenuChosenIndex(GtkWidget* optionMenu) {
@@ -373,8 +468,8 @@ void DescribeToolkitParts(GtkWidget* w, std::ostream& d, std::vector<GtkWidget*>
   }
   DescribeTreeViews(w, d);
   if (GTK_IS_DROP_DOWN(w)) {
-    GListModel* items = gtk_drop_down_get_model(GTK_DROP_DOWN(w));
-    d << " chosen " << OptionMenuChosenIndex(w) << " items";
+    GListModel* items = OptionListOf(w);
+    d << " chosen " << OptionMenuChosenIndex(w) << " list " << items << " items";
     for (guint i = 0; items && i < g_list_model_get_n_items(items); ++i)
       d << " '" << gtk_string_list_get_string(GTK_STRING_LIST(items), i) << "'";
   }
