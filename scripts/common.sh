@@ -15,6 +15,12 @@
 BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
                 libxtst-dev xvfb x11-utils locales desktop-file-utils strace libgail-common
                 librsvg2-common dpkg-dev lintian dbus-x11"
+# A screen reader's view, which the AT-SPI tests take from outside: a private
+# session bus (dbus-daemon) and AT-SPI bus (at-spi2-core's launcher and
+# registry), GTK 2's bridge to it (libatk-adaptor, the module atk-bridge;
+# GTK 3's comes with GTK), and the names of AT-SPI's states and relations
+# (libatspi2.0-dev).
+BUILD_PACKAGES="$BUILD_PACKAGES dbus-daemon at-spi2-core libatk-adaptor libatspi2.0-dev"
 # The headless Wayland compositor that the GTK 3 build's tests run on, and
 # the virtual keyboard its seat needs to give a window the focus.
 BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"

@@ -6,7 +6,8 @@
 //
 //   naming.cpp   the layout rule, over plain rectangles and texts
 //   names.cpp    names, descriptions and relations given to ATK
-//   tree.cpp     the accessible tree as text
+//   tree.cpp     the accessible tree as text (its lines: tree_text.h, which
+//                the test kit's AT-SPI client writes too)
 //   gtk2/toolkit.cpp, gtk3/toolkit.cpp  what differs per toolkit
 //
 // Nothing here creates an accessible object while no implementation is
@@ -21,6 +22,8 @@
 
 #include <string>
 
+#include "gui/accessible/tree_text.h"
+
 // ---- The names (names.cpp) ----------------------------------------------------
 
 // Gives the window's widgets and the window their accessible names,
@@ -31,13 +34,13 @@ void GiveAccessibleNames(int window);
 
 // ---- The tree (tree.cpp) ------------------------------------------------------
 
-// The window's accessible tree, one object a line, indented by two spaces a
-// level: role, name and description in quotes, states in brackets:
+// The window's accessible tree as tree_text.h writes it, one object a line,
+// indented by two spaces a level: role, name and description in quotes,
+// states in brackets:
 //   frame "Mein 1.Fenster" "" [enabled resizable sensitive showing visible]
 //     panel "" "" [enabled sensitive showing visible]
-// A quote or backslash in a name or description is written after a
-// backslash.  At most MaxTreeObjects objects, then one line saying so.
-inline constexpr int MaxTreeObjects = 5000;
+// At most MaxTreeObjects objects, then one line saying so.
+inline constexpr int MaxTreeObjects = fenster::accessible::MaxTreeObjects;
 std::string AccessibleTreeText(GtkWidget* window);
 
 // ---- The toolkit (gtk2/toolkit.cpp, gtk3/toolkit.cpp) -------------------------
