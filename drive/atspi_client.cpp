@@ -6,12 +6,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "drive/accessibility_bus.h"
 #include "gui/accessible/tree_text.h"
 
 namespace fenster::drive::atspi {
+
+// The connection, and the operations still waiting for their answers, each
+// on a thread of its own: closing the connection ends their waits.
+struct Link {
+  GDBusConnection* bus = nullptr;
+  std::mutex mutex;
+  std::vector<std::thread> operations;
+
+  ~Link() {
+    g_dbus_connection_close_sync(bus, nullptr, nullptr);
+    for (std::thread& operation : operations) operation.join();
+    g_object_unref(bus);
+  }
+};
 
 namespace {
 
@@ -40,9 +56,13 @@ std::string Method(const std::string& interface, const char* method) {
 // with D-Bus's reason.  parameters is taken (may be null).
 Reply Call(const Object& object, const char* interface, const char* method,
            GVariant* parameters, const char* replyType) {
+  if (!object) {
+    if (parameters) g_variant_unref(g_variant_ref_sink(parameters));
+    throw Error(Method(interface, method) + ": no object (none was found)");
+  }
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
-      object.Link().get(), object.Bus().c_str(), object.Path().c_str(), interface, method,
+      object.Link()->bus, object.Bus().c_str(), object.Path().c_str(), interface, method,
       parameters, G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, CallTimeoutMs,
       nullptr, &error);
   if (!reply) {
@@ -108,10 +128,48 @@ int ActionIndex(const std::vector<std::string>& names, const std::string& name) 
   return int(at - names.begin());
 }
 
-bool Boolean(const Reply& reply) {
-  gboolean done = FALSE;
-  g_variant_get(reply.value, "(b)", &done);
-  return done;
+// How an operation ended, as its thread tells it.
+struct Outcome {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool answered = false, done = false;
+  std::string error;
+};
+
+// An operation's call (a method answering a boolean), on a thread of the
+// link's; Error for a refusal or an error that comes within OperationMs.
+void Operate(const Object& object, const char* interface, const char* method,
+             GVariant* parameters, const std::string& what) {
+  if (!object) throw Error(Method(interface, method) + ": no object (none was found)");
+  auto outcome = std::make_shared<Outcome>();
+  GVariant* sunk = g_variant_ref_sink(parameters);
+  GDBusConnection* bus = static_cast<GDBusConnection*>(g_object_ref(object.Link()->bus));
+  std::string name = object.Bus(), path = object.Path(), call = Method(interface, method);
+  auto run = [=] {
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_sync(bus, name.c_str(), path.c_str(), interface,
+                                                  method, sunk, G_VARIANT_TYPE("(b)"),
+                                                  G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+    std::lock_guard<std::mutex> lock(outcome->mutex);
+    outcome->answered = true;
+    if (reply) g_variant_get(reply, "(b)", &outcome->done);
+    if (error) outcome->error = call + ": " + error->message;
+    if (reply) g_variant_unref(reply);
+    if (error) g_error_free(error);
+    g_variant_unref(sunk);
+    g_object_unref(bus);
+    outcome->ended.notify_all();
+  };
+  {
+    std::lock_guard<std::mutex> lock(object.Link()->mutex);
+    object.Link()->operations.emplace_back(run);
+  }
+  std::unique_lock<std::mutex> lock(outcome->mutex);
+  if (!outcome->ended.wait_for(lock, std::chrono::milliseconds(OperationMs),
+                               [&] { return outcome->answered; }))
+    return;  // busy with it: see the header
+  if (!outcome->error.empty()) throw Error(outcome->error);
+  if (!outcome->done) throw Error(what + " was refused");
 }
 
 }  // namespace
@@ -267,14 +325,12 @@ std::string Object::KeyBinding(const std::string& name) const {
 
 void Object::Do(const std::string& name) const {
   int index = ActionIndex(Actions(), name);
-  if (!Boolean(Call(*this, Action, "DoAction", g_variant_new("(i)", index), "(b)")))
-    throw Error("the action \"" + name + "\" was refused");
+  Operate(*this, Action, "DoAction", g_variant_new("(i)", index), "the action \"" + name + "\"");
 }
 
 void Object::SetText(const std::string& text) const {
-  if (!Boolean(Call(*this, "org.a11y.atspi.EditableText", "SetTextContents",
-                    g_variant_new("(s)", text.c_str()), "(b)")))
-    throw Error("the text was refused");
+  Operate(*this, "org.a11y.atspi.EditableText", "SetTextContents",
+          g_variant_new("(s)", text.c_str()), "the text");
 }
 
 double Object::Value() const {
@@ -286,8 +342,8 @@ constexpr char Selection[] = "org.a11y.atspi.Selection";
 }
 
 void Object::Select(int child) const {
-  if (!Boolean(Call(*this, Selection, "SelectChild", g_variant_new("(i)", child), "(b)")))
-    throw Error("child " + std::to_string(child) + " was not selected");
+  Operate(*this, Selection, "SelectChild", g_variant_new("(i)", child),
+          "selecting child " + std::to_string(child));
 }
 
 std::vector<Object> Object::Selected() const {
@@ -297,6 +353,28 @@ std::vector<Object> Object::Selected() const {
     selected.push_back(ReferenceIn(
         *this, Call(*this, Selection, "GetSelectedChild", g_variant_new("(i)", i), "((so))")));
   return selected;
+}
+
+namespace {
+constexpr char Table[] = "org.a11y.atspi.Table";
+}
+
+void Object::SelectRow(int row) const {
+  Operate(*this, Table, "AddRowSelection", g_variant_new("(i)", row),
+          "selecting row " + std::to_string(row));
+}
+
+std::vector<int> Object::SelectedRows() const {
+  Reply reply = Call(*this, Table, "GetSelectedRows", nullptr, "(ai)");
+  GVariant* rows = reply.Child(0);
+  std::vector<int> found;
+  for (gsize i = 0; i < g_variant_n_children(rows); ++i) {
+    gint32 row = 0;
+    g_variant_get_child(rows, i, "i", &row);
+    found.push_back(row);
+  }
+  g_variant_unref(rows);
+  return found;
 }
 
 // ---- The tree --------------------------------------------------------------------------
@@ -324,10 +402,8 @@ Client::Client(const AccessibilityBus& bus, int timeoutMs) : timeoutMs_(timeoutM
     if (error) g_error_free(error);
     throw Error("cannot reach the AT-SPI bus \"" + bus.AtspiAddress() + "\": " + reason);
   }
-  connection_ = Connection(connection, [](GDBusConnection* c) {
-    g_dbus_connection_close_sync(c, nullptr, nullptr);
-    g_object_unref(c);
-  });
+  connection_ = std::make_shared<Link>();
+  connection_->bus = connection;
 }
 
 Client::~Client() = default;
@@ -347,7 +423,7 @@ Object Client::Application(pid_t pid) const {
   Object desktop(connection_, RegistryBus, RootPath), found;
   auto processOf = [&](const Object& app) {
     GVariant* reply = g_dbus_connection_call_sync(
-        connection_.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+        connection_->bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
         "org.freedesktop.DBus", "GetConnectionUnixProcessID",
         g_variant_new("(s)", app.Bus().c_str()), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
         CallTimeoutMs, nullptr, nullptr);

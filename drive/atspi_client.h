@@ -35,8 +35,6 @@
 #include <string>
 #include <vector>
 
-typedef struct _GDBusConnection GDBusConnection;
-
 namespace fenster::drive {
 
 class AccessibilityBus;
@@ -49,7 +47,8 @@ class Error : public std::runtime_error {
 };
 
 // The client's connection to the AT-SPI bus, shared by its objects.
-using Connection = std::shared_ptr<GDBusConnection>;
+struct Link;
+using Connection = std::shared_ptr<Link>;
 
 // One accessible object: the bus name of the program that holds it and its
 // path there.  An empty Object stands for none.
@@ -78,6 +77,11 @@ class Object {
   std::vector<Object> FindAll(const std::string& role) const;
 
   // ---- Interfaces: each throws Error where the object lacks it --------------
+  // An operation (Do, SetText, Select, SelectRow) returns with the program's
+  // answer, and throws Error for a refusal; when the program is still busy
+  // with what it caused after OperationMs (a dialog it runs from the
+  // handler, which holds its accessibility bridge until it closes), it
+  // returns at once, and its answer is not awaited: wait for the effect.
   std::vector<std::string> Interfaces() const;  // "Action", "Text", ...
   std::string Text() const;                     // the Text interface's whole text
   std::vector<std::string> Actions() const;     // their names
@@ -87,6 +91,8 @@ class Object {
   double Value() const;                         // the Value interface's current value
   void Select(int child) const;                 // Selection, by child index
   std::vector<Object> Selected() const;
+  void SelectRow(int row) const;                // Table, from 0
+  std::vector<int> SelectedRows() const;
 
   int ChildCount() const;
   Object Child(int index) const;
@@ -99,6 +105,8 @@ class Object {
   Connection connection_;
   std::string bus_, path_;
 };
+
+inline constexpr int OperationMs = 1000;
 
 // The tree of the object as the driver's `accessible` request writes it:
 // one object a line, indented two spaces a level, role, name and

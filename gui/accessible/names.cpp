@@ -309,6 +309,18 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   if (namer) WatchNamer(namer, record.window);
 }
 
+// A menu-bar entry is named by its text without the blanks around it: the
+// listing marks an item with a leading space, which its label keeps and a
+// screen reader would read.  Only those entries get an accessible object.
+void NameMenuEntries(int window) {
+  for (int k = 1; k <= MenuItemCount[window]; ++k) {
+    GtkWidget* entry = MenuItemHandle[window][k];
+    const char* label = entry ? gtk_menu_item_get_label(GTK_MENU_ITEM(entry)) : nullptr;
+    if (!label || Trimmed(label) == label || Trimmed(label).empty()) continue;
+    SetOwnName(gtk_widget_get_accessible(entry), Trimmed(label));
+  }
+}
+
 // Gives the widget its names at once when its window's were given.
 void GiveNow(int window, int widget, GtkWidget* handle) {
   if (!Given[window] || !AccessibilityLoaded()) return;
@@ -361,6 +373,7 @@ void GiveAccessibleNames(int window) {
     if (GtkWidget* handle = GivenOutWidget(window, i))
       Give(RecordFor(window, i, handle), handle, layout);
   Give(RecordFor(window, 0, WindowHandle[window]), WindowHandle[window], layout);
+  NameMenuEntries(window);
 }
 
 int SetAccessibleName(int window, int widget, const std::string& name) {

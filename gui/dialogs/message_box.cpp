@@ -1,5 +1,6 @@
 // The modal message box: a GTK message dialog with an icon, a set of buttons
-// and a result code for the button that ended it.
+// and a result code for the button that ended it, named for a screen reader
+// by its title.
 //
 // The dialog is not registered and none of its signals reaches the event
 // procedure.  gtk_dialog_run blocks in a nested main loop, so the tick and
@@ -65,6 +66,17 @@ std::string Substitutes(int window, int messageType, int buttons) {
   return reasons;
 }
 
+// A screen reader announces the box by its name and reads its description:
+// its title and its message, where GTK names it by its type ("Warning").
+// GTK has made its accessible object already, a real one only where an
+// accessibility implementation is loaded; an empty title leaves GTK's name.
+void NameForScreenReaders(GtkWidget* dialog, const std::string& title, const std::string& message) {
+  AtkObject* accessible = gtk_widget_get_accessible(dialog);
+  if (!GTK_IS_ACCESSIBLE(accessible)) return;
+  if (!title.empty()) atk_object_set_name(accessible, title.c_str());
+  if (!message.empty()) atk_object_set_description(accessible, message.c_str());
+}
+
 }  // namespace
 
 // The box is shown also when the call is reported: without a parent, with
@@ -84,6 +96,7 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
       gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeFor(messageType),
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
+  NameForScreenReaders(dialog, utf8Title, utf8Message);
   AnnounceDialog(dialog, nullptr);
   int result = ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
   gtk_widget_destroy(dialog);
