@@ -37,7 +37,6 @@
 
 namespace {
 
-using fenster::accessible::NamingWidget;
 using fenster::accessible::NoNamer;
 using fenster::accessible::Placed;
 using fenster::accessible::Rectangle;
@@ -136,25 +135,39 @@ std::vector<Placed> LayoutOf(int window) {
     } else if (naming != Naming::ByLayout) {
       continue;  // the rule needs no box of it
     }
-    if (!BoxOf(window, handle, &placed.box)) placed = Placed();
+    if (!BoxOf(window, handle, &placed.box)) {
+      placed = Placed();
+      continue;
+    }
+    Record* record = RecordOf(handle);
+    placed.wantsName = naming == Naming::ByLayout && !(record && !record->name.empty());
   }
   return layout;
 }
 
-// The layout, made once per round of names and only when a widget needs it.
+// The layout and the names it gives, made once per round of names and only
+// when a widget needs them.
 class LayoutOnce {
  public:
   explicit LayoutOnce(int window) : window_(window) {}
   const std::vector<Placed>& Get() {
-    if (!made_) layout_ = LayoutOf(window_);
+    if (!made_) {
+      layout_ = LayoutOf(window_);
+      names_ = fenster::accessible::LayoutNames(layout_);
+    }
     made_ = true;
     return layout_;
+  }
+  const fenster::accessible::LayoutName& NameOf(int widget) {
+    Get();
+    return names_[size_t(widget - 1)];
   }
 
  private:
   int window_;
   bool made_ = false;
   std::vector<Placed> layout_;
+  std::vector<fenster::accessible::LayoutName> names_;
 };
 
 // ---- Names the layer gives ------------------------------------------------------
@@ -199,11 +212,11 @@ std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layou
   const KindBehaviour* kind = BehaviourOf(record.window, record.widget);
   switch (NamingOf(kind, handle)) {
     case Naming::ByLayout: {
-      int index = NamingWidget(layout.Get(), size_t(record.widget - 1));
-      if (index == NoNamer) return "";
-      *namer = GivenOutWidget(record.window, index + 1);
-      *label = CaptionLabelOf(record.window, index + 1);
-      return Trimmed(layout.Get()[size_t(index)].text);
+      const fenster::accessible::LayoutName& given = layout.NameOf(record.widget);
+      if (given.namer == NoNamer) return "";
+      *namer = GivenOutWidget(record.window, given.namer + 1);
+      *label = CaptionLabelOf(record.window, given.namer + 1);
+      return given.name;
     }
     case Naming::ByPicture:
       return kind->naming.pictureFile ? PictureName(kind->naming.pictureFile(handle)) : "";
@@ -225,19 +238,14 @@ void AddFocusable(GtkWidget* child, gpointer accessibles) {
     gtk_container_forall(GTK_CONTAINER(child), AddFocusable, found);
 }
 
-// The accessibles a widget's names go on: its own and those that Tab
-// reaches in its place: what a scrolled window scrolls, which takes the
-// focus from it (GTK 3's scrolled window can take the focus, but hands it
-// on), and where it takes no focus itself, each one inside that does (a
-// combo box's field, and on GTK 3 its arrow button too).
-std::vector<AtkObject*> AccessiblesOf(GtkWidget* handle) {
+// The accessibles a widget's names go on: the one its kind names (a
+// scrolled tree's tree), else its own, and where it takes no focus itself
+// each one inside that does (a combo box's field, and on GTK 3 its arrow
+// button too): the objects a screen reader announces.
+std::vector<AtkObject*> AccessiblesOf(const KindBehaviour* kind, GtkWidget* handle) {
+  if (kind && kind->naming.named) return {gtk_widget_get_accessible(kind->naming.named(handle))};
   std::vector<AtkObject*> accessibles{gtk_widget_get_accessible(handle)};
-  if (GTK_IS_WINDOW(handle)) return accessibles;
-  GtkWidget* scrolled =
-      GTK_IS_SCROLLED_WINDOW(handle) ? gtk_bin_get_child(GTK_BIN(handle)) : nullptr;
-  if (scrolled && gtk_widget_get_can_focus(scrolled))
-    accessibles.push_back(gtk_widget_get_accessible(scrolled));
-  else if (!gtk_widget_get_can_focus(handle) && GTK_IS_CONTAINER(handle))
+  if (!GTK_IS_WINDOW(handle) && !gtk_widget_get_can_focus(handle) && GTK_IS_CONTAINER(handle))
     gtk_container_forall(GTK_CONTAINER(handle), AddFocusable, &accessibles);
   return accessibles;
 }
@@ -257,6 +265,19 @@ void SetOwnName(AtkObject* object, const std::string& name) {
     ClearOwn(object, &object->name, "accessible-name");
   else if (!object->name || name != object->name)
     atk_object_set_name(object, name.c_str());
+}
+
+// A name that is none, where the toolkit would give one: "" is ATK's own
+// name then.
+void SetNoName(AtkObject* object) {
+  if (!object->name || *object->name) atk_object_set_name(object, "");
+}
+
+// A widget that shows its value and that nothing names has no name (the
+// toolkit's would be the value).
+bool NamelessUnlessNamed(const Record& record) {
+  const KindBehaviour* kind = record.widget ? BehaviourOf(record.window, record.widget) : nullptr;
+  return kind && kind->naming.showsItsValue;
 }
 
 void SetOwnDescription(AtkObject* object, const std::string& description) {
@@ -295,11 +316,16 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   // A widget left to the toolkit gets no accessible object from the layer:
   // once GAIL has made one for a label, every new text of it costs a notice.
   if (name.empty() && !record.gaveName && record.description.empty() && !record.gaveDescription &&
-      !label && !record.namer)
+      !label && !record.namer && !NamelessUnlessNamed(record))
     return;
-  std::vector<AtkObject*> accessibles = AccessiblesOf(handle);
+  std::vector<AtkObject*> accessibles =
+      AccessiblesOf(record.widget ? BehaviourOf(record.window, record.widget) : nullptr, handle);
+  bool nameless = name.empty() && NamelessUnlessNamed(record);
   for (AtkObject* object : accessibles) {
-    if (!name.empty() || record.gaveName) SetOwnName(object, name);
+    if (nameless)
+      SetNoName(object);
+    else if (!name.empty() || record.gaveName)
+      SetOwnName(object, name);
     if (!record.description.empty() || record.gaveDescription)
       SetOwnDescription(object, record.description);
   }

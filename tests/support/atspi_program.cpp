@@ -49,11 +49,18 @@ bool IsControl(const std::string& role) {
 
 namespace {
 
-void Collect(const fenster::drive::atspi::Object& object,
+// A part of a control that carries the control's name (a combo box's field)
+// is the control, not one more.
+void Collect(const fenster::drive::atspi::Object& object, const std::string& control,
              std::vector<fenster::drive::atspi::Object>& found) {
   if (!object.Has("showing")) return;
-  if (IsControl(object.Role())) found.push_back(object);
-  for (const fenster::drive::atspi::Object& child : object.Children()) Collect(child, found);
+  std::string within = control;
+  if (IsControl(object.Role())) {
+    within = object.Name();
+    if (control.empty() || within != control) found.push_back(object);
+  }
+  for (const fenster::drive::atspi::Object& child : object.Children())
+    Collect(child, within, found);
 }
 
 }  // namespace
@@ -61,6 +68,6 @@ void Collect(const fenster::drive::atspi::Object& object,
 std::vector<fenster::drive::atspi::Object> ShownControls(
     const fenster::drive::atspi::Object& window) {
   std::vector<fenster::drive::atspi::Object> found;
-  Collect(window, found);
+  Collect(window, "", found);
   return found;
 }

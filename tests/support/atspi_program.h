@@ -42,6 +42,7 @@ bool IsControl(const std::string& role);
 fenster::drive::atspi::Object ShownWindow(const fenster::drive::atspi::Object& application,
                                           const std::string& name);
 
-// The controls of the window's tree, depth first, that are showing.
+// The controls of the window's tree, depth first, that are showing; a part
+// of one that carries its name (a combo box's field) is not one more.
 std::vector<fenster::drive::atspi::Object> ShownControls(
     const fenster::drive::atspi::Object& window);

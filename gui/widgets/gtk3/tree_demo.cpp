@@ -118,6 +118,6 @@ void WatchTreeSelection(gpointer tree) {
                G_CALLBACK(OnSelectionChanged), nullptr);
 }
 
-bool TreeIsOneList(GtkWidget*) { return true; }
+GtkWidget* TreeOf(GtkWidget* scroller) { return gtk_bin_get_child(GTK_BIN(scroller)); }
 
 }  // namespace toolkit
