@@ -343,16 +343,19 @@ int ShowWidget(int window, int widget);
 int HideWidget(int window, int widget);
 
 // ---- Accessibility ------------------------------------------------------------
-// What a screen reader hears of a window is its accessible objects: on GTK 2
-// made by the module GAIL when the program runs with GTK_MODULES=gail (as it
-// does on a desktop with accessibility turned on), on GTK 3 by GTK itself.
-// The layer adds what GTK cannot know.  A widget's accessible name is the
-// first of these that applies:
+// What a screen reader hears of a window is its accessible objects, which it
+// reads over AT-SPI: on GTK 2 made by the module GAIL and bridged by the
+// module atk-bridge when the program runs with GTK_MODULES=gail:atk-bridge
+// (as it does on a desktop with accessibility turned on), on GTK 3 made and
+// bridged by GTK itself.  NO_AT_BRIDGE=1 in the environment hides a program
+// from AT-SPI (the test kit sets it on its private displays).  The layer
+// adds what GTK cannot know.  A widget's accessible name is the first of
+// these that applies:
 //   1. the one SetAccessibleName gave it;
-//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, a CHECKBOX
-//      without caption, and on GTK 3 the tree demo: the text of the label
-//      that names it by the layout, with a LABELLED_BY / LABEL_FOR relation
-//      between the two:
+//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, the tree demo
+//      and a CHECKBOX without caption: the text of the label that names it
+//      by the layout, with a LABELLED_BY / LABEL_FOR relation between the
+//      two:
 //      - a LABEL directly left of it on the same row: the label's box ends
 //        at most 30 px before the widget's box begins (or reaches at most
 //        4 px into it), and the middle line of one box lies within the
@@ -367,19 +370,30 @@ int HideWidget(int window, int widget);
 //        whose box holds the widget's whole box;
 //      boxes are what the creating operations were given (the natural size
 //      where they were given a negative one); blanks around a text are left
-//      out of the name, and a blank text names nothing;
+//      out of the name, and a blank text names nothing.  A label or frame
+//      names each widget once and no two alike: of the widgets it names
+//      (those that rule 1 does not), the first added gets its text, the
+//      second its text and " 2" ("Listen 2"), the third " 3", and so on;
 //   3. for an IMAGE, and a BUTTON without caption whose picture is from a
 //      file: that file's name without its folder and extension
 //      ("bilder/logo.png": "logo"); a picture from XPM lines gives none;
-//   4. what the toolkit gives: a button's, check box's and menu item's
-//      caption, a label's text, a window's title, the item an option menu
-//      shows.
+//   4. what the toolkit gives: a button's and check box's caption, a
+//      label's text, a window's title; a menu-bar entry's text without the
+//      blanks around it (an item's leading space is the listing's);
+//      nothing for an OPTIONMENU, whose chosen text is its value.
+// An OPTIONMENU is a combo box whose text is the chosen item's.  The tree
+// demo is a tree whose items are expandable (expanded or collapsed), their
+// sub-items their children, each selectable (its tree's, or its item's,
+// Selection; its action "click") as a click selects it, raising the same
+// CLICKs; on GTK 2, where GAIL makes no object for it, the layer makes them.
+// A message box is named by its title (GTK's name is its type, "Warning"),
+// its message is its description; a file dialog is named by its title.
 // A description is the one SetAccessibleDescription gave, else the tooltip.
 // They go on the widget's accessible object and, where the widget itself
 // takes no keyboard focus, also on those inside it that do (a combo box's
-// field; on GTK 3 its arrow button too), and on what a scrolled widget
-// scrolls: the objects a screen reader announces.  A mnemonic
-// ("_Grüßen") is the object's key binding ("<Alt>g").
+// field; on GTK 3 its arrow button too); the tree demo's go on its tree, not
+// on the scroller around it: the objects a screen reader announces.  A
+// mnemonic ("_Grüßen") is the object's key binding ("<Alt>g").
 // ShowWindow gives the names, before the window shows; afterwards a new text
 // of a naming label or frame, a new picture (SetImage) and the two calls
 // below take effect at once.  Without an accessibility implementation the
@@ -688,9 +702,11 @@ int DispatchEvent(gpointer first, gpointer second);
 // - Accessibility: GTK 3 makes its accessible objects itself, always, so
 //   ShowWindow gives the names every time (about 0.13 ms of the demo main
 //   window's 9 ms ShowWindow), and no module is ever loaded later.  The
-//   roles are GTK 3's: an OPTIONMENU is a menu button (role "toggle button",
-//   its items the object's children), and the tree demo is one tree view
-//   (role "tree table"), which the layout names as it names a GRIDLIST.  A
+//   roles are GTK 3's but for the OPTIONMENU, a menu button whose object is
+//   a combo box as on GTK 2 (its items are its children, with no menu
+//   between, and its Selection), and the tree demo is one tree view (role
+//   "tree table", its items and sub-items cells of rows), which the layout
+//   names as it names a GRIDLIST.  A
 //   COMBO's arrow button takes Tab as well and carries the same name and
 //   LABELLED_BY relation as its field.  A GRIDLIST's column titles are no Tab
 //   stops.  Tab goes by the middle of each widget's box, so a widget that the

@@ -4,13 +4,14 @@
 //   1. the program's own, from SetAccessibleName;
 //   2. for a widget that holds a value and shows no caption (text field,
 //      combo box, text block, grid list, option menu, a check box without
-//      caption, a tree demo shown as one list), the text of its naming
-//      label or frame by the layout rule (naming.cpp), with a LABELLED_BY /
-//      LABEL_FOR pair to that label;
+//      caption, the tree demo), the text of its naming label or frame by
+//      the layout rule (naming.cpp; a namer's second widget its text and
+//      " 2"), with a LABELLED_BY / LABEL_FOR pair to that label;
 //   3. for an image, and a picture button without caption, its picture
 //      file's name without folder and extension;
 //   4. whatever the toolkit gives: a button's caption, a label's text, a
-//      window's title.
+//      window's title; a menu-bar entry's text without the blanks around
+//      it; none for a widget that shows its value (an option menu).
 // The kind's row (gui/core/kinds.h) says which applies to its widgets, which
 // of them name others (labels, titled frames), and what their captions and
 // pictures are.
