@@ -318,20 +318,20 @@ GType Derived(GType parent, const char* name, GClassInitFunc classInit,
 // What a factory makes: a tree's or an item's object, derived from GAIL's
 // once GAIL is there, else a placeholder.
 struct Made {
-  GType widget;
+  GType (*widget)();  // the widget type whose accessible type GAIL's is
   const char* name;
   GClassInitFunc classInit;
   bool item;
   GType type = G_TYPE_INVALID;
 };
-Made TreeMade{GTK_TYPE_CONTAINER, "FensterTreeAccessible", InitializeTreeClass, false};
-Made ItemMade{GTK_TYPE_ITEM, "FensterTreeItemAccessible", InitializeItemClass, true};
+Made TreeMade{gtk_container_get_type, "FensterTreeAccessible", InitializeTreeClass, false};
+Made ItemMade{gtk_item_get_type, "FensterTreeItemAccessible", InitializeItemClass, true};
 
 GType MadeType(Made& made) {
   if (made.type) return made.type;
   AtkObjectFactory* widgets = atk_registry_get_factory(atk_get_default_registry(), GTK_TYPE_WIDGET);
   if (!widgets || ATK_IS_NO_OP_OBJECT_FACTORY(widgets)) return ATK_TYPE_NO_OP_OBJECT;
-  GType parent = ToolkitAccessibleType(made.widget);
+  GType parent = ToolkitAccessibleType(made.widget());
   if (made.item)
     made.type = Derived(parent, made.name, made.classInit,
                         {{ATK_TYPE_SELECTION, InitializeSelection},
