@@ -25,7 +25,7 @@ constexpr char Variable[] = "FENSTER_DRIVE_FD";
 // The channel reads the accessible names' trees, as the top of the layer
 // lends them as the main loop starts.
 void StartChannel() {
-  StartDriverChannel({AccessibilityLoaded, AccessibilityHint, AccessibleTreeText});
+  StartDriverChannel({AccessibilityLoaded, AccessibilityHint, AccessibleTreeText, LayerNamesOf});
 }
 
 // The layer's channel with the test at the kit's end, for one test.
@@ -206,7 +206,7 @@ TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
       {"shown " + w + std::to_string(label), "ok 1"},
       {"shown " + w + "0", "ok 1"},
       {"utf8 M\xFCller", "ok M\xC3\xBCller"},
-      {"input-path", OnWayland() ? "ok gtk" : "ok x11"},  // no XTest on Wayland
+      {"input-path", OnWayland() ? "ok wayland" : "ok x11"},
   };
   for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
   // GTK 2 has an accessibility implementation only with GAIL, which this

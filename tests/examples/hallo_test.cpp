@@ -70,13 +70,15 @@ TEST_F(Hallo, RefusedRequestsNameTheirReason) {
   EXPECT_EQ(hallo.Request("caption 1 4"), "error widget 4 shows no caption");
   EXPECT_EQ(hallo.Request("check 1 5"), "error widget 5 is no check box");
   EXPECT_EQ(hallo.Request("shown 2 0"), "error window 2 is not open");
-  EXPECT_EQ(hallo.Request("wait-line 50 Tschüss"), "error no line \"Tschüss\" within 50 ms");
+  EXPECT_EQ(hallo.Request("wait-line 50 Tschüss"),
+            "error no line \"Tschüss\" within 50 ms; its last lines: \"Datei          0\", "
+            "\" Schließen     1\"");
   EXPECT_THROW(hallo.Row(1, 3, 0), fenster::drive::Failure);
   // What the kit asks the program on the way is no test's request.
   for (const char* asked :
        {"point 1 5", "point-row 1 5 0", "point-option 1 5 0", "point-header 1 1", "point-entry 1 2",
-        "focus 1 4", "window 1", "settle", "utf8 a", "input-path", "gtk-click 1 1", "gtk-keys a",
-        "gtk-type a", "gtk-close 1"}) {
+        "hover", "focus 1 4", "focus-text 1 4", "window 1", "surface 1", "settle", "utf8 a",
+        "input-path", "find 1 Name", "find-entry 1 Datei", "record abc"}) {
     std::string word = std::string(asked).substr(0, std::string(asked).find(' '));
     EXPECT_EQ(hallo.Request(asked), "error " + word + " is no request of the kit");
   }

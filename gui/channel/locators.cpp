@@ -1,0 +1,131 @@
+// Widgets and menu-bar entries found by name, so that a test names what it
+// means ("Umrechnen") and goes on working when a widget is added before
+// another.  A widget's names are the one the layer gives it (the program's
+// own, the label's or frame's that names it, its picture's) and the caption
+// it shows; an entry's is its text.  A name given with the mnemonic's mark
+// ("_Grüßen") finds what shows it without the mark.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+#include "gui/channel/channel.h"
+#include "gui/core/kinds.h"
+
+namespace {
+
+std::string Number(int n) { return std::to_string(n); }
+
+// The name as shown: one "_" before a character is a mnemonic's mark, "__" a "_".
+std::string WithoutMnemonic(const std::string& name) {
+  std::string shown;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '_' && i + 1 < name.size()) ++i;
+    shown += name[i];
+  }
+  return shown;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\n");
+  if (begin == std::string::npos) return "";
+  return text.substr(begin, text.find_last_not_of(" \t\n") - begin + 1);
+}
+
+bool Matches(const std::string& shown, const std::string& wanted) {
+  return !shown.empty() && (shown == wanted || shown == WithoutMnemonic(wanted));
+}
+
+// A label or a frame names the widget that its text names for the layout:
+// that one is meant when both are found.
+bool NamesOthers(int window, int widget) {
+  const KindBehaviour* kind = BehaviourOf(window, widget);
+  return kind && (kind->naming.role == Naming::Label || kind->naming.role == Naming::Frame);
+}
+
+struct Candidate {
+  int number;
+  std::string shown;  // how it is known, for the list of candidates
+};
+
+// What is found by name: widgets, or menu-bar entries.
+struct Sought {
+  const char* what;  // "widget", "menu-bar entry"
+  bool widgets;
+};
+constexpr Sought Widgets = {"widget", true}, Entries = {"menu-bar entry", false};
+
+// "4 (BUTTON "OK"), 9 (LABEL "OK")", in the program's encoding.
+std::string Listed(int window, const Sought& sought, const std::vector<Candidate>& candidates) {
+  std::string list;
+  for (const Candidate& c : candidates) {
+    std::string kind = sought.widgets ? KindOf(window, c.number) : "";
+    list += (list.empty() ? "" : ", ") + Number(c.number) + " (" +
+            (kind.empty() ? "" : kind + " ") + "\"" + ValueFromGtk(c.shown.c_str()) + "\")";
+  }
+  return list;
+}
+
+// Exactly one candidate, or the reason with the ones there are.
+bool OneOf(int window, const Sought& sought, const std::string& name,
+           std::vector<Candidate> found, const std::vector<Candidate>& all, int* number,
+           std::string* why) {
+  std::string what = sought.what;
+  if (found.size() > 1 && sought.widgets) {
+    std::vector<Candidate> meant;
+    for (const Candidate& c : found)
+      if (!NamesOthers(window, c.number)) meant.push_back(c);
+    if (!meant.empty()) found = meant;
+  }
+  if (found.size() == 1) {
+    *number = found[0].number;
+    return true;
+  }
+  std::string quoted = "\"" + name + "\"";
+  if (found.empty())
+    *why = "window " + Number(window) + " has no " + what + " named " + quoted +
+           (all.empty() ? "" : "; its " + what + "s: " + Listed(window, sought, all));
+  else
+    *why = quoted + " names " + Number(int(found.size())) + " " + what + "s of window " +
+           Number(window) + ": " + Listed(window, sought, found) + "; give its number";
+  return false;
+}
+
+}  // namespace
+
+bool FindWidgetNamed(int window, const std::string& name, int* widget, std::string* why) {
+  if (!IsOpenWindow(window)) {
+    *why = NotOpenReason(window);
+    return false;
+  }
+  std::string wanted = ValueForGtk(name);
+  std::vector<std::string> names = TreesLent().names(window);
+  std::vector<Candidate> found, all;
+  for (int i = 1; i <= WidgetCount[window]; ++i) {
+    if (!GivenOutWidget(window, i)) continue;
+    std::string own = size_t(i) <= names.size() ? names[size_t(i - 1)] : "";
+    std::string caption = Trimmed(CaptionShown(window, i).value_or(""));
+    if (Matches(own, wanted) || Matches(caption, wanted))
+      found.push_back({i, Matches(own, wanted) ? own : caption});
+    if (!own.empty() || !caption.empty()) all.push_back({i, own.empty() ? caption : own});
+  }
+  return OneOf(window, Widgets, name, found, all, widget, why);
+}
+
+bool FindEntryNamed(int window, const std::string& name, int* entry, std::string* why) {
+  if (!IsOpenWindow(window)) {
+    *why = NotOpenReason(window);
+    return false;
+  }
+  std::string wanted = ValueForGtk(name);
+  std::vector<Candidate> items, headers, all;
+  for (int k = 1; k <= MenuItemCount[window]; ++k) {
+    GtkWidget* item = MenuItemHandle[window][k];
+    GtkWidget* label = item ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+    if (!label || !GTK_IS_LABEL(label)) continue;
+    std::string text = Trimmed(gtk_label_get_text(GTK_LABEL(label)));
+    bool header = GTK_IS_MENU_BAR(gtk_widget_get_parent(item));
+    if (Matches(text, wanted)) (header ? headers : items).push_back({k, text});
+    all.push_back({k, text});
+  }
+  return OneOf(window, Entries, name, items.empty() ? headers : items, all, entry, why);
+}
