@@ -335,6 +335,7 @@ struct Program::State {
       case Word::Settle:
       case Word::Utf8:
       case Word::InputPath:
+      case Word::Steady:
       case Word::Find:
       case Word::FindEntry:
       case Word::Record:
@@ -427,6 +428,7 @@ struct Program::State {
       input = WaylandInput(ProgramCompositor(), child.pid, ask);
     else
       throw Failed("start", "the kit gives no input on the display " + how);
+    AskRunning({Word::Steady});
     if (!options.recordScript.empty()) StartRecording();
     Settle();
     // On Wayland the seat tells the program of the kit's new keyboard and

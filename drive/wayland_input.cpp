@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "drive/input.h"
@@ -38,11 +39,28 @@ struct Shown {
   int width = 0, height = 0;
 };
 
+// Whether the process is the program or one it started: a program run
+// through another (env, strace) is that one's child.
+bool OfProgram(int process, int program) {
+  for (int depth = 0; process > 1 && depth < 16; ++depth) {
+    if (process == program) return true;
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t end = line.rfind(')');  // the command's name may hold anything
+    int parent = 0;
+    if (end == std::string::npos || std::sscanf(line.c_str() + end + 1, " %*c %d", &parent) != 1)
+      return false;
+    process = parent;
+  }
+  return false;
+}
+
 // sway's tree: windows are the nodes a program shows, tiled in "nodes",
 // floating in "floating_nodes".  A window's surface lies its geometry's
 // offset before the content's place.
 void CollectWindows(const Json& node, int pid, const std::string& title, std::vector<Shown>& found) {
-  if (node["pid"].Int() == pid && node["name"].text == title) {
+  if (node["name"].text == title && OfProgram(node["pid"].Int(), pid)) {
     const Json &rect = node["rect"], &content = node["window_rect"], &geometry = node["geometry"];
     found.push_back({node["id"].Int(), rect["x"].Int() + content["x"].Int() - geometry["x"].Int(),
                      rect["y"].Int() + content["y"].Int() - geometry["y"].Int(),

@@ -3,7 +3,8 @@
 // another.  A widget's names are the one the layer gives it (the program's
 // own, the label's or frame's that names it, its picture's) and the caption
 // it shows; an entry's is its text.  A name given with the mnemonic's mark
-// ("_Grüßen") finds what shows it without the mark.
+// ("_Grüßen") finds what shows it without the mark, and one without a
+// label's closing ":" what that label names.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -31,8 +32,13 @@ std::string Trimmed(const std::string& text) {
   return text.substr(begin, text.find_last_not_of(" \t\n") - begin + 1);
 }
 
-bool Matches(const std::string& shown, const std::string& wanted) {
-  return !shown.empty() && (shown == wanted || shown == WithoutMnemonic(wanted));
+// A label's ":" may be left out: "Name" finds the field that "Name:" names.
+bool Matches(std::string shown, const std::string& wanted) {
+  if (shown.empty()) return false;
+  if (shown == wanted || shown == WithoutMnemonic(wanted)) return true;
+  if (shown.back() != ':') return false;
+  shown = Trimmed(shown.substr(0, shown.size() - 1));
+  return shown == wanted || shown == WithoutMnemonic(wanted);
 }
 
 // A label or a frame names the widget that its text names for the layout:
@@ -49,10 +55,11 @@ struct Candidate {
 
 // What is found by name: widgets, or menu-bar entries.
 struct Sought {
-  const char* what;  // "widget", "menu-bar entry"
+  const char *what, *plural;  // "widget", "widgets"
   bool widgets;
 };
-constexpr Sought Widgets = {"widget", true}, Entries = {"menu-bar entry", false};
+constexpr Sought Widgets = {"widget", "widgets", true},
+                 Entries = {"menu-bar entry", "menu-bar entries", false};
 
 // "4 (BUTTON "OK"), 9 (LABEL "OK")", in the program's encoding.
 std::string Listed(int window, const Sought& sought, const std::vector<Candidate>& candidates) {
@@ -83,9 +90,9 @@ bool OneOf(int window, const Sought& sought, const std::string& name,
   std::string quoted = "\"" + name + "\"";
   if (found.empty())
     *why = "window " + Number(window) + " has no " + what + " named " + quoted +
-           (all.empty() ? "" : "; its " + what + "s: " + Listed(window, sought, all));
+           (all.empty() ? "" : "; its " + std::string(sought.plural) + ": " + Listed(window, sought, all));
   else
-    *why = quoted + " names " + Number(int(found.size())) + " " + what + "s of window " +
+    *why = quoted + " names " + Number(int(found.size())) + " " + sought.plural + " of window " +
            Number(window) + ": " + Listed(window, sought, found) + "; give its number";
   return false;
 }

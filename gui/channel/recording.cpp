@@ -106,7 +106,10 @@ std::string MenuLine(int window, int entry) {
   GtkWidget* item = MenuItemHandle[window][entry];
   GtkWidget* label = item ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
   std::string name = label && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
-  name = ValueFromGtk(name.c_str());
+  name = ValueFromGtk(name.substr(name.find_first_not_of(' ') == std::string::npos
+                                      ? name.size()
+                                      : name.find_first_not_of(' '))
+                          .c_str());
   int found = 0;
   std::string why;
   if (!name.empty() && FindEntryNamed(window, name, &found, &why) && found == entry) {

@@ -66,6 +66,7 @@ enum class Word {
   Settle,
   Utf8,
   InputPath,
+  Steady,
   Find,
   FindEntry,
   Record  // the last word, which OneRowPerWord names
@@ -127,6 +128,7 @@ inline constexpr RequestRow Requests[] = {
     {Word::Settle, "settle", 0, Text::Nothing},             // nothing, once GTK has handled all
     {Word::Utf8, "utf8", 0, Text::Optional},                // TEXT: the text in UTF-8
     {Word::InputPath, "input-path", 0, Text::Nothing},      // the display it runs on: x11, wayland
+    {Word::Steady, "steady", 0, Text::Nothing},             // nothing; no animations from now on
     {Word::Find, "find", 1, Text::Required},                // W NAME: the widget's number I
     {Word::FindEntry, "find-entry", 1, Text::Required},     // W NAME: the menu-bar entry's number
     {Word::Record, "record", 0, Text::Required},            // TOKEN: nothing; marks what is done

@@ -422,6 +422,17 @@ Outcome Hover() {
       "the pointer did not reach the window within " + Number(WaitMs) + " ms");
 }
 
+// Two pictures of a window that has not changed are the same: no
+// animation is under way and no cursor blinks, as GTK draws for a user who
+// wants no motion.  A toolkit without such a setting has none to turn off.
+Outcome Steady() {
+  GtkSettings* settings = gtk_settings_get_default();
+  for (const char* setting : {"gtk-enable-animations", "gtk-cursor-blink"})
+    if (settings && g_object_class_find_property(G_OBJECT_GET_CLASS(settings), setting))
+      g_object_set(settings, setting, FALSE, nullptr);
+  return Replied(OkReply());
+}
+
 // The number of what the name finds.
 Outcome Found(bool (*find)(int, const std::string&, int*, std::string*), int window,
               const std::string& name) {
@@ -434,7 +445,7 @@ Outcome Found(bool (*find)(int, const std::string&, int*, std::string*), int win
 // ---- Waiting for a condition --------------------------------------------------------
 
 // Polled until holds() or ms have passed; then the reply tells what was
-// there instead, as holds() wrote it.
+// there instead, as holds() wrote it: "after 50 ms widget 4 shows ...".
 Outcome WaitUntil(int ms, std::function<bool(std::string* instead)> holds) {
   gint64 deadline = g_get_monotonic_time() + gint64(ms) * 1000;
   Outcome outcome = Polled(
@@ -445,7 +456,7 @@ Outcome WaitUntil(int ms, std::function<bool(std::string* instead)> holds) {
           return Poll::Done;
         }
         if (g_get_monotonic_time() < deadline) return Poll::Wait;
-        *reply = ErrorReply(instead + " after " + Number(ms) + " ms");
+        *reply = ErrorReply("after " + Number(ms) + " ms " + instead);
         return Poll::Done;
       },
       "");
@@ -588,6 +599,8 @@ Outcome Serve(const Request& given) {
       return Replied(OkReply(ValueForGtk(request.text)));
     case Word::InputPath:
       return Replied(OkReply(InputPath()));
+    case Word::Steady:
+      return Steady();
     case Word::Find:
       return Found(FindWidgetNamed, n[0], request.text);
     case Word::FindEntry:
