@@ -121,9 +121,9 @@ struct Program::State {
     if (ended || child.channel < 0) throw ChannelClosed{};
     Send(channel::FormatRequest(request));
     bool ok = false;
-    std::string text;
-    if (!channel::ParseReply(ReceiveLine(timeoutMs ? timeoutMs : options.timeoutMs), &ok, &text))
-      throw Refusal{"the program's reply is no reply"};
+    std::string text, line = ReceiveLine(timeoutMs ? timeoutMs : options.timeoutMs);
+    if (!channel::ParseReply(line, &ok, &text))
+      throw Refusal{"the program's reply is no reply: " + line};
     if (!ok) throw Refusal{text};
     return text;
   }

@@ -125,7 +125,7 @@ void SchedulePoll(Poll how) {
     g_timeout_add_full(G_PRIORITY_LOW, 1, PollCurrent, nullptr, nullptr);
 }
 
-void Finish(const std::string& reply) {
+void Finish(std::string reply) {
   Busy = false;
   Current = Polled();
   SendReply(reply);

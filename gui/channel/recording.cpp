@@ -192,10 +192,11 @@ void OnDispatch(bool begins) {
   }
 }
 
-// A text changed by a person's key (or a click into a combo box's list).
+// A text changed by a person's key (or a click into a combo box's list);
+// inside an event it is the program's own doing (or a dialog's field).
 void NoteTyped(GtkWidget* inner) {
   int w = 0, i = 0;
-  if (inner && ByAPerson(nullptr) && HolderOf(inner, &w, &i)) Typed.insert({w, i});
+  if (Depth == 0 && inner && ByAPerson(nullptr) && HolderOf(inner, &w, &i)) Typed.insert({w, i});
 }
 
 gboolean OnEditableChanged(GSignalInvocationHint*, guint, const GValue* values, gpointer) {

@@ -62,11 +62,25 @@ bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
   return AreaInWidget(widget, {0, 0, -1, -1}, area);
 }
 
+// GDK on Wayland puts a toplevel at its own origin and an open list where
+// the compositor placed it (its configure) relative to the window of the
+// widget it hangs from: the list's surface lies that window's place further,
+// less the list's shadow, which GTK draws around its child.
 ScreenArea InWindowOf(GtkWidget* toplevel, const ScreenArea& area) {
   if (compat::OnX11()) return area;
-  int originX = 0, originY = 0;
+  int x = area.x, y = area.y, originX = 0, originY = 0;
+  GtkWidget* list = ToplevelLocatedLast();
+  GtkWidget* child = list && list != toplevel ? gtk_bin_get_child(GTK_BIN(list)) : nullptr;
+  GtkWidget* from = child && GTK_IS_MENU(child) ? gtk_menu_get_attach_widget(GTK_MENU(child)) : nullptr;
+  if (from && gtk_widget_get_window(from)) {
+    GtkAllocation shadow;
+    gtk_widget_get_allocation(child, &shadow);
+    gdk_window_get_origin(gtk_widget_get_window(from), &originX, &originY);
+    x += originX - shadow.x;
+    y += originY - shadow.y;
+  }
   gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
-  return {area.x - originX, area.y - originY, area.width, area.height};
+  return {x - originX, y - originY, area.width, area.height};
 }
 
 // 0 on Wayland, which has no window ids.
