@@ -56,9 +56,7 @@ const char Help[] =
     "An empty line and a line beginning with # get no reply.  More in fenster-drive(1).\n";
 
 // A request line, or one that gets no reply.
-bool IsRequest(const std::string& line) {
-  return !line.empty() && line != "\r" && line[0] != '#';
-}
+bool IsRequest(const std::string& line) { return !line.empty() && line != "\r" && line[0] != '#'; }
 
 void Reply(fenster::drive::Program& program, const std::string& line) {
   if (!IsRequest(line)) return;

@@ -10,8 +10,8 @@ struct Modifier {
   const char* name;
   Keysym keysym;  // its left key's
 };
-constexpr Modifier Modifiers[] = {{"ctrl", 0xffe3},  {"control", 0xffe3}, {"shift", 0xffe1},
-                                  {"alt", 0xffe9},   {"super", 0xffeb}};
+constexpr Modifier Modifiers[] = {
+    {"ctrl", 0xffe3}, {"control", 0xffe3}, {"shift", 0xffe1}, {"alt", 0xffe9}, {"super", 0xffeb}};
 
 Keysym ModifierNamed(const std::string& name) {
   for (const Modifier& m : Modifiers)

@@ -250,8 +250,7 @@ struct Program::State {
   channel::Request Found(channel::Request r) {
     if (r.name.empty()) return r;
     bool entry = channel::RowOf(r.word).named == channel::Named::Entry;
-    std::string number =
-        AskRunning({entry ? Word::FindEntry : Word::Find, {r.numbers[0]}, r.name});
+    std::string number = AskRunning({entry ? Word::FindEntry : Word::Find, {r.numbers[0]}, r.name});
     r.numbers[1] = std::atoi(number.c_str());
     r.name.clear();
     return r;

@@ -46,9 +46,9 @@ const wl_message PointerRequests[] = {
     {"destroy", "", const_cast<const wl_interface**>(NoTypes)}};
 
 const wl_interface KeyboardManagerInterface = {"zwp_virtual_keyboard_manager_v1", 1, 1,
-                                               KeyboardManagerRequests, 0, nullptr};
-const wl_interface PointerManagerInterface = {"zwlr_virtual_pointer_manager_v1", 1, 2,
-                                              PointerManagerRequests, 0, nullptr};
+                                               KeyboardManagerRequests,           0, nullptr};
+const wl_interface PointerManagerInterface = {
+    "zwlr_virtual_pointer_manager_v1", 1, 2, PointerManagerRequests, 0, nullptr};
 
 // Opcodes of the requests above.
 enum KeyboardRequest { Keymap = 0, KeyPress = 1, Modifiers = 2, DestroyKeyboard = 3 };
@@ -68,10 +68,14 @@ std::string KeymapText(const std::vector<Keysym>& added, unsigned firstCode) {
     symbols += " key " + key + " { type= \"ONE_LEVEL\", [ " + name + " ] };";
   }
   return "xkb_keymap {\n"
-         "  xkb_keycodes { include \"evdev+aliases(qwerty)\"" + codes + " };\n"
+         "  xkb_keycodes { include \"evdev+aliases(qwerty)\"" +
+         codes +
+         " };\n"
          "  xkb_types { include \"complete\" };\n"
          "  xkb_compat { include \"complete\" };\n"
-         "  xkb_symbols { include \"pc+us+inet(evdev)\"" + symbols + " };\n"
+         "  xkb_symbols { include \"pc+us+inet(evdev)\"" +
+         symbols +
+         " };\n"
          "};\n";
 }
 
@@ -99,10 +103,10 @@ const wl_registry_listener RegistryListener = {OnGlobal, OnGlobalRemoved};
 
 }  // namespace
 
-const wl_interface VirtualKeyboardInterface = {"zwp_virtual_keyboard_v1", 1, 4, KeyboardRequests,
-                                               0, nullptr};
-const wl_interface VirtualPointerInterface = {"zwlr_virtual_pointer_v1", 1, 9, PointerRequests,
-                                              0, nullptr};
+const wl_interface VirtualKeyboardInterface = {"zwp_virtual_keyboard_v1", 1, 4,
+                                               KeyboardRequests,          0, nullptr};
+const wl_interface VirtualPointerInterface = {"zwlr_virtual_pointer_v1", 1, 9,
+                                              PointerRequests,           0, nullptr};
 
 std::unique_ptr<VirtualDevices> VirtualDevices::Connect(const std::string& runtimeDir,
                                                         const std::string& socket,
@@ -124,8 +128,9 @@ std::unique_ptr<VirtualDevices> VirtualDevices::Connect(const std::string& runti
   devices->pointerManager_ = globals.pointers;
   if (!globals.seat || !globals.keyboards || !globals.pointers) {
     *why = std::string("the compositor offers no ") +
-           (!globals.seat ? "seat" : !globals.keyboards ? KeyboardManagerInterface.name
-                                                        : PointerManagerInterface.name) +
+           (!globals.seat        ? "seat"
+            : !globals.keyboards ? KeyboardManagerInterface.name
+                                 : PointerManagerInterface.name) +
            " (sway and the other wlroots compositors offer virtual keyboards and pointers)";
     return nullptr;
   }
@@ -135,22 +140,20 @@ std::unique_ptr<VirtualDevices> VirtualDevices::Connect(const std::string& runti
     return nullptr;
   }
   devices->firstAdded_ = xkb_keymap_max_keycode(devices->keymap_) + 1;
-  devices->keyboard_ =
-      wl_proxy_marshal_flags(devices->keyboardManager_, 0, &VirtualKeyboardInterface, 1, 0,
-                             devices->seat_, nullptr);
-  devices->pointer_ = wl_proxy_marshal_flags(devices->pointerManager_, 0,
-                                             &VirtualPointerInterface, 1, 0, devices->seat_,
-                                             nullptr);
+  devices->keyboard_ = wl_proxy_marshal_flags(
+      devices->keyboardManager_, 0, &VirtualKeyboardInterface, 1, 0, devices->seat_, nullptr);
+  devices->pointer_ = wl_proxy_marshal_flags(devices->pointerManager_, 0, &VirtualPointerInterface,
+                                             1, 0, devices->seat_, nullptr);
   devices->SendKeymap();
   devices->Sync();
   return devices;
 }
 
 VirtualDevices::~VirtualDevices() {
-  if (keyboard_) wl_proxy_marshal_flags(keyboard_, DestroyKeyboard, nullptr, 1,
-                                        WL_MARSHAL_FLAG_DESTROY);
-  if (pointer_) wl_proxy_marshal_flags(pointer_, DestroyPointer, nullptr, 1,
-                                       WL_MARSHAL_FLAG_DESTROY);
+  if (keyboard_)
+    wl_proxy_marshal_flags(keyboard_, DestroyKeyboard, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+  if (pointer_)
+    wl_proxy_marshal_flags(pointer_, DestroyPointer, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
   for (wl_proxy* proxy : {keyboardManager_, pointerManager_, seat_, registry_})
     if (proxy) wl_proxy_destroy(proxy);
   if (state_) xkb_state_unref(state_);
@@ -165,9 +168,8 @@ VirtualDevices::~VirtualDevices() {
 // ---- The pointer -------------------------------------------------------------------
 
 void VirtualDevices::MoveTo(int x, int y, const LayoutBox& layout) {
-  wl_proxy_marshal_flags(pointer_, MotionAbsolute, nullptr, 1, 0, Now(),
-                         uint32_t(x - layout.x), uint32_t(y - layout.y), uint32_t(layout.width),
-                         uint32_t(layout.height));
+  wl_proxy_marshal_flags(pointer_, MotionAbsolute, nullptr, 1, 0, Now(), uint32_t(x - layout.x),
+                         uint32_t(y - layout.y), uint32_t(layout.width), uint32_t(layout.height));
   wl_proxy_marshal_flags(pointer_, Frame, nullptr, 1, 0);
 }
 

@@ -28,14 +28,12 @@ namespace {
 // How long a window that the program shows may take to appear in sway's tree.
 constexpr int FindMs = 5000;
 
-Keysym XkbKeysymNamed(const char* name) {
-  return xkb_keysym_from_name(name, XKB_KEYSYM_NO_FLAGS);
-}
+Keysym XkbKeysymNamed(const char* name) { return xkb_keysym_from_name(name, XKB_KEYSYM_NO_FLAGS); }
 
 // A window of the program as sway shows it.
 struct Shown {
-  int id = 0;          // sway's container, for commands
-  int x = 0, y = 0;    // the origin of its surface in the layout
+  int id = 0;        // sway's container, for commands
+  int x = 0, y = 0;  // the origin of its surface in the layout
   int width = 0, height = 0;
 };
 
@@ -59,7 +57,8 @@ bool OfProgram(int process, int program) {
 // sway's tree: windows are the nodes a program shows, tiled in "nodes",
 // floating in "floating_nodes".  A window's surface lies its geometry's
 // offset before the content's place.
-void CollectWindows(const Json& node, int pid, const std::string& title, std::vector<Shown>& found) {
+void CollectWindows(const Json& node, int pid, const std::string& title,
+                    std::vector<Shown>& found) {
   if (node["name"].text == title && OfProgram(node["pid"].Int(), pid)) {
     const Json &rect = node["rect"], &content = node["window_rect"], &geometry = node["geometry"];
     found.push_back({node["id"].Int(), rect["x"].Int() + content["x"].Int() - geometry["x"].Int(),
@@ -133,8 +132,8 @@ class CompositorInput : public Input {
   }
 
   void Command(const Shown& window, const std::string& command) {
-    Json results = ParseJson(
-        AskSway(ipc_, SwayMessage::Command, "[con_id=" + std::to_string(window.id) + "] " + command));
+    Json results = ParseJson(AskSway(ipc_, SwayMessage::Command,
+                                     "[con_id=" + std::to_string(window.id) + "] " + command));
     if (results.items.empty())
       throw Refusal{"sway did not answer \"" + command + "\" on its IPC socket " + ipc_};
     if (!results.items[0]["success"].flag)

@@ -45,9 +45,10 @@ class Failure : public std::runtime_error {
 // the widget it names.  0 is the window itself where a request takes it.
 class Locator {
  public:
-  Locator(int number) : number_(number) {}  // NOLINT: a number stands for itself
-  Locator(const char* name) : name_(name) {}  // NOLINT: so does a name
-  Locator(const std::string& name) : name_(name) {}  // NOLINT
+  // Not explicit: a number or a name stands where a request asks for one.
+  Locator(int number) : number_(number) {}
+  Locator(const char* name) : name_(name) {}
+  Locator(const std::string& name) : name_(name) {}
   int Number() const { return number_; }
   const std::string& Name() const { return name_; }  // "" for a number
 
@@ -83,10 +84,12 @@ class Program {
   // installed GIO would start a session bus through dbus-launch that
   // outlives the program: nothing the program starts that way outlives the
   // kit's run of it).  On X the kit gives input through XTest; on Wayland, where no
-  // client may send input to another, the program delivers it itself as GDK
-  // events (gtk_main_do_event), which its widgets and event procedure see
-  // as a user's.  The destructor ends the program (if it still runs) and
-  // its display.
+  // client may send input to another, through a keyboard and a pointer of
+  // its own in the compositor's seat (sway's, whose IPC tells where the
+  // program's window is): either way the program gets it as a person's.  It
+  // draws without animations and with a cursor that does not blink, so that
+  // its pictures compare.  The destructor ends the program (if it still
+  // runs), writes the recording (Options::recordScript) and ends its display.
   explicit Program(const std::string& path, Options options = {});
   ~Program();
   Program(const Program&) = delete;
@@ -154,8 +157,7 @@ class Program {
 
   void WaitCaption(int window, const Locator& widget, const std::string& caption,
                    int timeoutMs = 5000);
-  void WaitValue(int window, const Locator& widget, const std::string& value,
-                 int timeoutMs = 5000);
+  void WaitValue(int window, const Locator& widget, const std::string& value, int timeoutMs = 5000);
   void WaitShown(int window, const Locator& widget, bool shown = true, int timeoutMs = 5000);
 
   // ---- Output and the end ------------------------------------------------------

@@ -374,10 +374,10 @@ std::vector<std::string> LayerNamesOf(int window) {
     plain.window = window;
     plain.widget = i;
     GtkWidget *namer = nullptr, *label = nullptr;
-    names.push_back(!handle                         ? ""
-                    : record && !record->name.empty() ? record->name
-                                                      : LayerName(record ? *record : plain, handle,
-                                                                  layout, &namer, &label));
+    names.push_back(!handle ? ""
+                    : record && !record->name.empty()
+                        ? record->name
+                        : LayerName(record ? *record : plain, handle, layout, &namer, &label));
   }
   return names;
 }

@@ -73,9 +73,8 @@ std::string Listed(int window, const Sought& sought, const std::vector<Candidate
 }
 
 // Exactly one candidate, or the reason with the ones there are.
-bool OneOf(int window, const Sought& sought, const std::string& name,
-           std::vector<Candidate> found, const std::vector<Candidate>& all, int* number,
-           std::string* why) {
+bool OneOf(int window, const Sought& sought, const std::string& name, std::vector<Candidate> found,
+           const std::vector<Candidate>& all, int* number, std::string* why) {
   std::string what = sought.what;
   if (found.size() > 1 && sought.widgets) {
     std::vector<Candidate> meant;
@@ -89,8 +88,10 @@ bool OneOf(int window, const Sought& sought, const std::string& name,
   }
   std::string quoted = "\"" + name + "\"";
   if (found.empty())
-    *why = "window " + Number(window) + " has no " + what + " named " + quoted +
-           (all.empty() ? "" : "; its " + std::string(sought.plural) + ": " + Listed(window, sought, all));
+    *why =
+        "window " + Number(window) + " has no " + what + " named " + quoted +
+        (all.empty() ? ""
+                     : "; its " + std::string(sought.plural) + ": " + Listed(window, sought, all));
   else
     *why = quoted + " names " + Number(int(found.size())) + " " + sought.plural + " of window " +
            Number(window) + ": " + Listed(window, sought, found) + "; give its number";

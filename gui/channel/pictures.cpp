@@ -13,8 +13,8 @@ namespace {
 // The name of the difference picture: "h.png" gives "h.diff.png".
 std::string DifferenceFile(const std::string& file) {
   const std::string png = ".png";
-  bool endsInPng = file.size() > png.size() && file.compare(file.size() - png.size(), png.size(),
-                                                            png) == 0;
+  bool endsInPng =
+      file.size() > png.size() && file.compare(file.size() - png.size(), png.size(), png) == 0;
   return (endsInPng ? file.substr(0, file.size() - png.size()) : file) + ".diff.png";
 }
 
@@ -46,10 +46,9 @@ std::string CompareWithPicture(GdkPixbuf* shown, const std::string& file, double
   }
   int width = gdk_pixbuf_get_width(shown), height = gdk_pixbuf_get_height(shown);
   if (gdk_pixbuf_get_width(made) != width || gdk_pixbuf_get_height(made) != height) {
-    std::string reason = "the window is " + std::to_string(width) + " x " +
-                         std::to_string(height) + " pixels, " + file + " " +
-                         std::to_string(gdk_pixbuf_get_width(made)) + " x " +
-                         std::to_string(gdk_pixbuf_get_height(made));
+    std::string reason = "the window is " + std::to_string(width) + " x " + std::to_string(height) +
+                         " pixels, " + file + " " + std::to_string(gdk_pixbuf_get_width(made)) +
+                         " x " + std::to_string(gdk_pixbuf_get_height(made));
     g_object_unref(made);
     return reason;
   }
@@ -73,8 +72,8 @@ std::string CompareWithPicture(GdkPixbuf* shown, const std::string& file, double
   if (share * 100 > tolerance) {
     std::string written = DifferenceFile(file);
     reason = Percent(share) + " % of the pixels differ from " + file + " (" +
-             std::to_string(differing) + " of " + std::to_string(pixels) +
-             ", tolerance " + Percent(tolerance / 100) + " %)";
+             std::to_string(differing) + " of " + std::to_string(pixels) + ", tolerance " +
+             Percent(tolerance / 100) + " %)";
     if (gdk_pixbuf_save(difference, written.c_str(), "png", &error, nullptr))
       reason += "; where: " + written;
     else

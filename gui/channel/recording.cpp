@@ -31,9 +31,9 @@ using fenster::channel::FormatRequest;
 using fenster::channel::Request;
 using fenster::channel::Word;
 
-std::string Token;            // "" while nothing is recorded
-int Depth = 0;                // dispatches under way
-bool Recorded = false;        // the outermost one is an event of a person's
+std::string Token;                    // "" while nothing is recorded
+int Depth = 0;                        // dispatches under way
+bool Recorded = false;                // the outermost one is an event of a person's
 std::set<std::pair<int, int>> Typed;  // widgets typed into since the last event
 
 void Mark(const char* kind, const std::string& text) {
@@ -178,8 +178,8 @@ void MarkTyped() {
 
 void OnDispatch(bool begins) {
   if (begins && Depth++ == 0) {
-    GtkWidget* source = EventWindow && EventWidget ? GivenOutWidget(EventWindow, EventWidget)
-                                                   : nullptr;
+    GtkWidget* source =
+        EventWindow && EventWidget ? GivenOutWidget(EventWindow, EventWidget) : nullptr;
     std::string line = ByAPerson(source) ? EventLine() : "";
     Recorded = !line.empty();
     if (Recorded) {

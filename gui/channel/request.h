@@ -95,25 +95,26 @@ inline constexpr RequestRow Requests[] = {
     {Word::Type, "type", 2, Text::Required, Named::Widget},   // W I TEXT: focus-text, utf8, keys
     {Word::Key, "key", 2, Text::Required, Named::Widget},     // W I KEYS: focus, the keys
     {Word::Menu, "menu", 2, Text::Nothing, Named::Entry},     // W ENTRY: point-header, point-entry
-    {Word::Option, "option", 3, Text::Nothing, Named::Widget},  // W I INDEX: point, point-option
-    {Word::Row, "row", 3, Text::Nothing, Named::Widget},        // W I ROW: point-row, the click
-    {Word::Check, "check", 2, Text::Nothing, Named::Widget},    // W I: value, point, value
-    {Word::Close, "close", 1, Text::Nothing},                   // W: the display's close request
-    {Word::AnswerBox, "answer-box", 1, Text::Nothing},          // RESULT: handed on
-    {Word::AnswerFile, "answer-file", 0, Text::Optional},       // [PATH]: handed on
-    {Word::Value, "value", 2, Text::Nothing, Named::Widget},    // W I: handed on
+    {Word::Option, "option", 3, Text::Nothing, Named::Widget},    // W I INDEX: point, point-option
+    {Word::Row, "row", 3, Text::Nothing, Named::Widget},          // W I ROW: point-row, the click
+    {Word::Check, "check", 2, Text::Nothing, Named::Widget},      // W I: value, point, value
+    {Word::Close, "close", 1, Text::Nothing},                     // W: the display's close request
+    {Word::AnswerBox, "answer-box", 1, Text::Nothing},            // RESULT: handed on
+    {Word::AnswerFile, "answer-file", 0, Text::Optional},         // [PATH]: handed on
+    {Word::Value, "value", 2, Text::Nothing, Named::Widget},      // W I: handed on
     {Word::Caption, "caption", 2, Text::Nothing, Named::Widget},  // W I: handed on
     {Word::Shown, "shown", 2, Text::Nothing, Named::Widget},      // W I: handed on
     {Word::BoxTitle, "box-title", 0, Text::Nothing},              // handed on
     {Word::BoxText, "box-text", 0, Text::Nothing},                // handed on
     {Word::WaitLine, "wait-line", 1, Text::Required},             // MS TEXT: nothing, the kit's own
     {Word::WaitExit, "wait-exit", 1, Text::Nothing},              // MS: nothing, the kit's own
-    {Word::WaitCaption, "wait-caption", 3, Text::Required, Named::Widget},  // W I MS TEXT: handed on
-    {Word::WaitValue, "wait-value", 3, Text::Required, Named::Widget},      // W I MS TEXT: handed on
-    {Word::WaitShown, "wait-shown", 4, Text::Nothing, Named::Widget},  // W I MS 1|0: handed on
-    {Word::Screenshot, "screenshot", 1, Text::Required},        // W FILE: handed on, FILE whole
+    {Word::WaitCaption, "wait-caption", 3, Text::Required,
+     Named::Widget},                                                    // W I MS TEXT: handed on
+    {Word::WaitValue, "wait-value", 3, Text::Required, Named::Widget},  // W I MS TEXT: handed on
+    {Word::WaitShown, "wait-shown", 4, Text::Nothing, Named::Widget},   // W I MS 1|0: handed on
+    {Word::Screenshot, "screenshot", 1, Text::Required},         // W FILE: handed on, FILE whole
     {Word::ExpectPicture, "expect-picture", 1, Text::Required},  // W FILE [TOLERANCE]: the same
-    {Word::Accessible, "accessible", 1, Text::Nothing},         // W: handed on
+    {Word::Accessible, "accessible", 1, Text::Nothing},          // W: handed on
 
     {Word::Point, "point", 2, Text::Nothing},               // W I: the widget's centre, X Y
     {Word::PointRow, "point-row", 3, Text::Nothing},        // W I ROW: the row's centre, X Y
@@ -122,16 +123,17 @@ inline constexpr RequestRow Requests[] = {
     {Word::PointEntry, "point-entry", 2, Text::Nothing},    // W ENTRY: its item's, open, X Y
     {Word::Hover, "hover", 0, Text::Nothing},  // nothing, once the pointer is where it was pointed
     {Word::Focus, "focus", 2, Text::Nothing},  // W I: nothing, once it has the focus
-    {Word::FocusText, "focus-text", 2, Text::Nothing},      // W I: the same, for a widget that takes text
-    {Word::Window, "window", 1, Text::Nothing},             // W: its X window's id
-    {Word::Surface, "surface", 1, Text::Nothing},           // W: WIDTH HEIGHT TITLE, as shown
-    {Word::Settle, "settle", 0, Text::Nothing},             // nothing, once GTK has handled all
-    {Word::Utf8, "utf8", 0, Text::Optional},                // TEXT: the text in UTF-8
-    {Word::InputPath, "input-path", 0, Text::Nothing},      // the display it runs on: x11, wayland
-    {Word::Steady, "steady", 0, Text::Nothing},             // nothing; no animations from now on
-    {Word::Find, "find", 1, Text::Required},                // W NAME: the widget's number I
-    {Word::FindEntry, "find-entry", 1, Text::Required},     // W NAME: the menu-bar entry's number
-    {Word::Record, "record", 0, Text::Required},            // TOKEN: nothing; marks what is done
+    {Word::FocusText, "focus-text", 2,
+     Text::Nothing},                               // W I: the same, for a widget that takes text
+    {Word::Window, "window", 1, Text::Nothing},    // W: its X window's id
+    {Word::Surface, "surface", 1, Text::Nothing},  // W: WIDTH HEIGHT TITLE, as shown
+    {Word::Settle, "settle", 0, Text::Nothing},    // nothing, once GTK has handled all
+    {Word::Utf8, "utf8", 0, Text::Optional},       // TEXT: the text in UTF-8
+    {Word::InputPath, "input-path", 0, Text::Nothing},   // the display it runs on: x11, wayland
+    {Word::Steady, "steady", 0, Text::Nothing},          // nothing; no animations from now on
+    {Word::Find, "find", 1, Text::Required},             // W NAME: the widget's number I
+    {Word::FindEntry, "find-entry", 1, Text::Required},  // W NAME: the menu-bar entry's number
+    {Word::Record, "record", 0, Text::Required},         // TOKEN: nothing; marks what is done
 };
 // A row for every word, in the order of Word.
 constexpr bool OneRowPerWord() {

@@ -71,7 +71,8 @@ ScreenArea InWindowOf(GtkWidget* toplevel, const ScreenArea& area) {
   int x = area.x, y = area.y, originX = 0, originY = 0;
   GtkWidget* list = ToplevelLocatedLast();
   GtkWidget* child = list && list != toplevel ? gtk_bin_get_child(GTK_BIN(list)) : nullptr;
-  GtkWidget* from = child && GTK_IS_MENU(child) ? gtk_menu_get_attach_widget(GTK_MENU(child)) : nullptr;
+  GtkWidget* from =
+      child && GTK_IS_MENU(child) ? gtk_menu_get_attach_widget(GTK_MENU(child)) : nullptr;
   if (from && gtk_widget_get_window(from)) {
     GtkAllocation shadow;
     gtk_widget_get_allocation(child, &shadow);

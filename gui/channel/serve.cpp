@@ -348,8 +348,7 @@ bool TakesText(GtkWidget* widget, std::string* why) {
 
 // The widget that typed text would reach: the window's focus for widget 0.
 bool TakesTypedText(int window, int widget, GtkWidget* target, std::string* why) {
-  GtkWidget* typedInto =
-      widget ? target : gtk_window_get_focus(GTK_WINDOW(WindowHandle[window]));
+  GtkWidget* typedInto = widget ? target : gtk_window_get_focus(GTK_WINDOW(WindowHandle[window]));
   std::string named = widget ? WidgetIs(window, widget) : "the widget with the focus";
   std::string cause;
   if (typedInto && TakesText(typedInto, &cause)) return true;
@@ -404,8 +403,8 @@ Outcome Surface(int window) {
   const char* title = gtk_window_get_title(GTK_WINDOW(toplevel));
   GtkAllocation frame;
   gtk_widget_get_allocation(toplevel, &frame);
-  return Replied(OkReply(Number(frame.width) + " " + Number(frame.height) + " " +
-                         (title ? title : "")));
+  return Replied(
+      OkReply(Number(frame.width) + " " + Number(frame.height) + " " + (title ? title : "")));
 }
 
 // Once GTK has heard the pointer move into the toplevel of the point named
@@ -541,7 +540,7 @@ Outcome Serve(const Request& given) {
     std::string why;
     bool entry = RowOf(request.word).named == fenster::channel::Named::Entry;
     if (!(entry ? FindEntryNamed : FindWidgetNamed)(request.numbers[0], request.name,
-                                                     &request.numbers[1], &why))
+                                                    &request.numbers[1], &why))
       return Refused(why);
   }
   const std::vector<int>& n = request.numbers;

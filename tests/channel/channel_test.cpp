@@ -45,21 +45,25 @@ class Channel : public testing::Test {
   }
 
   // Sends the bytes; the next reply line, waited for while GTK's loop runs.
-  std::string Ask(const std::string& bytes) {
+  std::string Ask(const std::string& bytes, int timeoutMs = 5000) {
     EXPECT_EQ(send(ends_[0], bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
     std::string line;
-    bool got = RunUntil([&] {
-      char c;
-      while (recv(ends_[0], &c, 1, 0) == 1) {
-        if (c == '\n') return true;
-        line += c;
-      }
-      return false;
-    });
+    bool got = RunUntil(
+        [&] {
+          char c;
+          while (recv(ends_[0], &c, 1, 0) == 1) {
+            if (c == '\n') return true;
+            line += c;
+          }
+          return false;
+        },
+        timeoutMs);
     EXPECT_TRUE(got) << "no reply to " << bytes;
     return line;
   }
-  std::string Request(const std::string& line) { return Ask(line + "\n"); }
+  std::string Request(const std::string& line, int timeoutMs = 5000) {
+    return Ask(line + "\n", timeoutMs);
+  }
 
   int ends_[2] = {-1, -1};
 };
@@ -311,7 +315,12 @@ TEST_F(Channel, FindsWidgetsAndEntriesByName) {
   int ok2 = AddButton(window, 180, 60, 60, 30, "OK", "", NoPicture);
   int other = AddTextField(window, 70, 100, 100, 25, 0, "x");
   SetAccessibleName(window, other, "W\xE4hrung");  // in the program's encoding
-  AddMenuBar(window, 0, 0, 400, 25, {"Datei", " \xD6" "ffnen", " Schlie\xDF" "en"});
+  AddMenuBar(window, 0, 0, 400, 25,
+             {"Datei",
+              " \xD6"
+              "ffnen",
+              " Schlie\xDF"
+              "en"});
   ASSERT_TRUE(ShowOnScreen(window));
   std::string w = std::to_string(window);
   auto number = [](int n) { return "ok " + std::to_string(n); };
@@ -323,25 +332,31 @@ TEST_F(Channel, FindsWidgetsAndEntriesByName) {
       {"find " + w + " Betrag:", number(field)},  // not the label that names it
       {"find " + w + " Betrag", number(field)},
       {"find " + w + " W\xE4hrung", number(other)},
-      {"find " + w + " OK",
-       "error \"OK\" names 2 widgets of window " + w + ": " + std::to_string(ok1) +
-           " (BUTTON \"OK\"), " + std::to_string(ok2) + " (BUTTON \"OK\"); give its number"},
+      {"find " + w + " OK", "error \"OK\" names 2 widgets of window " + w + ": " +
+                                std::to_string(ok1) + " (BUTTON \"OK\"), " + std::to_string(ok2) +
+                                " (BUTTON \"OK\"); give its number"},
       {"find " + w + " Nichts",
        "error window " + w + " has no widget named \"Nichts\"; its widgets: " +
            std::to_string(label) + " (LABEL \"Betrag:\"), " + std::to_string(field) +
            " (TEXT \"Betrag:\"), " + std::to_string(button) + " (BUTTON \"Umrechnen\"), " +
-           std::to_string(ok1) + " (BUTTON \"OK\"), " + std::to_string(ok2) +
-           " (BUTTON \"OK\"), " + std::to_string(other) + " (TEXT \"W\xE4hrung\")"},
-      {"find-entry " + w + " Schlie\xDF" "en", "ok 3"},
+           std::to_string(ok1) + " (BUTTON \"OK\"), " + std::to_string(ok2) + " (BUTTON \"OK\"), " +
+           std::to_string(other) + " (TEXT \"W\xE4hrung\")"},
+      {"find-entry " + w +
+           " Schlie\xDF"
+           "en",
+       "ok 3"},
       {"find-entry " + w + " Datei", "ok 1"},  // a header, which menu refuses
       {"find-entry " + w + " Hilfe",
-       "error window " + w + " has no menu-bar entry named \"Hilfe\"; its menu-bar entries: "
-       "1 (\"Datei\"), 2 (\"\xD6" "ffnen\"), 3 (\"Schlie\xDF" "en\")"},
+       "error window " + w +
+           " has no menu-bar entry named \"Hilfe\"; its menu-bar entries: "
+           "1 (\"Datei\"), 2 (\"\xD6"
+           "ffnen\"), 3 (\"Schlie\xDF"
+           "en\")"},
       {"value " + w + " \"Betrag\"", "ok 12,50"},
       {"caption " + w + " \"Umrechnen\"", "ok Umrechnen"},
       {"value " + w + " \"OK\"", "error \"OK\" names 2 widgets of window " + w + ": " +
-                                      std::to_string(ok1) + " (BUTTON \"OK\"), " +
-                                      std::to_string(ok2) + " (BUTTON \"OK\"); give its number"},
+                                     std::to_string(ok1) + " (BUTTON \"OK\"), " +
+                                     std::to_string(ok2) + " (BUTTON \"OK\"); give its number"},
       {"point-entry " + w + " \"Datei\"", "error point-entry takes no name in place of number 2"},
   };
   for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
@@ -401,7 +416,8 @@ TEST_F(Channel, TypesOnlyIntoWhatTakesText) {
       {combo, "ok"},
       {button, "error widget " + n(button) + " of window " + n(window) +
                    " is a BUTTON, which takes no text"},
-      {fixed, "error widget " + n(fixed) + " of window " + n(window) + " is a TEXT and is read-only"},
+      {fixed,
+       "error widget " + n(fixed) + " of window " + n(window) + " is a TEXT and is read-only"},
       {label, "error widget " + n(label) + " takes no keyboard focus"},
       {off, "error widget " + n(off) + " is disabled"},
   };
@@ -410,6 +426,20 @@ TEST_F(Channel, TypesOnlyIntoWhatTakesText) {
   EXPECT_EQ(Request("focus " + w + n(button)), "ok");  // keys go to a button all the same
   EXPECT_EQ(Request("focus-text " + w + "0"),
             "error the widget with the focus, which takes no text");
+  HideAndSettle(window);
+}
+
+// A request that waits for the program and runs out of time replies with
+// the cause.  GTK 3 waits for the pointer, which no device moves here into
+// the window (GTK 2 on X never waits: XTest's pointer is where it was sent).
+TEST_F(Channel, AWaitThatRunsOutRepliesWithItsCause) {
+  if (GTK_MAJOR_VERSION == 2) GTEST_SKIP() << "GTK 2 never waits for the pointer";
+  int window = SharedWindow("Zeiger", 100, 60);
+  int label = AddLabel(window, 0, 0, 100, 25, "Ziel");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string i = std::to_string(window) + " " + std::to_string(label);
+  ASSERT_EQ(Request("point " + i).compare(0, 3, "ok "), 0);
+  EXPECT_EQ(Request("hover", 10000), "error the pointer did not reach the window within 5000 ms");
   HideAndSettle(window);
 }
 
@@ -506,8 +536,8 @@ TEST_F(Channel, SavesWhatTheWindowShowsRightAfterAChange) {
   int window = SharedWindow("Bild");
   int label = AddLabel(window, 0, 0, 300, 25, "kurz");
   ASSERT_TRUE(ShowOnScreen(window));
-  std::string file = std::string(g_get_tmp_dir()) + "/fenster-channel-" +
-                     std::to_string(getpid()) + "-after.png";
+  std::string file =
+      std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid()) + "-after.png";
   SetWidgetValue(window, label, "ein viel l\xE4ngerer Text, der neu gesetzt wird");
   EXPECT_EQ(Request("screenshot " + std::to_string(window) + " " + file), "ok");
   EXPECT_GT(ColoursOf(file), 10u);  // text is drawn in many shades
@@ -542,9 +572,9 @@ TEST_F(Channel, ComparesAWindowWithAPictureMadeBefore) {
   EXPECT_EQ(Request("expect-picture " + w + " " + file + " 101"),
             "error expect-picture takes a tolerance from 0 to 100 (per cent of the pixels)");
   std::string unread = "error window " + w + ": cannot read " + base + ".none.png: ";
-  EXPECT_EQ(Request("expect-picture " + w + " " + base + ".none.png").compare(0, unread.size(),
-                                                                              unread),
-            0);
+  EXPECT_EQ(
+      Request("expect-picture " + w + " " + base + ".none.png").compare(0, unread.size(), unread),
+      0);
   GdkPixbuf* small = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 10, 10);
   ASSERT_TRUE(gdk_pixbuf_save(small, difference.c_str(), "png", nullptr, nullptr));
   g_object_unref(small);

@@ -75,7 +75,12 @@ TEST(Request, ReadsNamesInPlaceOfAWidgetsNumber) {
       {"key 1 \"sagt \\\"ja\\\"\" Return", {1, 0}, "sagt \"ja\"", "Return"},
       {"value 1 \"a\\\\b\\nc\"", {1, 0}, "a\\b\nc", ""},
       {"option 1 \"Anrede\" 2", {1, 0, 2}, "Anrede", ""},
-      {"menu 1 \"Schlie\xC3\x9F" "en\"", {1, 0}, "Schlie\xC3\x9F" "en", ""},
+      {"menu 1 \"Schlie\xC3\x9F"
+       "en\"",
+       {1, 0},
+       "Schlie\xC3\x9F"
+       "en",
+       ""},
       {"wait-caption 1 \"Antwort\" 2000 Hallo, Anna!", {1, 0, 2000}, "Antwort", "Hallo, Anna!"},
       {"wait-shown 2 \"Liste\" 500 0", {2, 0, 500, 0}, "Liste", ""},
   };
@@ -121,7 +126,8 @@ TEST(Request, RefusesWhatIsNoRequestAndSaysWhy) {
       {"option 1 2 \"text2\"", "option takes no name in place of number 3"},
       {"click 1 \"\"", "click: an empty name"},
       {"click 1 \"OK", "click: a name without its closing quote (and a space or the end after it)"},
-      {"click 1 \"OK\"x", "click: a name without its closing quote (and a space or the end after it)"},
+      {"click 1 \"OK\"x",
+       "click: a name without its closing quote (and a space or the end after it)"},
       {"click 1 \"O\\tK\"", "click: a backslash in a name begins none of \\\\ \\\" \\n \\r"},
       {"click 1 \"OK\" x", "click takes nothing after its numbers"},
   };

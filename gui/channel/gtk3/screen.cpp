@@ -61,7 +61,9 @@ struct FrameWatch {
   }
 };
 
-void OnAfterPaint(GdkFrameClock*, gpointer watch) { static_cast<FrameWatch*>(watch)->painted = true; }
+void OnAfterPaint(GdkFrameClock*, gpointer watch) {
+  static_cast<FrameWatch*>(watch)->painted = true;
+}
 
 }  // namespace
 
@@ -78,8 +80,10 @@ std::function<bool()> FrameDrawn(GtkWidget* toplevel) {
 
 // The window GTK last heard the pointer enter or move in, as a device's.
 bool PointerIn(GtkWidget* toplevel) {
-  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-  GdkWindow* under = pointer ? gdk_device_get_window_at_position(pointer, nullptr, nullptr) : nullptr;
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  GdkWindow* under =
+      pointer ? gdk_device_get_window_at_position(pointer, nullptr, nullptr) : nullptr;
   return under && gdk_window_get_toplevel(under) == gtk_widget_get_window(toplevel);
 }
 
