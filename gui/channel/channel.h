@@ -115,6 +115,10 @@ bool AreaOfMenuEntry(int window, int entry, ScreenArea* area, std::string* why);
 // candidates in the reason, for an unknown or an ambiguous name.
 bool FindWidgetNamed(int window, const std::string& name, int* widget, std::string* why);
 bool FindEntryNamed(int window, const std::string& name, int* entry, std::string* why);
+// The name (in the program's encoding) that finds just this widget, or
+// entry; "" where none does.
+std::string NameThatFinds(int window, int widget);
+std::string EntryNameThatFinds(int window, int entry);
 
 // ---- Pictures (pictures.cpp) ----------------------------------------------------
 

@@ -98,7 +98,40 @@ bool OneOf(int window, const Sought& sought, const std::string& name, std::vecto
   return false;
 }
 
+// The widget's own name, else its caption (UTF-8); "" for none.
+std::string NameOf(int window, int widget, const std::vector<std::string>& names) {
+  std::string own = size_t(widget) <= names.size() ? names[size_t(widget - 1)] : "";
+  return own.empty() ? Trimmed(CaptionShown(window, widget).value_or("")) : own;
+}
+
+// A menu-bar entry's text (UTF-8), "" for none.
+std::string TextOf(int window, int entry) {
+  GtkWidget* item = MenuItemHandle[window][entry];
+  GtkWidget* label = item ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+  return label && GTK_IS_LABEL(label) ? Trimmed(gtk_label_get_text(GTK_LABEL(label))) : "";
+}
+
+// The name in the program's encoding, where it finds just that number.
+std::string IfItFinds(bool (*find)(int, const std::string&, int*, std::string*), int window,
+                      int number, const std::string& utf8) {
+  std::string name = ValueFromGtk(utf8.c_str());
+  int found = 0;
+  std::string why;
+  return !name.empty() && find(window, name, &found, &why) && found == number ? name : "";
+}
+
 }  // namespace
+
+std::string NameThatFinds(int window, int widget) {
+  if (!GivenOutWidget(window, widget)) return "";
+  return IfItFinds(FindWidgetNamed, window, widget,
+                   NameOf(window, widget, TreesLent().names(window)));
+}
+
+std::string EntryNameThatFinds(int window, int entry) {
+  if (!IsOpenWindow(window) || entry < 1 || entry > MenuItemCount[window]) return "";
+  return IfItFinds(FindEntryNamed, window, entry, TextOf(window, entry));
+}
 
 bool FindWidgetNamed(int window, const std::string& name, int* widget, std::string* why) {
   if (!IsOpenWindow(window)) {
@@ -114,7 +147,7 @@ bool FindWidgetNamed(int window, const std::string& name, int* widget, std::stri
     std::string caption = Trimmed(CaptionShown(window, i).value_or(""));
     if (Matches(own, wanted) || Matches(caption, wanted))
       found.push_back({i, Matches(own, wanted) ? own : caption});
-    if (!own.empty() || !caption.empty()) all.push_back({i, own.empty() ? caption : own});
+    if (!own.empty() || !caption.empty()) all.push_back({i, NameOf(window, i, names)});
   }
   return OneOf(window, Widgets, name, found, all, widget, why);
 }
@@ -127,11 +160,9 @@ bool FindEntryNamed(int window, const std::string& name, int* entry, std::string
   std::string wanted = ValueForGtk(name);
   std::vector<Candidate> items, headers, all;
   for (int k = 1; k <= MenuItemCount[window]; ++k) {
-    GtkWidget* item = MenuItemHandle[window][k];
-    GtkWidget* label = item ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
-    if (!label || !GTK_IS_LABEL(label)) continue;
-    std::string text = Trimmed(gtk_label_get_text(GTK_LABEL(label)));
-    bool header = GTK_IS_MENU_BAR(gtk_widget_get_parent(item));
+    std::string text = TextOf(window, k);
+    if (text.empty()) continue;
+    bool header = GTK_IS_MENU_BAR(gtk_widget_get_parent(MenuItemHandle[window][k]));
     if (Matches(text, wanted)) (header ? headers : items).push_back({k, text});
     all.push_back({k, text});
   }

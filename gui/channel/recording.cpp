@@ -24,6 +24,7 @@
 #include "gui/channel/channel.h"
 #include "gui/core/kinds.h"
 #include "gui/dialogs/file_dialog_toolkit.h"
+#include "gui/dialogs/message_box.h"
 
 namespace {
 
@@ -83,39 +84,15 @@ bool HolderOf(GtkWidget* inner, int* window, int* widget) {
 
 // ---- The requests -----------------------------------------------------------------------
 
-// The request for the widget, by the name that finds it where it has one.
+// The request for the widget (or menu-bar entry), by the name that finds it
+// where it has one.
 std::string Line(Word word, int window, int widget, std::vector<int> more = {},
                  const std::string& text = "") {
   Request request{word, {window, widget}, text};
   request.numbers.insert(request.numbers.end(), more.begin(), more.end());
-  std::vector<std::string> names = TreesLent().names(window);
-  std::string own = size_t(widget) <= names.size() ? names[size_t(widget - 1)] : "";
-  std::string shown = own.empty() ? CaptionShown(window, widget).value_or("") : own;
-  std::string name = ValueFromGtk(shown.c_str());
-  int found = 0;
-  std::string why;
-  if (!name.empty() && FindWidgetNamed(window, name, &found, &why) && found == widget) {
-    request.name = name;
-    request.numbers[1] = 0;
-  }
-  return FormatRequest(request);
-}
-
-std::string MenuLine(int window, int entry) {
-  Request request{Word::Menu, {window, entry}};
-  GtkWidget* item = MenuItemHandle[window][entry];
-  GtkWidget* label = item ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
-  std::string name = label && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
-  name = ValueFromGtk(name.substr(name.find_first_not_of(' ') == std::string::npos
-                                      ? name.size()
-                                      : name.find_first_not_of(' '))
-                          .c_str());
-  int found = 0;
-  std::string why;
-  if (!name.empty() && FindEntryNamed(window, name, &found, &why) && found == entry) {
-    request.name = name;
-    request.numbers[1] = 0;
-  }
+  request.name =
+      word == Word::Menu ? EntryNameThatFinds(window, widget) : NameThatFinds(window, widget);
+  if (!request.name.empty()) request.numbers[1] = 0;
   return FormatRequest(request);
 }
 
@@ -127,7 +104,7 @@ std::string EventLine() {
   if (EventName == CloseEvent && i == 0) return FormatRequest({Word::Close, {w}});
   if (EventName == KeyEnterEvent && i > 0) return Line(Word::Key, w, i, {}, "Return");
   if (EventName != ClickEvent) return "";
-  if (EventMenuItem > 0) return MenuLine(w, EventMenuItem);
+  if (EventMenuItem > 0) return Line(Word::Menu, w, EventMenuItem);
   const std::string& kind = KindOf(w, i);
   if (kind == KindButton) return Line(Word::Click, w, i);
   if (kind == KindCheckBox) return Line(Word::Check, w, i);
@@ -225,25 +202,12 @@ void WatchTyping() {
 
 // ---- Dialogs ------------------------------------------------------------------------------
 
-int ResultOf(int response) {
-  switch (response) {
-    case GTK_RESPONSE_OK:
-      return ResultOk;
-    case GTK_RESPONSE_NO:
-      return ResultNo;
-    case GTK_RESPONSE_YES:
-      return ResultYes;
-    default:
-      return ResultCancel;
-  }
-}
-
 // The first answer a dialog gets; GTK 3's file chooser answers OK twice.
 void OnResponse(GtkDialog* dialog, gint response, gpointer isFileDialog) {
   if (Token.empty()) return;
   g_signal_handlers_disconnect_by_func(dialog, reinterpret_cast<gpointer>(OnResponse),
                                        isFileDialog);
-  Request answer{Word::AnswerBox, {ResultOf(response)}};
+  Request answer{Word::AnswerBox, {ResultOfResponse(response)}};
   if (isFileDialog) {
     std::string path = response == GTK_RESPONSE_OK
                            ? PathFromGtk(toolkit::ChosenPath(GTK_WIDGET(dialog)).c_str())
