@@ -33,8 +33,10 @@ class Script {
     for (const std::string& line : written_) Add(FormatRequest({Word::WaitLine, {WaitMs}, line}));
     written_.clear();
   }
+  // While a dialog is open the input's own code waits in it: what comes
+  // meanwhile is the program's of its own accord (a tick, a timer).
   void Written(const std::string& line) {
-    if (inInput_) written_.push_back(line);
+    if (inInput_ && dialogs_.empty()) written_.push_back(line);
   }
 
   // A dialog's answer goes where it opened: before the input under way, or

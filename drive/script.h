@@ -3,7 +3,8 @@
 // in order, with a dialog's answer before the input that opened it, and
 // after each input a wait-line for each line the program wrote while it
 // handled that input (for only the last of a great many).  Lines the
-// program wrote of its own accord, between inputs (a clock), are left out.
+// program wrote of its own accord (a clock), between inputs or while a
+// dialog that an input opened waited for its answer, are left out.
 #pragma once
 
 #include <string>
