@@ -29,12 +29,18 @@ if(FENSTER_GTK EQUAL 3)  # cmake/Toolkit.cmake
   # with librsvg's loader (a Recommends of GTK's, left out of minimal
   # installs).
   set(FENSTER_GTK_RUNTIME_PACKAGES librsvg2-common)
+  # The kit gives input on Wayland with a keyboard and a pointer of its own
+  # (drive/CMakeLists.txt): a program built with it links these beside X11's.
+  set(FENSTER_DRIVE_REQUIRES "x11 xtst wayland-client xkbcommon")
+  set(FENSTER_DRIVE_DEV_PACKAGES libx11-dev libxtst-dev libwayland-dev libxkbcommon-dev)
 else()
   set(FENSTER_GUI_NAME fenster-gui)
   set(FENSTER_GUI_PACKAGE FensterGui)
   set(FENSTER_GTK_TITLE "GTK+ 2")
   set(FENSTER_GTK_DEV_PACKAGE libgtk2.0-dev)
   set(FENSTER_GTK_RUNTIME_PACKAGES "")
+  set(FENSTER_DRIVE_REQUIRES "x11 xtst")
+  set(FENSTER_DRIVE_DEV_PACKAGES libx11-dev libxtst-dev)
 endif()
 set(FENSTER_DEV_PACKAGE lib${FENSTER_GUI_NAME}-dev)
 string(REPLACE fenster-gui fenster-drive FENSTER_DRIVE_NAME ${FENSTER_GUI_NAME})

@@ -643,7 +643,11 @@ int DispatchEvent(gpointer first, gpointer second);
 // named in the variable is left alone, with a line on stderr.  Without the
 // variable there is no channel: the layer never listens on a path or a port,
 // and no other process can reach it.  A request the program refuses gets an
-// error reply and changes nothing.  The program needs no call for any of it.
+// error reply, naming the cause, and changes nothing.  While the kit records
+// (fenster-drive --record), the layer marks each event of a person's input
+// in standard output, between the program's lines, for the kit to take out
+// again; and a program the kit started draws without animations or a
+// blinking cursor.  The program needs no call for any of it.
 // ---- On GTK 3 -----------------------------------------------------------------
 // GTK 3 removed GtkCombo, GtkOptionMenu, GtkCList, the old GtkTree,
 // GtkTooltips and GtkFileSelection.  A GTK 3 build makes each of these kinds
@@ -712,14 +716,15 @@ int DispatchEvent(gpointer first, gpointer second);
 //   stops.  Tab goes by the middle of each widget's box, so a widget that the
 //   theme makes taller than asked can come later in the Tab order than on
 //   GTK 2.
-// - The driver channel: on X the test kit gives input through the X server
-//   as on GTK 2.  On Wayland, where no client may send input to another, the
-//   program delivers the kit's input itself as GDK events (gtk_main_do_event):
-//   clicks, typed text, keys and close requests reach the widgets and the
-//   event procedure as a user's do; mnemonic keys and menus cannot be driven
-//   there yet.  A button activated by a key clicks on GTK 3 only when its
-//   activation ends, and the file chooser checks a name before it answers:
-//   the kit's requests wait for both.
+// - The driver channel: the test kit gives input through the display server
+//   on either display: on X with XTest, on Wayland with a keyboard and a
+//   pointer of its own in the compositor's seat, so that menus with their
+//   grabs, mnemonics and Return reach the program as a person's do.  There
+//   a point is named in the pixels of the window's surface, which the
+//   compositor places.  A button activated by a key clicks on GTK 3 only
+//   when its activation ends, a window draws what input changed in its
+//   next frame, and the file chooser checks a name before it answers: the
+//   kit's requests wait for all three.
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library

@@ -22,8 +22,10 @@ BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgt
 # (libatspi2.0-dev).
 BUILD_PACKAGES="$BUILD_PACKAGES dbus-daemon at-spi2-core libatk-adaptor libatspi2.0-dev"
 # The headless Wayland compositor that the GTK 3 build's tests run on, and
-# the virtual keyboard its seat needs to give a window the focus.
-BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
+# the virtual keyboard its seat needs to give a window the focus; the test
+# kit's own keyboard and pointer there speak Wayland's client protocol with
+# a keymap that xkbcommon compiles (GTK 3 needs both too, and names them).
+BUILD_PACKAGES="$BUILD_PACKAGES sway wtype libwayland-dev libxkbcommon-dev"
 # The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
 # targets where it is missing, so developers need not have it).
 FUZZ_PACKAGES="libclang-rt-14-dev"

@@ -21,6 +21,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "gui/accessible/tree_text.h"
 
@@ -31,6 +32,12 @@
 // shows.  Without an accessibility implementation it gives nothing: one
 // check.
 void GiveAccessibleNames(int window);
+
+// The names the layer gives the window's widgets (widget i at i - 1), in
+// UTF-8, whether or not an accessibility implementation is loaded: the
+// program's own, else the layout's or the picture's; "" where the toolkit
+// names the widget by its caption, or nothing does.
+std::vector<std::string> LayerNamesOf(int window);
 
 // ---- The tree (tree.cpp) ------------------------------------------------------
 

@@ -403,6 +403,25 @@ void GiveAccessibleNames(int window) {
   NameMenuEntries(window);
 }
 
+std::vector<std::string> LayerNamesOf(int window) {
+  std::vector<std::string> names;
+  if (!IsOpenWindow(window)) return names;
+  LayoutOnce layout(window);
+  for (int i = 1; i <= WidgetCount[window]; ++i) {
+    GtkWidget* handle = GivenOutWidget(window, i);
+    Record* record = handle ? RecordOf(handle) : nullptr;
+    Record plain;
+    plain.window = window;
+    plain.widget = i;
+    GtkWidget *namer = nullptr, *label = nullptr;
+    names.push_back(!handle ? ""
+                    : record && !record->name.empty()
+                        ? record->name
+                        : LayerName(record ? *record : plain, handle, layout, &namer, &label));
+  }
+  return names;
+}
+
 int SetAccessibleName(int window, int widget, const std::string& name) {
   return SetOwn(window, widget, &Record::name, name, "SetAccessibleName");
 }

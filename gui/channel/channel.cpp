@@ -125,7 +125,8 @@ void SchedulePoll(Poll how) {
     g_timeout_add_full(G_PRIORITY_LOW, 1, PollCurrent, nullptr, nullptr);
 }
 
-void Finish(const std::string& reply) {
+// The reply by value: it may be the finished poll's own, which goes with it.
+void Finish(std::string reply) {
   Busy = false;
   Current = Polled();
   SendReply(reply);

@@ -1,12 +1,14 @@
 // The driver channel's screen part: where a widget, or a rectangle of one,
-// is on the screen, the last toplevel located, a window's id on the display,
-// and how the kit gives input.  On X, input comes through the X server: the
-// kit sends it with XTest at the points these give, in the server's pixels
-// (a window at scale 2 has twice as many as GTK's logical ones).  On
-// Wayland no client may send input to another, and the program takes the
-// kit's input itself ("gtk"); places there are in the toplevel's own
-// pixels.  What differs per toolkit (a window's picture, a key's click
-// still to come) is gtk2/screen.cpp or gtk3/screen.cpp.
+// is on the screen, the toplevel it lies in, a window's id on the display,
+// and which display the kit
+// gives input through.  On X the kit sends input with XTest at the points
+// these give, in the server's pixels (a window at scale 2 has twice as many
+// as GTK's logical ones).  On Wayland the kit's own keyboard and pointer in
+// the compositor's seat give it, at points in a window's surface, which
+// the compositor places: GDK's coordinates there put every toplevel at its
+// own origin, and a menu or list where it hangs from its window.  What
+// differs per toolkit (a window's picture, its frames, a key's click still
+// to come) is gtk2/screen.cpp or gtk3/screen.cpp.
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -20,7 +22,6 @@ namespace {
 
 GtkWidget* LocatedLast = nullptr;  // while it lives
 
-// The toplevel the program takes input for on Wayland (ToplevelLocatedLast).
 void NoteLocated(GtkWidget* toplevel) {
   if (LocatedLast) g_object_remove_weak_pointer(G_OBJECT(LocatedLast), (gpointer*)&LocatedLast);
   LocatedLast = toplevel;
@@ -29,9 +30,9 @@ void NoteLocated(GtkWidget* toplevel) {
 
 }  // namespace
 
-const char* InputPath() { return compat::OnX11() ? "x11" : "gtk"; }
-
 GtkWidget* ToplevelLocatedLast() { return LocatedLast; }
+
+const char* InputPath() { return compat::OnX11() ? "x11" : "wayland"; }
 
 bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* area) {
   GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
@@ -50,7 +51,7 @@ bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* are
   int bottom = std::min(y + part.height, frame.height);
   if (right <= left || bottom <= top) return false;
   int originX = 0, originY = 0;
-  if (compat::OnX11()) gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+  gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
   int scale = compat::OnX11() ? compat::ScaleFactor(toplevel) : 1;
   *area = {(originX + left) * scale, (originY + top) * scale, (right - left) * scale,
            (bottom - top) * scale};
@@ -59,6 +60,28 @@ bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* are
 
 bool AreaOfWidget(GtkWidget* widget, ScreenArea* area) {
   return AreaInWidget(widget, {0, 0, -1, -1}, area);
+}
+
+// GDK on Wayland puts a toplevel at its own origin and an open list where
+// the compositor placed it (its configure) relative to the window of the
+// widget it hangs from: the list's surface lies that window's place further,
+// less the list's shadow, which GTK draws around its child.
+ScreenArea InWindowOf(GtkWidget* toplevel, const ScreenArea& area) {
+  if (compat::OnX11()) return area;
+  int x = area.x, y = area.y, originX = 0, originY = 0;
+  GtkWidget* list = ToplevelLocatedLast();
+  GtkWidget* child = list && list != toplevel ? gtk_bin_get_child(GTK_BIN(list)) : nullptr;
+  GtkWidget* from =
+      child && GTK_IS_MENU(child) ? gtk_menu_get_attach_widget(GTK_MENU(child)) : nullptr;
+  if (from && gtk_widget_get_window(from)) {
+    GtkAllocation shadow;
+    gtk_widget_get_allocation(child, &shadow);
+    gdk_window_get_origin(gtk_widget_get_window(from), &originX, &originY);
+    x += originX - shadow.x;
+    y += originY - shadow.y;
+  }
+  gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+  return {x - originX, y - originY, area.width, area.height};
 }
 
 // 0 on Wayland, which has no window ids.

@@ -186,6 +186,13 @@ void AnnounceDialog(GtkWidget* dialog, NameEntry enterName);
 // The one listener from now on; null for none.
 void ListenForDialogs(DialogListener listener);
 
+// Every dispatch as it runs the event procedure, with the event variables
+// filled (begins), and once it is done, its output flushed: the listener
+// (the driver channel, which records what a person does) hears both.
+// Dispatches nest.
+using DispatchListener = void (*)(bool begins);
+void ListenForDispatches(DispatchListener listener);  // the one from now on; null for none
+
 // ---- Paths ------------------------------------------------------------------
 
 // A path that holds a NUL byte names no file: the C library and GTK would read

@@ -5,6 +5,8 @@
 // The dialog is not registered and none of its signals reaches the event
 // procedure.  gtk_dialog_run blocks in a nested main loop, so the tick and
 // the signals of other widgets keep being dispatched while it is open.
+#include "gui/dialogs/message_box.h"
+
 #include "gui/core/internal.h"
 
 namespace {
@@ -39,20 +41,6 @@ GtkButtonsType ButtonsFor(int code) {
   }
 }
 
-// Cancel, Close and closing the window all give ResultCancel.
-int ResultFor(gint response) {
-  switch (response) {
-    case GTK_RESPONSE_OK:
-      return ResultOk;
-    case GTK_RESPONSE_NO:
-      return ResultNo;
-    case GTK_RESPONSE_YES:
-      return ResultYes;
-    default:
-      return ResultCancel;
-  }
-}
-
 // What of the call the box has to replace, as the reason of a refusal: a
 // window never given out (0 is none, on purpose), codes gui.h does not name.
 std::string Substitutes(int window, int messageType, int buttons) {
@@ -79,6 +67,19 @@ void NameForScreenReaders(GtkWidget* dialog, const std::string& title, const std
 
 }  // namespace
 
+int ResultOfResponse(int response) {
+  switch (response) {
+    case GTK_RESPONSE_OK:
+      return ResultOk;
+    case GTK_RESPONSE_NO:
+      return ResultNo;
+    case GTK_RESPONSE_YES:
+      return ResultYes;
+    default:
+      return ResultCancel;
+  }
+}
+
 // The box is shown also when the call is reported: without a parent, with
 // the information icon, without buttons.
 int ShowMessageBox(int window, int messageType, int buttons, const std::string& title,
@@ -98,7 +99,7 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
   NameForScreenReaders(dialog, utf8Title, utf8Message);
   AnnounceDialog(dialog, nullptr);
-  int result = ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
+  int result = ResultOfResponse(gtk_dialog_run(GTK_DIALOG(dialog)));
   gtk_widget_destroy(dialog);
   return result;
 }

@@ -15,8 +15,9 @@
 
 namespace {
 
-// What the channel's `accessible` request reads.
-constexpr AccessibleTrees Trees = {AccessibilityLoaded, AccessibilityHint, AccessibleTreeText};
+// What the channel's `accessible` request reads, and `find`.
+constexpr AccessibleTrees Trees = {AccessibilityLoaded, AccessibilityHint, AccessibleTreeText,
+                                   LayerNamesOf};
 
 // Only a program that the test kit started has a channel.
 void StartChannel() { StartDriverChannel(Trees); }

@@ -11,6 +11,7 @@
 #include <glib/gstdio.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "gui/accessible/accessible.h"
 #include "gui/channel/channel.h"
@@ -25,7 +26,7 @@ constexpr char Variable[] = "FENSTER_DRIVE_FD";
 // The channel reads the accessible names' trees, as the top of the layer
 // lends them as the main loop starts.
 void StartChannel() {
-  StartDriverChannel({AccessibilityLoaded, AccessibilityHint, AccessibleTreeText});
+  StartDriverChannel({AccessibilityLoaded, AccessibilityHint, AccessibleTreeText, LayerNamesOf});
 }
 
 // The layer's channel with the test at the kit's end, for one test.
@@ -44,21 +45,25 @@ class Channel : public testing::Test {
   }
 
   // Sends the bytes; the next reply line, waited for while GTK's loop runs.
-  std::string Ask(const std::string& bytes) {
+  std::string Ask(const std::string& bytes, int timeoutMs = 5000) {
     EXPECT_EQ(send(ends_[0], bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
     std::string line;
-    bool got = RunUntil([&] {
-      char c;
-      while (recv(ends_[0], &c, 1, 0) == 1) {
-        if (c == '\n') return true;
-        line += c;
-      }
-      return false;
-    });
+    bool got = RunUntil(
+        [&] {
+          char c;
+          while (recv(ends_[0], &c, 1, 0) == 1) {
+            if (c == '\n') return true;
+            line += c;
+          }
+          return false;
+        },
+        timeoutMs);
     EXPECT_TRUE(got) << "no reply to " << bytes;
     return line;
   }
-  std::string Request(const std::string& line) { return Ask(line + "\n"); }
+  std::string Request(const std::string& line, int timeoutMs = 5000) {
+    return Ask(line + "\n", timeoutMs);
+  }
 
   int ends_[2] = {-1, -1};
 };
@@ -206,7 +211,7 @@ TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
       {"shown " + w + std::to_string(label), "ok 1"},
       {"shown " + w + "0", "ok 1"},
       {"utf8 M\xFCller", "ok M\xC3\xBCller"},
-      {"input-path", OnWayland() ? "ok gtk" : "ok x11"},  // no XTest on Wayland
+      {"input-path", OnWayland() ? "ok wayland" : "ok x11"},
   };
   for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
   // GTK 2 has an accessibility implementation only with GAIL, which this
@@ -253,7 +258,7 @@ TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
       {ButtonsYesNo, ResultYes, ResultYes},       {ButtonsYesNo, ResultNo, ResultNo},
       {ButtonsOkCancel, ResultOk, ResultOk},      {ButtonsOkCancel, ResultCancel, ResultCancel},
       {ButtonsClose, ResultCancel, ResultCancel}, {ButtonsNone, ResultCancel, ResultCancel},
-      {ButtonsOk, ResultYes, ResultCancel},  // no such button: closed, with a line on stderr
+      {ButtonsOk, ResultYes, ResultCancel},  // no such button: closed, and the settle says so
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Request("answer-box " + std::to_string(c.answer)), "ok");
@@ -262,6 +267,11 @@ TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
               c.result)
         << c.buttons << " " << c.answer;
   }
+  // The kit's settle after the input that opened the box tells it, once.
+  EXPECT_EQ(Request("settle"),
+            "error the message box \"Fr\xE4ge\" shows no button for 4 (Yes); it takes 1 (OK) or 3 "
+            "(Cancel): closed instead");
+  EXPECT_EQ(Request("settle"), "ok");
   EXPECT_EQ(Request("box-title"), "ok Fr\xE4ge");
   EXPECT_EQ(Request("box-text"), "ok 100 % sicher?\\nJa.");
 }
@@ -289,6 +299,201 @@ TEST_F(Channel, AnswersTheNextFileDialogWithAPathOrCancel) {
   g_rmdir(folder.c_str());
 }
 
+// ---- Widgets by name ------------------------------------------------------------------
+
+// A widget by its caption (a mnemonic's mark or not), by the name the
+// program gave it, by the label that names it (the label gives way to the
+// widget it names, with or without its ":"); a menu-bar item by its text.
+// An unknown or ambiguous name lists the candidates, and a request with a
+// name acts on the widget it finds.
+TEST_F(Channel, FindsWidgetsAndEntriesByName) {
+  int window = OpenWindow(0, 0, 400, 200, "Namen");
+  int label = AddLabel(window, 0, 30, 60, 25, "Betrag:");
+  int field = AddTextField(window, 70, 30, 100, 25, 0, "12,50");
+  int button = AddButton(window, 0, 60, 100, 30, "_Umrechnen", "", NoPicture);
+  int ok1 = AddButton(window, 110, 60, 60, 30, "OK", "", NoPicture);
+  int ok2 = AddButton(window, 180, 60, 60, 30, "OK", "", NoPicture);
+  int other = AddTextField(window, 70, 100, 100, 25, 0, "x");
+  SetAccessibleName(window, other, "W\xE4hrung");  // in the program's encoding
+  AddMenuBar(window, 0, 0, 400, 25,
+             {"Datei",
+              " \xD6"
+              "ffnen",
+              " Schlie\xDF"
+              "en"});
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window);
+  auto number = [](int n) { return "ok " + std::to_string(n); };
+  const struct {
+    std::string request, reply;
+  } cases[] = {
+      {"find " + w + " Umrechnen", number(button)},
+      {"find " + w + " _Umrechnen", number(button)},
+      {"find " + w + " Betrag:", number(field)},  // not the label that names it
+      {"find " + w + " Betrag", number(field)},
+      {"find " + w + " W\xE4hrung", number(other)},
+      {"find " + w + " OK", "error \"OK\" names 2 widgets of window " + w + ": " +
+                                std::to_string(ok1) + " (BUTTON \"OK\"), " + std::to_string(ok2) +
+                                " (BUTTON \"OK\"); give its number"},
+      {"find " + w + " Nichts",
+       "error window " + w + " has no widget named \"Nichts\"; its widgets: " +
+           std::to_string(label) + " (LABEL \"Betrag:\"), " + std::to_string(field) +
+           " (TEXT \"Betrag:\"), " + std::to_string(button) + " (BUTTON \"Umrechnen\"), " +
+           std::to_string(ok1) + " (BUTTON \"OK\"), " + std::to_string(ok2) + " (BUTTON \"OK\"), " +
+           std::to_string(other) + " (TEXT \"W\xE4hrung\")"},
+      {"find-entry " + w +
+           " Schlie\xDF"
+           "en",
+       "ok 3"},
+      {"find-entry " + w + " Datei", "ok 1"},  // a header, which menu refuses
+      {"find-entry " + w + " Hilfe",
+       "error window " + w +
+           " has no menu-bar entry named \"Hilfe\"; its menu-bar entries: "
+           "1 (\"Datei\"), 2 (\"\xD6"
+           "ffnen\"), 3 (\"Schlie\xDF"
+           "en\")"},
+      {"value " + w + " \"Betrag\"", "ok 12,50"},
+      {"caption " + w + " \"Umrechnen\"", "ok Umrechnen"},
+      {"value " + w + " \"OK\"", "error \"OK\" names 2 widgets of window " + w + ": " +
+                                     std::to_string(ok1) + " (BUTTON \"OK\"), " +
+                                     std::to_string(ok2) + " (BUTTON \"OK\"); give its number"},
+      {"point-entry " + w + " \"Datei\"", "error point-entry takes no name in place of number 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
+  HideAndSettle(window);
+}
+
+// ---- Replies that tell the cause ---------------------------------------------------------
+
+// A window that a modal window blocks takes no input: GTK would not give it
+// any, so every request for input to it is refused with the cause.  Once
+// the modal window is gone it takes input again.
+TEST_F(Channel, RefusesInputThatAModalWindowBlocks) {
+  int window = SharedWindow("Hinten");
+  int field = AddTextField(window, 0, 0, 100, 25, 0, "eins");
+  int modal = SharedWindow("Vorne", 200, 100);
+  SetWindowModal(modal);
+  ASSERT_TRUE(ShowOnScreen(window));
+  ASSERT_TRUE(ShowOnScreen(modal));
+  std::string w = std::to_string(window), i = w + " " + std::to_string(field);
+  std::string blocked = "error window " + w + " is blocked by window " + std::to_string(modal) +
+                        " \"Vorne\", which is modal";
+  for (const std::string& line :
+       {"point " + i, "point-row " + i + " 0", "point-header " + w + " 1", "focus " + i,
+        "focus-text " + i, "focus " + w + " 0", "window " + w, "surface " + w})
+    EXPECT_EQ(Request(line), blocked) << line;
+  EXPECT_EQ(Request("value " + i), "ok eins");  // reading is no input
+  EXPECT_EQ(Request("focus " + std::to_string(modal) + " 0"), "ok");
+  HideAndSettle(modal);
+  EXPECT_EQ(Request("point " + i).compare(0, 3, "ok "), 0);
+  HideAndSettle(window);
+}
+
+// Typed text reaches only a widget that takes it: a text field, a text
+// block, a combo box's field; a button or a read-only field refuses it, a
+// label takes no focus at all, a disabled widget none either.
+TEST_F(Channel, TypesOnlyIntoWhatTakesText) {
+  int window = SharedWindow("Tippen");
+  int field = AddTextField(window, 0, 0, 100, 25, 0, "eins");
+  int block = AddTextBlock(window, 0, 30, 100, 60, "zwei");
+  int combo = AddComboBox(window, 0, 100, 100, 25, {"drei"});
+  int button = AddButton(window, 110, 0, 80, 30, "Knopf", "", NoPicture);
+  int fixed = AddTextField(window, 110, 40, 80, 25, 0, "fest");
+  WidgetProps[window][fixed].Editable = 0;
+  ApplyWidgetProps(window, fixed);
+  int label = AddLabel(window, 110, 80, 80, 25, "Etikett");
+  int off = AddTextField(window, 110, 110, 80, 25, 0, "aus");
+  DisableWidget(window, off);
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window) + " ";
+  auto n = [](int widget) { return std::to_string(widget); };
+  const struct {
+    int widget;
+    std::string reply;
+  } cases[] = {
+      {field, "ok"},
+      {block, "ok"},
+      {combo, "ok"},
+      {button, "error widget " + n(button) + " of window " + n(window) +
+                   " is a BUTTON, which takes no text"},
+      {fixed,
+       "error widget " + n(fixed) + " of window " + n(window) + " is a TEXT and is read-only"},
+      {label, "error widget " + n(label) + " takes no keyboard focus"},
+      {off, "error widget " + n(off) + " is disabled"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Request("focus-text " + w + n(c.widget)), c.reply) << c.widget;
+  EXPECT_EQ(Request("focus " + w + n(button)), "ok");  // keys go to a button all the same
+  EXPECT_EQ(Request("focus-text " + w + "0"),
+            "error the widget with the focus, which takes no text");
+  HideAndSettle(window);
+}
+
+// A request that waits for the program and runs out of time replies with
+// the cause.  GTK 3 waits for the pointer, which no device moves here into
+// the window (GTK 2 on X never waits: XTest's pointer is where it was sent).
+TEST_F(Channel, AWaitThatRunsOutRepliesWithItsCause) {
+  if (GTK_MAJOR_VERSION == 2) GTEST_SKIP() << "GTK 2 never waits for the pointer";
+  int window = SharedWindow("Zeiger", 100, 60);
+  int label = AddLabel(window, 0, 0, 100, 25, "Ziel");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string i = std::to_string(window) + " " + std::to_string(label);
+  ASSERT_EQ(Request("point " + i).compare(0, 3, "ok "), 0);
+  EXPECT_EQ(Request("hover", 10000), "error the pointer did not reach the window within 5000 ms");
+  HideAndSettle(window);
+}
+
+// ---- Waiting for a condition ------------------------------------------------------------
+
+gboolean SetCaptionLater(gpointer label) {
+  SetWidgetValue(SharedWindow("Warten"), GPOINTER_TO_INT(label), "nachher");
+  return FALSE;
+}
+
+gboolean ShowLater(gpointer label) {
+  ShowWidget(SharedWindow("Warten"), GPOINTER_TO_INT(label));
+  return FALSE;
+}
+
+// A wait replies as soon as its condition holds, and when its time runs out
+// with what there was instead.
+TEST_F(Channel, WaitsForACaptionAValueAndWhatIsShown) {
+  int window = SharedWindow("Warten");
+  int label = AddLabel(window, 0, 0, 100, 25, "vorher");
+  int field = AddTextField(window, 0, 30, 100, 25, 0, "zwei");
+  int hidden = AddLabel(window, 0, 60, 100, 25, "versteckt");
+  HideWidget(window, hidden);
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window) + " ", l = w + std::to_string(label) + " ";
+  std::string f = w + std::to_string(field) + " ", h = w + std::to_string(hidden) + " ";
+  g_timeout_add(30, SetCaptionLater, GINT_TO_POINTER(label));
+  EXPECT_EQ(Request("wait-caption " + l + "5000 nachher"), "ok");
+  g_timeout_add(30, ShowLater, GINT_TO_POINTER(hidden));
+  EXPECT_EQ(Request("wait-shown " + h + "5000 1"), "ok");
+  const struct {
+    std::string request, reply;
+  } cases[] = {
+      {"wait-caption " + l + "50 anders",
+       "error after 50 ms widget " + std::to_string(label) + " shows \"nachher\", not \"anders\""},
+      {"wait-caption " + f + "50 x",
+       "error after 50 ms widget " + std::to_string(field) + " shows no caption"},
+      {"wait-value " + f + "50 drei",
+       "error after 50 ms widget " + std::to_string(field) + " holds \"zwei\", not \"drei\""},
+      {"wait-value " + f + "50 zwei", "ok"},
+      {"wait-shown " + h + "50 0",
+       "error after 50 ms widget " + std::to_string(hidden) + " is still shown"},
+      {"wait-shown " + w + "0 50 0",
+       "error after 50 ms window " + std::to_string(window) + " is still shown"},
+      {"wait-shown " + w + "0 50 2", "error wait-shown takes 1 (shown) or 0 (not shown)"},
+      {"wait-caption 0 1 50 x", "error after 50 ms window 0 is not open"},
+      {"wait-caption " + w + "201 50 x",
+       "error after 50 ms window " + std::to_string(window) + " has no widget 201"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
+  HideAndSettle(window);
+  EXPECT_EQ(Request("wait-shown " + w + "0 5000 0"), "ok");
+}
+
 TEST_F(Channel, SavesAWindowAsPng) {
   int window = SharedWindow("Kanal");
   ASSERT_TRUE(ShowOnScreen(window));
@@ -305,6 +510,78 @@ TEST_F(Channel, SavesAWindowAsPng) {
   EXPECT_EQ(Request("screenshot " + std::to_string(window) + " /nonexistent/x.png")
                 .compare(0, 6, "error "),
             0);
+  HideAndSettle(window);
+}
+
+// The number of colours of a PNG file.
+size_t ColoursOf(const std::string& file) {
+  GdkPixbuf* picture = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+  if (!picture) return 0;
+  std::set<uint32_t> colours;
+  int channels = gdk_pixbuf_get_n_channels(picture), stride = gdk_pixbuf_get_rowstride(picture);
+  const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+  for (int y = 0; y < gdk_pixbuf_get_height(picture); ++y)
+    for (int x = 0; x < gdk_pixbuf_get_width(picture); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      colours.insert(uint32_t(p[0]) << 16 | p[1] << 8 | p[2]);
+    }
+  g_object_unref(picture);
+  return colours.size();
+}
+
+// Right after a change that lays the window out anew (a label's longer
+// text), the picture shows it: GTK 3 draws it in its next frame, which the
+// screenshot waits for, and a window drawn before would be blank.
+TEST_F(Channel, SavesWhatTheWindowShowsRightAfterAChange) {
+  int window = SharedWindow("Bild");
+  int label = AddLabel(window, 0, 0, 300, 25, "kurz");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string file =
+      std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid()) + "-after.png";
+  SetWidgetValue(window, label, "ein viel l\xE4ngerer Text, der neu gesetzt wird");
+  EXPECT_EQ(Request("screenshot " + std::to_string(window) + " " + file), "ok");
+  EXPECT_GT(ColoursOf(file), 10u);  // text is drawn in many shades
+  unlink(file.c_str());
+  HideAndSettle(window);
+}
+
+// A window against its picture made before: the same, or the share that
+// differs and a picture of where (red where it differs), also for a
+// tolerance; another size, another file, a tolerance past 100 are refused.
+TEST_F(Channel, ComparesAWindowWithAPictureMadeBefore) {
+  int window = SharedWindow("Vergleich", 300, 100);
+  int label = AddLabel(window, 10, 10, 200, 25, "vorher");
+  ASSERT_TRUE(ShowOnScreen(window));
+  std::string w = std::to_string(window);
+  std::string base = std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid());
+  std::string file = base + ".png", difference = base + ".diff.png";
+  ASSERT_EQ(Request("screenshot " + w + " " + file), "ok");
+  EXPECT_EQ(Request("expect-picture " + w + " " + file), "ok");
+  SetWidgetValue(window, label, "nachher");
+  std::string reply = Request("expect-picture " + w + " " + file);
+  std::string share = "error window " + w + ": ";
+  ASSERT_EQ(reply.compare(0, share.size(), share), 0) << reply;
+  EXPECT_GT(std::atof(reply.c_str() + share.size()), 0) << reply;
+  EXPECT_NE(reply.find(" % of the pixels differ from " + file + " ("), std::string::npos) << reply;
+  EXPECT_NE(reply.find(", tolerance 0.00 %); where: " + difference), std::string::npos) << reply;
+  GdkPixbuf* where = gdk_pixbuf_new_from_file(difference.c_str(), nullptr);
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(gdk_pixbuf_get_width(where), 300);
+  g_object_unref(where);
+  EXPECT_EQ(Request("expect-picture " + w + " " + file + " 100"), "ok");
+  EXPECT_EQ(Request("expect-picture " + w + " " + file + " 101"),
+            "error expect-picture takes a tolerance from 0 to 100 (per cent of the pixels)");
+  std::string unread = "error window " + w + ": cannot read " + base + ".none.png: ";
+  EXPECT_EQ(
+      Request("expect-picture " + w + " " + base + ".none.png").compare(0, unread.size(), unread),
+      0);
+  GdkPixbuf* small = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 10, 10);
+  ASSERT_TRUE(gdk_pixbuf_save(small, difference.c_str(), "png", nullptr, nullptr));
+  g_object_unref(small);
+  EXPECT_EQ(Request("expect-picture " + w + " " + difference),
+            "error window " + w + ": the window is 300 x 100 pixels, " + difference + " 10 x 10");
+  unlink(file.c_str());
+  unlink(difference.c_str());
   HideAndSettle(window);
 }
 

@@ -1,6 +1,9 @@
 // The driver channel's toolkit part on GTK 3: a window's picture drawn with
-// cairo, and the click that a key's activation of a button still owes.
+// cairo once its frame is drawn, and the click that a key's activation of a
+// button still owes.
 #include <gtk/gtk.h>
+
+#include <memory>
 
 #include "gui/channel/channel.h"
 
@@ -31,6 +34,57 @@ bool ActivationPending() {
     watching = true;
   }
   return Activated && (gtk_widget_get_state_flags(Activated) & GTK_STATE_FLAG_ACTIVE);
+}
+
+bool TakeKeyActivation(GtkWidget* button) {
+  if (!button || button != Activated) return false;
+  g_object_remove_weak_pointer(G_OBJECT(Activated), (gpointer*)&Activated);
+  Activated = nullptr;
+  return true;
+}
+
+// GTK 3 lays a window out in its frame clock's next frame: in between, a
+// window whose widgets the last input changed still needs its allocation,
+// and drawing it then draws nothing (gtk_widget_draw refuses, critically).
+// So the picture waits for a frame painted after it was asked for.
+namespace {
+
+struct FrameWatch {
+  GdkFrameClock* clock = nullptr;  // while it lives
+  gulong handler = 0;
+  bool painted = false;
+
+  ~FrameWatch() {
+    if (!clock) return;
+    g_signal_handler_disconnect(clock, handler);
+    g_object_remove_weak_pointer(G_OBJECT(clock), reinterpret_cast<gpointer*>(&clock));
+  }
+};
+
+void OnAfterPaint(GdkFrameClock*, gpointer watch) {
+  static_cast<FrameWatch*>(watch)->painted = true;
+}
+
+}  // namespace
+
+std::function<bool()> FrameDrawn(GtkWidget* toplevel) {
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(toplevel);
+  if (!clock) return [] { return true; };  // not realized: there is no picture to wait for
+  auto watch = std::make_shared<FrameWatch>();
+  watch->clock = clock;
+  g_object_add_weak_pointer(G_OBJECT(clock), reinterpret_cast<gpointer*>(&watch->clock));
+  watch->handler = g_signal_connect(clock, "after-paint", G_CALLBACK(OnAfterPaint), watch.get());
+  gtk_widget_queue_draw(toplevel);  // a frame comes even where nothing changed
+  return [watch] { return watch->painted || !watch->clock; };
+}
+
+// The window GTK last heard the pointer enter or move in, as a device's.
+bool PointerIn(GtkWidget* toplevel) {
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  GdkWindow* under =
+      pointer ? gdk_device_get_window_at_position(pointer, nullptr, nullptr) : nullptr;
+  return under && gdk_window_get_toplevel(under) == gtk_widget_get_window(toplevel);
 }
 
 // Drawn anew into a picture of its own, so that other windows over it (a
