@@ -400,7 +400,10 @@ int SetAccessibleDescription(int window, int widget, const std::string& descript
 // variables when it ends, so when the dialog returns, the event procedure
 // that opened it finds them "" and 0 (EventActive 0 too, although it still
 // runs) whenever one happened: read what you need from them before you open
-// a dialog.
+// a dialog.  A dialog that goes while it is open (its parent window is
+// destroyed, which takes a message box with it, or another X client destroys
+// the dialog's X window) returns as a cancelled one: ResultCancel, or ""
+// from ChooseFile.
 
 constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
 constexpr int MessageWarning = 1;

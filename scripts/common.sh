@@ -9,12 +9,14 @@
 # which the tests of accessible names load.  Packages are installed without
 # their recommendations, so what GTK 3 only recommends is named: librsvg's
 # loader, without which Adwaita's check marks (SVG files) are missing and
-# GTK warns.  dbus-x11 is on most desktops, and with it GIO would start a
+# GTK warns.  valgrind runs the tests of dialogs destroyed under their loop,
+# whose read of freed memory happens inside GTK, where the sanitizers do not
+# look.  dbus-x11 is on most desktops, and with it GIO would start a
 # session bus of its own where a program finds none: the tests run with it,
 # so that they hold that the test kit's programs start none.
 BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
                 libxtst-dev xvfb x11-utils locales desktop-file-utils strace libgail-common
-                librsvg2-common dpkg-dev lintian dbus-x11"
+                librsvg2-common dpkg-dev lintian dbus-x11 valgrind"
 # The headless Wayland compositor that the GTK 3 build's tests run on, and
 # the virtual keyboard its seat needs to give a window the focus.
 BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"

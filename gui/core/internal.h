@@ -77,6 +77,10 @@ void WatchForDestroyedWindows();
 // As the window opens: when GTK destroys it, for whatever reason, its
 // CloseEvent is dispatched and then the registry forgets it.
 void WatchForDestruction(int window);
+// While a dialog runs (RunningDialog): another X client destroying its X
+// window is noticed as a window's is, and GTK destroys the dialog.
+void WatchDialog(GtkWidget* dialog);
+void ForgetDialog(GtkWidget* dialog);
 
 // ---- Refusals and the thread rule (refusal.cpp) -----------------------------
 
@@ -185,6 +189,27 @@ using DialogListener = void (*)(GtkWidget* dialog, NameEntry enterName);
 void AnnounceDialog(GtkWidget* dialog, NameEntry enterName);
 // The one listener from now on; null for none.
 void ListenForDialogs(DialogListener listener);
+
+// A dialog of the layer for as long as it runs (running_dialog.cpp): made
+// before the dialog's loop runs, it announces the dialog and holds it, so
+// that GTK destroying it under the loop (with its parent, or because another
+// X client destroyed its X window) ends the loop but frees nothing the
+// caller still reads; at its end it destroys the dialog unless GTK did.
+class RunningDialog {
+ public:
+  RunningDialog(GtkWidget* dialog, NameEntry enterName);
+  ~RunningDialog();
+  RunningDialog(const RunningDialog&) = delete;
+  RunningDialog& operator=(const RunningDialog&) = delete;
+
+  // True once GTK destroyed the dialog: it answers as cancelled, and
+  // nothing of it may be read.
+  bool Gone() const { return gone_; }
+
+ private:
+  GtkWidget* dialog_;
+  bool gone_ = false;
+};
 
 // ---- Paths ------------------------------------------------------------------
 

@@ -84,8 +84,6 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
       gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeFor(messageType),
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
-  AnnounceDialog(dialog, nullptr);
-  int result = ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
-  gtk_widget_destroy(dialog);
-  return result;
+  RunningDialog running(dialog, nullptr);  // destroyed under the run, it answers ResultCancel
+  return ResultFor(gtk_dialog_run(GTK_DIALOG(dialog)));
 }

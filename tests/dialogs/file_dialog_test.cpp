@@ -238,3 +238,29 @@ TEST(FirstCall, AFileDialogBeforeAnyWindowStartsGtk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog destroyed while it runs, by another X client or through GTK:
+// ChooseFile returns as for Cancel, with the working directory restored.
+TEST_F(FileDialog, DestroyedUnderItReturnsAsCancelled) {
+  const struct {
+    const char* what;
+    void (*destroy)(GtkWidget* toplevel);
+    bool needsX;
+  } cases[] = {
+      {"by another X client", DestroyFromOutside, true},
+      {"through GTK", gtk_widget_destroy, false},
+  };
+  const std::string here = WorkingDirectory();
+  for (const auto& c : cases) {
+    if (c.needsX && OnWayland()) continue;
+    AnswerWhenOpen([&](GtkWidget* dialog) { c.destroy(dialog); });
+    EXPECT_EQ(ChooseFile(window, root, "Datei", "*.txt"), "") << c.what;
+    EXPECT_EQ(WorkingDirectory(), here) << c.what;
+    DrainEvents();
+    EXPECT_EQ(OpenFileDialog(), nullptr) << c.what;
+  }
+}
+
+}  // namespace
