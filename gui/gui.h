@@ -623,16 +623,43 @@ int DispatchEvent(gpointer first, gpointer second);
 // ---- The driver channel -------------------------------------------------------
 // A program that the test kit (gui/drive.h, fenster-drive) starts inherits one
 // end of a Unix socket pair, its number in the environment variable
-// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes a Unix stream
-// socket named there (above descriptor 2), makes it close-on-exec and removes
-// the variable, so that the program's own children neither inherit nor see
-// it, and serves the kit's requests from GTK's loop, a dialog's loop
-// included: it reads widgets, tells where to give input, and answers the next
-// message box or file dialog itself once it is on screen.  Anything else
-// named in the variable is left alone, with a line on stderr.  Without the
-// variable there is no channel: the layer never listens on a path or a port,
-// and no other process can reach it.  A request the program refuses gets an
-// error reply and changes nothing.  The program needs no call for any of it.
+// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes the descriptor
+// named there (above descriptor 2) when it is one end of such a pair: a Unix
+// stream socket, connected, neither end bound to an address.  It makes it
+// close-on-exec and removes the variable, so that the program's own children
+// neither inherit nor see it, and serves the kit's requests from GTK's loop,
+// a dialog's loop included: it reads widgets, tells where to give input, and
+// answers the next message box or file dialog itself once it is on screen.
+// Anything else named in the variable (a pipe, the program's own connection
+// to the X server or the compositor, a listening or an unconnected socket) is
+// left alone, with a line on stderr, and the variable is removed all the
+// same.  Without the variable there is no channel: the layer never listens
+// on a path or a port, and no other process can reach it.  A request the
+// program refuses gets an error reply and changes nothing.  The program
+// needs no call for any of it.
+// Its limits, whatever the program does:
+// - A request that waits (for the program to settle, a window to come on
+//   screen, the keyboard focus) is answered within 5 s, however busy the
+//   program's loop is (a timer always due, events posted without end): once
+//   the 5 s are up, with an error reply that says what did not happen, or
+//   "the program is busy: its main loop did not come round to the request
+//   within 5000 ms".  Only while an event or tick of the program has not
+//   returned to the loop can nothing be answered; the reply comes once it
+//   has.  A window destroyed while a request about it waits is refused as
+//   one that was destroyed.
+// - A request line holds at most 65 536 bytes; a longer one gets one error
+//   reply and is dropped up to its end.
+// - While a request waits, the channel holds up to 64 KiB of the requests
+//   sent behind it (and the rest of its last read), then reads nothing until
+//   it has served them.  Replies the kit has not taken are held up to 1 MiB
+//   (and the last reply), then no further request is served or read until
+//   the kit takes them.  At either bound the kit's writes wait in the socket;
+//   no request and no reply is lost.
+// - When the kit shuts its end for writing, every request it sent before is
+//   still answered (bytes after the last line feed, which end no request,
+//   get "error the request ends without a line feed"), and then the channel
+//   closes.  A kit gone altogether closes it at once.  The program goes on
+//   either way.
 // ---- On GTK 3 -----------------------------------------------------------------
 // GTK 3 removed GtkCombo, GtkOptionMenu, GtkCList, the old GtkTree,
 // GtkTooltips and GtkFileSelection.  A GTK 3 build makes each of these kinds
@@ -768,7 +795,12 @@ int DispatchEvent(gpointer first, gpointer second);
 //                          message type T is none of 0..3: MessageInfo
 //                          button set T is none of 0..5: ButtonsNone
 //   RunMainLoop:           the main loop runs already
+//                          FENSTER_DRIVE_FD="..." names no Unix stream socket: no driver channel
+//                          FENSTER_DRIVE_FD="..." names a socket with an address or without a
+//                          peer, not one end of a socket pair: no driver channel
 //   EndMainLoop:           the main loop is not running (RunMainLoop runs it)
+//   answer-box (the test kit's answer, given by the program's channel):
+//                          the message box "..." shows no button for N: closed instead
 //   AddTimer:              T ms is no interval (1 or more)
 //                          all 100 timers run
 //                          every timer number has been handed out

@@ -79,7 +79,7 @@ void AnswerBox(GtkWidget* dialog, int result) {
   if (result == ResultCancel && HasButton(dialog, GTK_RESPONSE_CLOSE))
     return Press(dialog, GTK_RESPONSE_CLOSE);
   if (result != ResultCancel)
-    ReportRefusal("answer-box", "the message box \"" + BoxTitle + "\" shows no button for " +
+    ReportRefusal("answer-box", "the message box " + InQuotes(BoxTitle) + " shows no button for " +
                                     std::to_string(result) + ": closed instead");
   CloseAsWindowManager(dialog);
 }

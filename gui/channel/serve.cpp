@@ -48,6 +48,8 @@ bool WindowOpen(int window, std::string* why) {
 }
 
 // A widget of the window, or with allowWindow widget 0 for the window itself.
+// A request that waits asks again at every poll: the window may have been
+// destroyed meanwhile.
 GtkWidget* Target(int window, int widget, bool allowWindow, std::string* why) {
   if (!WindowOpen(window, why)) return nullptr;
   if (widget == 0 && allowWindow) return WindowHandle[window];
@@ -125,11 +127,12 @@ Outcome Accessible(int window) {
   const AccessibleTrees& trees = TreesLent();
   if (!trees.loaded())
     return Refused(std::string("no accessibility implementation is loaded: ") + trees.hint);
-  GtkWidget* toplevel = WindowHandle[window];
   return Polled(
-      [toplevel, trees](std::string* reply) {
+      [window, trees](std::string* reply) {
         if (gdk_events_pending()) return Poll::Again;
-        *reply = OkReply(trees.text(toplevel));
+        std::string why;
+        *reply = WindowOpen(window, &why) ? OkReply(trees.text(WindowHandle[window]))
+                                          : ErrorReply(why);
         return Poll::Done;
       },
       "the program did not settle within " + Number(WaitMs) + " ms");
@@ -183,7 +186,13 @@ Outcome PointOnWindow(int window, bool raise,
     return Replied(reply);
   }
   return Polled(
-      [toplevel, raise, locate](std::string* reply) {
+      [window, raise, locate](std::string* reply) {
+        std::string why;
+        if (!WindowOpen(window, &why)) {
+          *reply = ErrorReply(why);
+          return Poll::Done;
+        }
+        GtkWidget* toplevel = WindowHandle[window];
         return OnScreen(toplevel) ? Locate(toplevel, raise, locate, reply) : Poll::Wait;
       },
       "window " + Number(window) + " did not come on screen");
@@ -191,11 +200,11 @@ Outcome PointOnWindow(int window, bool raise,
 
 Outcome PointAtWidget(int window, int widget) {
   std::string why;
-  GtkWidget* handle = Target(window, widget, false, &why);
-  if (!handle) return Refused(why);
-  return PointOnWindow(window, true, [handle, widget](ScreenArea* area, std::string* why) {
-    if (AreaOfWidget(handle, area)) return true;
-    *why = "widget " + Number(widget) + " is not on screen";
+  if (!Target(window, widget, false, &why)) return Refused(why);
+  return PointOnWindow(window, true, [window, widget](ScreenArea* area, std::string* why) {
+    GtkWidget* handle = Target(window, widget, false, why);
+    if (handle && AreaOfWidget(handle, area)) return true;
+    if (handle) *why = "widget " + Number(widget) + " is not on screen";
     return false;
   });
 }
@@ -246,7 +255,14 @@ Outcome Focus(int window, int widget) {
     return Refused("widget " + Number(widget) + " takes no keyboard focus");
   if (!gtk_window_is_active(toplevel)) gtk_window_present(toplevel);
   return Polled(
-      [=](std::string* reply) {
+      [window, widget](std::string* reply) {
+        std::string why;
+        GtkWidget* target = Target(window, widget, true, &why);
+        if (!target) {
+          *reply = ErrorReply(why);
+          return Poll::Done;
+        }
+        GtkWindow* toplevel = GTK_WINDOW(WindowHandle[window]);
         if (!gtk_window_is_active(toplevel)) return Poll::Wait;
         if (widget != 0 && !FocusInside(toplevel, target))
           gtk_widget_child_focus(target, GTK_DIR_TAB_FORWARD);
