@@ -122,7 +122,10 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 // own.
 
 // The first tick runs as soon as RunMainLoop's loop starts, before the first
-// frame is drawn, then every 100 ms, also while a dialog is open.  Standard
+// frame is drawn, then every 100 ms, also while a dialog is open, one that a
+// tick opened too: TickProcedure then runs nested in the call that waits in
+// the dialog (a tick that opens a dialog when something holds keeps a note
+// that it did, or it opens the next one over the first).  Standard
 // output is flushed, when anything is buffered, after every tick and whenever
 // EventProcedure returns: a reader of a pipe has each line by the end of the
 // tick or event that wrote it.

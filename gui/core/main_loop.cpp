@@ -73,7 +73,9 @@ gboolean FirstTick(gpointer ran) {
 // The first tick is an idle of the timeout's priority: it runs in the loop's
 // first iteration, before the first frame is drawn, so the clock shows from
 // the start; the 100 ms tick follows.  Both belong to this run of the loop:
-// a later run starts with a tick of its own.
+// a later run starts with a tick of its own.  GLib holds back a source while
+// its callback runs; the tick may recurse, so that it goes on while a dialog
+// that a tick opened is open.
 int RunMainLoopWith(void (*started)()) {
   if (!OnLayerThread("RunMainLoop")) return 0;
   if (LoopRuns) {
@@ -84,6 +86,7 @@ int RunMainLoopWith(void (*started)()) {
   bool firstTickRan = false;
   guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
   guint tick = compat::AddTimeout(100, OnTick, nullptr);
+  g_source_set_can_recurse(g_main_context_find_source_by_id(nullptr, tick), TRUE);
   LoopRuns = true;
   EndStatus = 0;
   gtk_main();

@@ -199,6 +199,38 @@ TEST(MainLoop, EndMainLoopInADialogEndsOnceItsOpenerReturns) {
                                              "Dialog beantwortet"}));
 }
 
+// The tick goes on while a dialog is open, also one that a tick opened (the
+// first tick or one of every 100 ms): the tick procedure then runs nested in
+// the one that waits in the dialog.
+TEST(MainLoop, TicksGoOnWhileADialogThatATickOpenedIsOpen) {
+  for (int opener : {1, 2}) {
+    int window = OpenWindow(-1, -1, 100, 100, "Tick");
+    int ticks = 0;
+    bool opened = false;
+    int ticksWhileOpen = 0;
+    OnTickHook = [&] {
+      if (++ticks < opener || opened) return;  // before it, or nested while the box is open
+      opened = true;
+      int before = TickCount;
+      RunWhenReady(
+          10,
+          [&](bool timedOut) {
+            if (TickCount - before < 4 && !timedOut) return false;
+            GtkWidget* box = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG);
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            return true;
+          },
+          2000);
+      ShowMessageBox(window, MessageInfo, ButtonsOk, "Tick", "Zeit ist um");
+      ticksWhileOpen = TickCount - before;
+      EndMainLoop(0);
+    };
+    LoopBound bound;
+    EXPECT_EQ(RunMainLoop(), 0);
+    EXPECT_GE(ticksWhileOpen, 4) << "opened by tick " << opener;
+  }
+}
+
 TEST(MainLoop, EndingOrRunningTheLoopTwiceIsRefused) {
   OpenWindow(-1, -1, 10, 10, "");
   EXPECT_EQ(StderrLinesOf([] { EXPECT_EQ(EndMainLoop(1), 0); }),
