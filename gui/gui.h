@@ -179,7 +179,9 @@ int RunMainLoop();
 // ChooseFile), the dialog stays until answered, ticks and events go on
 // meanwhile, and RunMainLoop returns once the event procedure that opened the
 // dialog has returned.  The last status given counts.  Refused when no
-// RunMainLoop runs.
+// RunMainLoop runs.  An exit status carries 0..255: any other status (256
+// would reach the parent as 0, success) ends the loop with 1, with a line on
+// stderr.
 int EndMainLoop(int status);
 
 // ---- Widgets: common rules ----------------------------------------------------
@@ -802,6 +804,7 @@ int DispatchEvent(gpointer first, gpointer second);
 //                          FENSTER_DRIVE_FD="..." names a socket with an address or without a
 //                          peer, not one end of a socket pair: no driver channel
 //   EndMainLoop:           the main loop is not running (RunMainLoop runs it)
+//                          256 is no exit status (0..255): 1
 //   answer-box (the test kit's answer, given by the program's channel):
 //                          the message box "..." shows no button for N: closed instead
 //   AddTimer:              T ms is no interval (1 or more)

@@ -99,11 +99,17 @@ int RunMainLoopWith(void (*started)()) {
 // gtk_main_quit ends the innermost gtk_main, which is RunMainLoop's: the
 // layer runs no other, and a dialog's loop is not one.  Inside a dialog the
 // loop ends once the event procedure that opened it has returned.
+// A status beyond 0..255 would reach the parent cut to its last 8 bits: 256
+// as 0, success.
 int EndMainLoop(int status) {
   if (!OnLayerThread("EndMainLoop")) return 0;
   if (!LoopRuns) {
     ReportRefusal("EndMainLoop", "the main loop is not running (RunMainLoop runs it)");
     return 0;
+  }
+  if (status < 0 || status > 255) {
+    ReportRefusal("EndMainLoop", std::to_string(status) + " is no exit status (0..255): 1");
+    status = 1;
   }
   EndStatus = status;
   gtk_main_quit();

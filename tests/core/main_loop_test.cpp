@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -149,7 +150,7 @@ class LoopBound {
 // called it has returned; a second run starts with a tick again.
 TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
   OpenWindow(-1, -1, 10, 10, "");
-  for (int status : {7, -1, 0}) {
+  for (int status : {7, 255, 0}) {
     int ticks = TickCount;
     bool afterEnd = false;
     OnTickHook = [&] {
@@ -161,6 +162,20 @@ TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
     EXPECT_EQ(RunMainLoop(), status);
     EXPECT_TRUE(afterEnd);
     EXPECT_EQ(TickCount, ticks + 1);
+  }
+}
+
+// A status that an exit status cannot carry is refused with a line, and the
+// loop ends with 1: cut to 8 bits, 256 would end the program with 0, success.
+TEST(MainLoop, AStatusThatNoExitStatusCarriesEndsTheLoopWithOne) {
+  OpenWindow(-1, -1, 10, 10, "");
+  for (int status : {256, 1000, -1, INT_MIN, INT_MAX}) {
+    std::vector<std::string> lines;
+    OnTickHook = [&] { lines = StderrLinesOf([&] { EndMainLoop(status); }); };
+    LoopBound bound;
+    EXPECT_EQ(RunMainLoop(), 1) << status;
+    EXPECT_EQ(lines, std::vector<std::string>{RefusalLine(
+                         "EndMainLoop", std::to_string(status) + " is no exit status (0..255): 1")});
   }
 }
 
