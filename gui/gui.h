@@ -167,6 +167,11 @@ int HideWindow(int window);  // the window and its widgets stay registered
 // one that cannot hold it (a label, a frame) leaves the focus where it is.
 int FocusWidget(int window, int widget);
 int GetScreenSize(int& height, int& width);  // the screen's size in pixels, height first
+// A program on X whose connection to the X server is lost (the server ended,
+// or another client had it closed, as `xkill` does) ends at once with status
+// 1, after its standard output is flushed and one line on stderr:
+// "fenster-gui: X server: the connection to :0 is lost (Broken pipe): status
+// 1" (the cause where the system names one).  No exit handler runs.
 // Runs GTK's loop with the tick until EndMainLoop, and returns EndMainLoop's
 // status; the tick runs while RunMainLoop does.  Called again after it
 // returned, it runs the loop again, starting with a tick.  Refused while it
@@ -759,9 +764,11 @@ int DispatchEvent(gpointer first, gpointer second);
 
 // ---- Refusal lines ------------------------------------------------------------
 // Every line the layer writes to stderr is "fenster-gui: <operation>:
-// <reason>", the operation as named here.  The reasons, by operation (W, N,
-// T: the numbers given; "..." the text given, in double quotes, bytes other
-// than printable ASCII as \xNN, cut after 40 bytes):
+// <reason>", the operation as named here; besides the refusals only
+// "standard output: ..." (lost output, with the two procedures above) and
+// "X server: ..." (a lost X connection, with the windows).  The reasons, by
+// operation (W, N, T: the numbers given; "..." the text given, in double
+// quotes, bytes other than printable ASCII as \xNN, cut after 40 bytes):
 //
 //   every operation but PostEvent and the six of "Any thread", and every callback:
 //       called from a thread other than the main loop's (only PostEvent may be); nothing done

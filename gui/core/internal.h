@@ -77,6 +77,10 @@ void WatchForDestroyedWindows();
 // As the window opens: when GTK destroys it, for whatever reason, its
 // CloseEvent is dispatched and then the registry forgets it.
 void WatchForDestruction(int window);
+// Once, as GTK starts: the connection to the X server lost under the program
+// ends it at once with status 1, after a line on stderr that says so
+// (lost_x_server.cpp).
+void WatchForLostXServer();
 // While a dialog runs (RunningDialog): another X client destroying its X
 // window is noticed as a window's is, and GTK destroys the dialog.
 void WatchDialog(GtkWidget* dialog);

@@ -35,6 +35,7 @@ void StartGtk() {
   OpenStandardDescriptors();
   gtk_init(nullptr, nullptr);
   WatchForDestroyedWindows();
+  WatchForLostXServer();
   WatchOutput();
   GtkStarted = 1;
 }

@@ -246,6 +246,24 @@ TEST(MainLoop, TicksGoOnWhileADialogThatATickOpenedIsOpen) {
   }
 }
 
+// The X connection lost under the program (another client had the server
+// close it, as when the server ends) ends it at once with status 1, after a
+// line that says why.
+TEST(MainLoop, TheXServerLostEndsTheProgramWithOneAndSaysWhy) {
+  if (OnWayland()) GTEST_SKIP() << "a program on Wayland has no X server";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int window = OpenWindow(-1, -1, 50, 50, "Weg");
+        gtk_widget_realize(WindowHandle[window]);
+        KillClientFromOutside(WindowHandle[window]);
+        RunMainLoop();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1),
+      "fenster-gui: X server: the connection to [^ ]+ is lost( \\([A-Za-z ]+\\))?: status 1\n");
+}
+
 TEST(MainLoop, EndingOrRunningTheLoopTwiceIsRefused) {
   OpenWindow(-1, -1, 10, 10, "");
   EXPECT_EQ(StderrLinesOf([] { EXPECT_EQ(EndMainLoop(1), 0); }),
