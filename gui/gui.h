@@ -707,9 +707,17 @@ int DispatchEvent(gpointer first, gpointer second);
 //   OK button (GTK 3's dialog presses the button again once it has checked
 //   the name), and its destruction one more.  It keeps its settings (the
 //   size, the columns) with GSettings: without a session bus for dconf,
-//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser adds
-//   the confirmed file to the user's recent files
-//   (~/.local/share/recently-used.xbel), which GTK 2's dialog never did.
+//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser reads
+//   and writes the user's list of recent files, and adds the confirmed file
+//   to it, which GTK 2's dialog never did: recently-used.xbel in GLib's user
+//   data directory, $XDG_DATA_HOME, else $HOME/.local/share (with HOME unset,
+//   below the home directory of the user's passwd entry).  Where that list
+//   cannot be written (a read-only or missing home), GTK would complain at
+//   every file dialog; the layer then gives GLib, as GTK starts, a data
+//   directory of the run's own instead (fenster-gui-XXXXXX in $TMPDIR, else
+//   /tmp), which the program removes as it ends (not when it is killed or
+//   loses its X server): the run's recent files are its own, and nothing is
+//   written to or read from the user's data directory.
 // - A window destroyed by another X client is handled as on GTK 2 when the
 //   program runs on X: its CloseEvent comes first, then its numbers are
 //   forgotten, with no GDK warning.  On Wayland no other client can destroy

@@ -69,6 +69,13 @@ void ForgetWindow(int window);
 // and both dialogs need it.
 void StartGtk();
 
+// ---- Recent files (recent_files.cpp) -----------------------------------------
+
+// Once, before GTK starts: where the toolkit keeps the user's list of recent
+// files (GTK 3) and the list cannot be written there, GLib is given a data
+// directory of the run's own, removed as the program ends.
+void KeepRecentFilesWritable();
+
 // ---- Destroyed windows (destroyed_windows.cpp) -------------------------------
 
 // Once, as GTK starts: notices another X client destroying a window's X

@@ -33,6 +33,7 @@ void OpenStandardDescriptors() {
 void StartGtk() {
   if (GtkStarted) return;
   OpenStandardDescriptors();
+  KeepRecentFilesWritable();
   gtk_init(nullptr, nullptr);
   WatchForDestroyedWindows();
   WatchForLostXServer();
