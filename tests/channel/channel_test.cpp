@@ -343,7 +343,7 @@ class PeakMemory {
   long start_ = 0;
 };
 
-constexpr long BoundKib = 16 * 1024;  // what the channel's buffers may take, with room
+constexpr long BoundKib = 8 * 1024;  // what the channel's buffers may take, with room
 
 // A kit that sends requests and takes none of their replies: the layer
 // stops reading once the replies it holds reach their bound, and goes on
@@ -354,6 +354,8 @@ TEST_F(Channel, RepliesTheKitDoesNotTakeStopTheReading) {
   const std::string text(65536, 'x');
   int block = AddTextBlock(window, 0, 0, 80, 60, text);
   const size_t count = 1000;
+  EXPECT_EQ(Request("value " + std::to_string(window) + " " + std::to_string(block)), "ok " + text);
+  RunUntil([] { return !g_main_context_pending(nullptr); });  // GTK's own work on the text
   PeakMemory peak;
   ASSERT_EQ(Push("value " + std::to_string(window) + " " + std::to_string(block), count), count);
   RunUntil([] { return !g_main_context_pending(nullptr); });  // all the layer does without the kit
