@@ -90,8 +90,7 @@ bool IsUnixStreamSocket(int fd) {
 bool Unnamed(int (*address)(int, sockaddr*, socklen_t*), int fd) {
   sockaddr_un name{};
   socklen_t size = sizeof name;
-  return address(fd, reinterpret_cast<sockaddr*>(&name), &size) == 0 &&
-         size == sizeof(sa_family_t);
+  return address(fd, reinterpret_cast<sockaddr*>(&name), &size) == 0 && size == sizeof(sa_family_t);
 }
 
 // The kit's end of its socket pair: connected, its own address and its
@@ -141,8 +140,7 @@ gboolean OnWritable(GIOChannel*, GIOCondition, gpointer);
 void WatchForRequests() {
   bool room = !(Busy && Incoming.size() >= MaxHeldRequests) && Outgoing.size() < MaxHeldReplies;
   if (Channel >= 0 && !KitDone && room) {
-    if (!ReadWatch)
-      ReadWatch = Watch(GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OnReadable);
+    if (!ReadWatch) ReadWatch = Watch(GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OnReadable);
   } else {
     Unattach(&ReadWatch);
   }
@@ -237,8 +235,7 @@ void ServeLine(const std::string& line) {
 // What is left once the kit shut its end: bytes after the last line feed,
 // which end no request.
 void ServeRestAfterEnd() {
-  if (!Incoming.empty() && !Overlong)
-    SendReply(ErrorReply("the request ends without a line feed"));
+  if (!Incoming.empty() && !Overlong) SendReply(ErrorReply("the request ends without a line feed"));
   Incoming.clear();
   Overlong = false;
 }

@@ -131,8 +131,8 @@ Outcome Accessible(int window) {
       [window, trees](std::string* reply) {
         if (gdk_events_pending()) return Poll::Again;
         std::string why;
-        *reply = WindowOpen(window, &why) ? OkReply(trees.text(WindowHandle[window]))
-                                          : ErrorReply(why);
+        *reply =
+            WindowOpen(window, &why) ? OkReply(trees.text(WindowHandle[window])) : ErrorReply(why);
         return Poll::Done;
       },
       "the program did not settle within " + Number(WaitMs) + " ms");

@@ -18,7 +18,8 @@ namespace {
 int OnLostXServer(Display* display) {
   int error = errno;
   std::fflush(stdout);  // the program's last lines still reach their reader
-  std::string cause = error && error != EAGAIN ? std::string(" (") + std::strerror(error) + ")" : "";
+  std::string cause =
+      error && error != EAGAIN ? std::string(" (") + std::strerror(error) + ")" : "";
   std::fprintf(stderr, "fenster-gui: X server: the connection to %s is lost%s: status 1\n",
                DisplayString(display), cause.c_str());
   _exit(1);

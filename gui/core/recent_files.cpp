@@ -45,8 +45,7 @@ std::string OwnDirectory;  // the run's, while it lives
 
 void RemoveOwnDirectory(int, void*) {
   if (GDir* files = g_dir_open(OwnDirectory.c_str(), 0, nullptr)) {
-    while (const gchar* name = g_dir_read_name(files))
-      unlink((OwnDirectory + "/" + name).c_str());
+    while (const gchar* name = g_dir_read_name(files)) unlink((OwnDirectory + "/" + name).c_str());
     g_dir_close(files);
   }
   rmdir(OwnDirectory.c_str());

@@ -189,8 +189,7 @@ TEST(ChannelRefused, AnythingButOneEndOfASocketPair) {
       {fd(datagrams[0]), "\"" + fd(datagrams[0]) + "\"", noSocket},
       {fd(internet), "\"" + fd(internet) + "\"", noSocket},
       {fd(closed), "\"" + fd(closed) + "\"", noSocket},
-      {fd(DisplayConnectionDescriptor()), "\"" + fd(DisplayConnectionDescriptor()) + "\"",
-       noPair},
+      {fd(DisplayConnectionDescriptor()), "\"" + fd(DisplayConnectionDescriptor()) + "\"", noPair},
       {fd(others.listening), "\"" + fd(others.listening) + "\"", noPair},
       {fd(others.unbound), "\"" + fd(others.unbound) + "\"", noPair},
       {fd(others.client), "\"" + fd(others.client) + "\"", noPair},
@@ -315,7 +314,8 @@ TEST_F(Channel, AnswersWhatWasAskedBeforeTheKitShutItsEnd) {
     while ((n = recv(ends_[0], block, sizeof block, 0)) > 0) replies.append(block, size_t(n));
     return n == 0;  // the layer's end of the channel
   }));
-  EXPECT_EQ(replies, "ok eins\nok\nok eins\nok Kanal\nerror the request ends without a line feed\n");
+  EXPECT_EQ(replies,
+            "ok eins\nok\nok eins\nok Kanal\nerror the request ends without a line feed\n");
   EXPECT_FALSE(DriverChannelOpen());
 }
 
@@ -555,9 +555,10 @@ TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
     EXPECT_EQ(result, c.result) << c.buttons << " " << c.answer;
     std::vector<std::string> expected;
     if (c.result != c.answer)
-      expected.push_back(RefusalLine("answer-box", "the message box \"Fr\\xE4ge\" shows no button "
-                                                   "for " +
-                                                       std::to_string(c.answer) + ": closed instead"));
+      expected.push_back(RefusalLine("answer-box",
+                                     "the message box \"Fr\\xE4ge\" shows no button "
+                                     "for " +
+                                         std::to_string(c.answer) + ": closed instead"));
     EXPECT_EQ(lines, expected) << c.buttons << " " << c.answer;
   }
   EXPECT_EQ(Request("box-title"), "ok Fr\xE4ge");

@@ -174,8 +174,9 @@ TEST(MainLoop, AStatusThatNoExitStatusCarriesEndsTheLoopWithOne) {
     OnTickHook = [&] { lines = StderrLinesOf([&] { EndMainLoop(status); }); };
     LoopBound bound;
     EXPECT_EQ(RunMainLoop(), 1) << status;
-    EXPECT_EQ(lines, std::vector<std::string>{RefusalLine(
-                         "EndMainLoop", std::to_string(status) + " is no exit status (0..255): 1")});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{RefusalLine(
+                  "EndMainLoop", std::to_string(status) + " is no exit status (0..255): 1")});
   }
 }
 

@@ -246,7 +246,7 @@ namespace {
 // the box itself, destroyed by another X client or through GTK.
 const struct {
   const char* what;
-  bool parent;                          // else the box itself
+  bool parent;  // else the box itself
   void (*destroy)(GtkWidget* toplevel);
   bool needsX;
 } kBoxDestroyers[] = {
