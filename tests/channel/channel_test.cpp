@@ -133,24 +133,35 @@ TEST_F(Channel, TakesItsDescriptorCloseOnExecAndRemovesTheVariable) {
 // one bound to a path, an unbound one, and both ends of a connection to it.
 struct OtherSockets {
   OtherSockets() {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path = std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid());
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    auto* named = reinterpret_cast<sockaddr*>(&address);
+    sockaddr_un address = Address();
     listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(bind(listening, named, sizeof address), 0);
+    EXPECT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     EXPECT_EQ(listen(listening, 1), 0);
     unbound = socket(AF_UNIX, SOCK_STREAM, 0);
-    client = socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(connect(client, named, sizeof address), 0);
+    client = Connect();
     accepted = accept(listening, nullptr, nullptr);
   }
   ~OtherSockets() {
-    for (int fd : {listening, unbound, client, accepted}) close(fd);
+    for (int end : {listening, unbound, client, accepted}) close(end);
     unlink(path.c_str());
   }
-  std::string path;
+  // A new connection to the listening one; -1 where it takes none.
+  int Connect() const {
+    sockaddr_un address = Address();
+    int connected = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connect(connected, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+      return connected;
+    close(connected);
+    return -1;
+  }
+  sockaddr_un Address() const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+  }
+  const std::string path =
+      std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid());
   int listening, unbound, client, accepted;
 };
 
@@ -171,29 +182,33 @@ TEST(ChannelRefused, AnythingButOneEndOfASocketPair) {
   const std::string noPair =
       " names a socket with an address or without a peer, not one end of a socket pair: no "
       "driver channel";
-  auto fd = [](int n) { return std::to_string(n); };
-  const struct {
-    std::string value, quoted, reason;
-  } cases[] = {
-      {"", "\"\"", noSocket},
-      {"abc", "\"abc\"", noSocket},
-      {"1", "\"1\"", noSocket},
-      {"2", "\"2\"", noSocket},
-      {"-4", "\"-4\"", noSocket},
-      {"4x", "\"4x\"", noSocket},
-      {"99999999999", "\"99999999999\"", noSocket},
-      {std::string(100000, '7'), "\"" + std::string(40, '7') + "\"...", noSocket},
-      {"7\nfenster-gui: SetWidgetValue: forged line\x1b[31m",
-       "\"7\\x0Afenster-gui: SetWidgetValue: forged li\"...", noSocket},
-      {fd(pipeEnds[0]), "\"" + fd(pipeEnds[0]) + "\"", noSocket},
-      {fd(datagrams[0]), "\"" + fd(datagrams[0]) + "\"", noSocket},
-      {fd(internet), "\"" + fd(internet) + "\"", noSocket},
-      {fd(closed), "\"" + fd(closed) + "\"", noSocket},
-      {fd(DisplayConnectionDescriptor()), "\"" + fd(DisplayConnectionDescriptor()) + "\"", noPair},
-      {fd(others.listening), "\"" + fd(others.listening) + "\"", noPair},
-      {fd(others.unbound), "\"" + fd(others.unbound) + "\"", noPair},
-      {fd(others.client), "\"" + fd(others.client) + "\"", noPair},
-      {fd(others.accepted), "\"" + fd(others.accepted) + "\"", noPair},
+  struct Case {
+    std::string value, reason, quoted;  // quoted: the value as the line quotes it
+  };
+  auto plain = [](const std::string& value, const std::string& reason) {
+    return Case{value, reason, "\"" + value + "\""};
+  };
+  auto fd = [&](int n, const std::string& reason) { return plain(std::to_string(n), reason); };
+  const Case cases[] = {
+      plain("", noSocket),
+      plain("abc", noSocket),
+      plain("1", noSocket),
+      plain("2", noSocket),
+      plain("-4", noSocket),
+      plain("4x", noSocket),
+      plain("99999999999", noSocket),
+      {std::string(100000, '7'), noSocket, "\"" + std::string(40, '7') + "\"..."},
+      {"7\nfenster-gui: SetWidgetValue: forged line\x1b[31m", noSocket,
+       "\"7\\x0Afenster-gui: SetWidgetValue: forged li\"..."},
+      fd(pipeEnds[0], noSocket),
+      fd(datagrams[0], noSocket),
+      fd(internet, noSocket),
+      fd(closed, noSocket),
+      fd(DisplayConnectionDescriptor(), noPair),
+      fd(others.listening, noPair),
+      fd(others.unbound, noPair),
+      fd(others.client, noPair),
+      fd(others.accepted, noPair),
   };
   for (const auto& c : cases) {
     setenv(Variable, c.value.c_str(), 1);
@@ -206,15 +221,12 @@ TEST(ChannelRefused, AnythingButOneEndOfASocketPair) {
   for (int untouched : {pipeEnds[0], others.listening, others.client, others.accepted})
     EXPECT_EQ(fcntl(untouched, F_GETFD), 0) << untouched;
   // The listening socket still takes a connection, and the display answers.
-  int again = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  others.path.copy(address.sun_path, sizeof address.sun_path - 1);
-  EXPECT_EQ(connect(again, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  int again = others.Connect();
+  EXPECT_GE(again, 0);
   close(again);
   EXPECT_TRUE(ShowOnScreen(window));
   HideAndSettle(window);
-  for (int fd : {pipeEnds[0], pipeEnds[1], datagrams[0], datagrams[1], internet}) close(fd);
+  for (int end : {pipeEnds[0], pipeEnds[1], datagrams[0], datagrams[1], internet}) close(end);
 }
 
 TEST(ChannelRefused, WithoutTheVariableThereIsNone) {
