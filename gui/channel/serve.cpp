@@ -39,6 +39,12 @@ Outcome Polled(std::function<Poll(std::string*)> poll, const std::string& onTime
 
 std::string Number(int n) { return std::to_string(n); }
 
+// A poll's end with an error reply.
+Poll EndRefused(const std::string& why, std::string* reply) {
+  *reply = ErrorReply(why);
+  return Poll::Done;
+}
+
 // ---- Numbers ------------------------------------------------------------------
 
 bool WindowOpen(int window, std::string* why) {
@@ -131,8 +137,8 @@ Outcome Accessible(int window) {
       [window, trees](std::string* reply) {
         if (gdk_events_pending()) return Poll::Again;
         std::string why;
-        *reply =
-            WindowOpen(window, &why) ? OkReply(trees.text(WindowHandle[window])) : ErrorReply(why);
+        if (!WindowOpen(window, &why)) return EndRefused(why, reply);
+        *reply = OkReply(trees.text(WindowHandle[window]));
         return Poll::Done;
       },
       "the program did not settle within " + Number(WaitMs) + " ms");
@@ -188,10 +194,7 @@ Outcome PointOnWindow(int window, bool raise,
   return Polled(
       [window, raise, locate](std::string* reply) {
         std::string why;
-        if (!WindowOpen(window, &why)) {
-          *reply = ErrorReply(why);
-          return Poll::Done;
-        }
+        if (!WindowOpen(window, &why)) return EndRefused(why, reply);
         GtkWidget* toplevel = WindowHandle[window];
         return OnScreen(toplevel) ? Locate(toplevel, raise, locate, reply) : Poll::Wait;
       },
@@ -258,10 +261,7 @@ Outcome Focus(int window, int widget) {
       [window, widget](std::string* reply) {
         std::string why;
         GtkWidget* target = Target(window, widget, true, &why);
-        if (!target) {
-          *reply = ErrorReply(why);
-          return Poll::Done;
-        }
+        if (!target) return EndRefused(why, reply);
         GtkWindow* toplevel = GTK_WINDOW(WindowHandle[window]);
         if (!gtk_window_is_active(toplevel)) return Poll::Wait;
         if (widget != 0 && !FocusInside(toplevel, target))

@@ -355,7 +355,9 @@ class PeakMemory {
   long start_ = 0;
 };
 
-constexpr long BoundKib = 8 * 1024;  // what the channel's buffers may take, with room
+// What the channel's buffers may take, with room for GTK's own and the
+// sanitizers' (which hold freed blocks for a while).
+constexpr long BoundKib = 16 * 1024;
 
 // A kit that sends requests and takes none of their replies: the layer
 // stops reading once the replies it holds reach their bound, and goes on
