@@ -167,11 +167,6 @@ int HideWindow(int window);  // the window and its widgets stay registered
 // one that cannot hold it (a label, a frame) leaves the focus where it is.
 int FocusWidget(int window, int widget);
 int GetScreenSize(int& height, int& width);  // the screen's size in pixels, height first
-// A program on X whose connection to the X server is lost (the server ended,
-// or another client had it closed, as `xkill` does) ends at once with status
-// 1, after its standard output is flushed and one line on stderr:
-// "fenster-gui: X server: the connection to :0 is lost (Broken pipe): status
-// 1" (the cause where the system names one).  No exit handler runs.
 // Runs GTK's loop with the tick until EndMainLoop, and returns EndMainLoop's
 // status; the tick runs while RunMainLoop does.  Called again after it
 // returned, it runs the loop again, starting with a tick.  Refused while it
@@ -188,6 +183,12 @@ int RunMainLoop();
 // would reach the parent as 0, success) ends the loop with 1, with a line on
 // stderr.
 int EndMainLoop(int status);
+
+// A program on X whose connection to the X server is lost (the server ended,
+// or another client had it closed, as `xkill` does) ends at once with status
+// 1, after its standard output is flushed and one line on stderr:
+// "fenster-gui: X server: the connection to :0 is lost (Broken pipe): status
+// 1" (the cause where the system names one).  No exit handler runs.
 
 // ---- Widgets: common rules ----------------------------------------------------
 // x, y: the widget's top-left corner in pixels on the window; width, height:
