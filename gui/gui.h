@@ -122,7 +122,10 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 // own.
 
 // The first tick runs as soon as RunMainLoop's loop starts, before the first
-// frame is drawn, then every 100 ms, also while a dialog is open.  Standard
+// frame is drawn, then every 100 ms, also while a dialog is open, one that a
+// tick opened too: TickProcedure then runs nested in the call that waits in
+// the dialog (a tick that opens a dialog when something holds keeps a note
+// that it did, or it opens the next one over the first).  Standard
 // output is flushed, when anything is buffered, after every tick and whenever
 // EventProcedure returns: a reader of a pipe has each line by the end of the
 // tick or event that wrote it.
@@ -176,8 +179,16 @@ int RunMainLoop();
 // ChooseFile), the dialog stays until answered, ticks and events go on
 // meanwhile, and RunMainLoop returns once the event procedure that opened the
 // dialog has returned.  The last status given counts.  Refused when no
-// RunMainLoop runs.
+// RunMainLoop runs.  An exit status carries 0..255: any other status (256
+// would reach the parent as 0, success) ends the loop with 1, with a line on
+// stderr.
 int EndMainLoop(int status);
+
+// A program on X whose connection to the X server is lost (the server ended,
+// or another client had it closed, as `xkill` does) ends at once with status
+// 1, after its standard output is flushed and one line on stderr:
+// "fenster-gui: X server: the connection to :0 is lost (Broken pipe): status
+// 1" (the cause where the system names one).  No exit handler runs.
 
 // ---- Widgets: common rules ----------------------------------------------------
 // x, y: the widget's top-left corner in pixels on the window; width, height:
@@ -414,7 +425,10 @@ int SetAccessibleDescription(int window, int widget, const std::string& descript
 // variables when it ends, so when the dialog returns, the event procedure
 // that opened it finds them "" and 0 (EventActive 0 too, although it still
 // runs) whenever one happened: read what you need from them before you open
-// a dialog.
+// a dialog.  A dialog that goes while it is open (its parent window is
+// destroyed, which takes a message box with it, or another X client destroys
+// the dialog's X window) returns as a cancelled one: ResultCancel, or ""
+// from ChooseFile.
 
 constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
 constexpr int MessageWarning = 1;
@@ -634,20 +648,47 @@ int DispatchEvent(gpointer first, gpointer second);
 // ---- The driver channel -------------------------------------------------------
 // A program that the test kit (gui/drive.h, fenster-drive) starts inherits one
 // end of a Unix socket pair, its number in the environment variable
-// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes a Unix stream
-// socket named there (above descriptor 2), makes it close-on-exec and removes
-// the variable, so that the program's own children neither inherit nor see
-// it, and serves the kit's requests from GTK's loop, a dialog's loop
-// included: it reads widgets, tells where to give input, and answers the next
-// message box or file dialog itself once it is on screen.  Anything else
-// named in the variable is left alone, with a line on stderr.  Without the
-// variable there is no channel: the layer never listens on a path or a port,
-// and no other process can reach it.  A request the program refuses gets an
-// error reply, naming the cause, and changes nothing.  While the kit records
-// (fenster-drive --record), the layer marks each event of a person's input
-// in standard output, between the program's lines, for the kit to take out
-// again; and a program the kit started draws without animations or a
-// blinking cursor.  The program needs no call for any of it.
+// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes the descriptor
+// named there (above descriptor 2) when it is one end of such a pair: a Unix
+// stream socket, connected, neither end bound to an address.  It makes it
+// close-on-exec and removes the variable, so that the program's own children
+// neither inherit nor see it, and serves the kit's requests from GTK's loop,
+// a dialog's loop included: it reads widgets, tells where to give input, and
+// answers the next message box or file dialog itself once it is on screen.
+// Anything else named in the variable (a pipe, the program's own connection
+// to the X server or the compositor, a listening or an unconnected socket) is
+// left alone, with a line on stderr, and the variable is removed all the
+// same.  Without the variable there is no channel: the layer never listens
+// on a path or a port, and no other process can reach it.  A request the
+// program refuses gets an error reply, naming the cause, and changes
+// nothing.  While the kit records (fenster-drive --record), the layer marks
+// each event of a person's input in standard output, between the program's
+// lines, for the kit to take out again; and a program the kit started draws
+// without animations or a blinking cursor.  The program needs no call for
+// any of it.
+// Its limits, whatever the program does:
+// - A request that waits (for the program to settle, a window to come on
+//   screen, the keyboard focus) is answered within 5 s, however busy the
+//   program's loop is (a timer always due, events posted without end): once
+//   the 5 s are up, with an error reply that says what did not happen, or
+//   "the program is busy: its main loop did not come round to the request
+//   within 5000 ms".  Only while an event or tick of the program has not
+//   returned to the loop can nothing be answered; the reply comes once it
+//   has.  A window destroyed while a request about it waits is refused as
+//   one that was destroyed.
+// - A request line holds at most 65 536 bytes; a longer one gets one error
+//   reply and is dropped up to its end.
+// - While a request waits, the channel holds up to 64 KiB of the requests
+//   sent behind it (and the rest of its last read), then reads nothing until
+//   it has served them.  Replies the kit has not taken are held up to 1 MiB
+//   (and the last reply), then no further request is served or read until
+//   the kit takes them.  At either bound the kit's writes wait in the socket;
+//   no request and no reply is lost.
+// - When the kit shuts its end for writing, every request it sent before is
+//   still answered (bytes after the last line feed, which end no request,
+//   get "error the request ends without a line feed"), and then the channel
+//   closes.  A kit gone altogether closes it at once.  The program goes on
+//   either way.
 // ---- On GTK 3 -----------------------------------------------------------------
 // GTK 3 removed GtkCombo, GtkOptionMenu, GtkCList, the old GtkTree,
 // GtkTooltips and GtkFileSelection.  A GTK 3 build makes each of these kinds
@@ -685,9 +726,17 @@ int DispatchEvent(gpointer first, gpointer second);
 //   OK button (GTK 3's dialog presses the button again once it has checked
 //   the name), and its destruction one more.  It keeps its settings (the
 //   size, the columns) with GSettings: without a session bus for dconf,
-//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser adds
-//   the confirmed file to the user's recent files
-//   (~/.local/share/recently-used.xbel), which GTK 2's dialog never did.
+//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser reads
+//   and writes the user's list of recent files, and adds the confirmed file
+//   to it, which GTK 2's dialog never did: recently-used.xbel in GLib's user
+//   data directory, $XDG_DATA_HOME, else $HOME/.local/share (with HOME unset,
+//   below the home directory of the user's passwd entry).  Where that list
+//   cannot be written (a read-only or missing home), GTK would complain at
+//   every file dialog; the layer then gives GLib, as GTK starts, a data
+//   directory of the run's own instead (fenster-gui-XXXXXX in $TMPDIR, else
+//   /tmp), which the program removes as it ends (not when it is killed or
+//   loses its X server): the run's recent files are its own, and nothing is
+//   written to or read from the user's data directory.
 // - A window destroyed by another X client is handled as on GTK 2 when the
 //   program runs on X: its CloseEvent comes first, then its numbers are
 //   forgotten, with no GDK warning.  On Wayland no other client can destroy
@@ -745,9 +794,11 @@ int DispatchEvent(gpointer first, gpointer second);
 
 // ---- Refusal lines ------------------------------------------------------------
 // Every line the layer writes to stderr is "fenster-gui: <operation>:
-// <reason>", the operation as named here.  The reasons, by operation (W, N,
-// T: the numbers given; "..." the text given, in double quotes, bytes other
-// than printable ASCII as \xNN, cut after 40 bytes):
+// <reason>", the operation as named here; besides the refusals only
+// "standard output: ..." (lost output, with the two procedures above) and
+// "X server: ..." (a lost X connection, with the windows).  The reasons, by
+// operation (W, N, T: the numbers given; "..." the text given, in double
+// quotes, bytes other than printable ASCII as \xNN, cut after 40 bytes):
 //
 //   every operation but PostEvent and the six of "Any thread", and every callback:
 //       called from a thread other than the main loop's (only PostEvent may be); nothing done
@@ -786,7 +837,13 @@ int DispatchEvent(gpointer first, gpointer second);
 //                          message type T is none of 0..3: MessageInfo
 //                          button set T is none of 0..5: ButtonsNone
 //   RunMainLoop:           the main loop runs already
+//                          FENSTER_DRIVE_FD="..." names no Unix stream socket: no driver channel
+//                          FENSTER_DRIVE_FD="..." names a socket with an address or without a
+//                          peer, not one end of a socket pair: no driver channel
 //   EndMainLoop:           the main loop is not running (RunMainLoop runs it)
+//                          256 is no exit status (0..255): 1
+//   answer-box (the test kit's answer, given by the program's channel):
+//                          the message box "..." shows no button for N: closed instead
 //   AddTimer:              T ms is no interval (1 or more)
 //                          all 100 timers run
 //                          every timer number has been handed out

@@ -9,12 +9,14 @@
 # which the tests of accessible names load.  Packages are installed without
 # their recommendations, so what GTK 3 only recommends is named: librsvg's
 # loader, without which Adwaita's check marks (SVG files) are missing and
-# GTK warns.  dbus-x11 is on most desktops, and with it GIO would start a
+# GTK warns.  valgrind runs the tests of dialogs destroyed under their loop,
+# whose read of freed memory happens inside GTK, where the sanitizers do not
+# look.  dbus-x11 is on most desktops, and with it GIO would start a
 # session bus of its own where a program finds none: the tests run with it,
 # so that they hold that the test kit's programs start none.
 BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtest-dev
                 libxtst-dev xvfb x11-utils locales desktop-file-utils strace libgail-common
-                librsvg2-common dpkg-dev lintian dbus-x11"
+                librsvg2-common dpkg-dev lintian dbus-x11 valgrind"
 # A screen reader's view, which the AT-SPI tests take from outside: a private
 # session bus (dbus-daemon) and AT-SPI bus (at-spi2-core's launcher and
 # registry), GTK 2's bridge to it (libatk-adaptor, the module atk-bridge;

@@ -42,6 +42,12 @@ Outcome Polled(std::function<Poll(std::string*)> poll, const std::string& onTime
 
 std::string Number(int n) { return std::to_string(n); }
 
+// A poll's end with an error reply.
+Poll EndRefused(const std::string& why, std::string* reply) {
+  *reply = ErrorReply(why);
+  return Poll::Done;
+}
+
 // ---- Numbers ------------------------------------------------------------------
 
 bool WindowOpen(int window, std::string* why) {
@@ -51,6 +57,8 @@ bool WindowOpen(int window, std::string* why) {
 }
 
 // A widget of the window, or with allowWindow widget 0 for the window itself.
+// A request that waits asks again at every poll: the window may have been
+// destroyed meanwhile.
 GtkWidget* Target(int window, int widget, bool allowWindow, std::string* why) {
   if (!WindowOpen(window, why)) return nullptr;
   if (widget == 0 && allowWindow) return WindowHandle[window];
@@ -176,11 +184,12 @@ Outcome Accessible(int window) {
   const AccessibleTrees& trees = TreesLent();
   if (!trees.loaded())
     return Refused(std::string("no accessibility implementation is loaded: ") + trees.hint);
-  GtkWidget* toplevel = WindowHandle[window];
   return Polled(
-      [toplevel, trees](std::string* reply) {
+      [window, trees](std::string* reply) {
         if (gdk_events_pending()) return Poll::Again;
-        *reply = OkReply(trees.text(toplevel));
+        std::string why;
+        if (!WindowOpen(window, &why)) return EndRefused(why, reply);
+        *reply = OkReply(trees.text(WindowHandle[window]));
         return Poll::Done;
       },
       "the program did not settle within " + Number(WaitMs) + " ms");
@@ -269,12 +278,15 @@ Outcome PointOnWindow(int window, bool raise,
   }
   auto listDrawn = std::make_shared<std::function<bool()>>();
   return Polled(
-      [toplevel, raise, locate, inList, listDrawn](std::string* reply) {
+      [window, raise, locate, inList, listDrawn](std::string* reply) {
+        std::string why;
+        if (!WindowOpen(window, &why)) return EndRefused(why, reply);
+        GtkWidget* toplevel = WindowHandle[window];
         if (!OnScreen(toplevel)) return Poll::Wait;
         if (inList && !*listDrawn) {
           ScreenArea area;
-          std::string why;
-          if (!locate(&area, &why)) return Locate(toplevel, raise, locate, reply);
+          std::string notYet;
+          if (!locate(&area, &notYet)) return Locate(toplevel, raise, locate, reply);
           *listDrawn = FrameDrawn(ToplevelLocatedLast());
         }
         if (inList && !(*listDrawn)()) return Poll::Wait;
@@ -285,11 +297,11 @@ Outcome PointOnWindow(int window, bool raise,
 
 Outcome PointAtWidget(int window, int widget) {
   std::string why;
-  GtkWidget* handle = Target(window, widget, false, &why);
-  if (!handle) return Refused(why);
-  return PointOnWindow(window, true, [handle, widget](ScreenArea* area, std::string* why) {
-    if (AreaOfWidget(handle, area)) return true;
-    *why = "widget " + Number(widget) + " is not on screen";
+  if (!Target(window, widget, false, &why)) return Refused(why);
+  return PointOnWindow(window, true, [window, widget](ScreenArea* area, std::string* why) {
+    GtkWidget* handle = Target(window, widget, false, why);
+    if (handle && AreaOfWidget(handle, area)) return true;
+    if (handle) *why = "widget " + Number(widget) + " is not on screen";
     return false;
   });
 }
@@ -369,7 +381,11 @@ Outcome Focus(int window, int widget, bool text) {
   if (text && widget != 0 && !TakesTypedText(window, widget, target, &why)) return Refused(why);
   if (!gtk_window_is_active(toplevel)) gtk_window_present(toplevel);
   return Polled(
-      [=](std::string* reply) {
+      [window, widget](std::string* reply) {
+        std::string why;
+        GtkWidget* target = Target(window, widget, true, &why);
+        if (!target) return EndRefused(why, reply);
+        GtkWindow* toplevel = GTK_WINDOW(WindowHandle[window]);
         if (!gtk_window_is_active(toplevel)) return Poll::Wait;
         if (widget != 0 && !FocusInside(toplevel, target))
           gtk_widget_child_focus(target, GTK_DIR_TAB_FORWARD);

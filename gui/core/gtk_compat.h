@@ -79,6 +79,10 @@ inline void FollowChildSize(GtkWidget*, int, int) {}
 // Whether the program runs on an X server (GTK+ 2 always does).
 inline bool OnX11() { return true; }
 
+// Whether GTK keeps the user's list of recent files: GTK 2's file dialog
+// never writes it.
+inline constexpr bool KeepsRecentFiles = false;
+
 // How many of the display's pixels one of GTK's takes: GTK 2 never scales.
 inline int ScaleFactor(GtkWidget*) { return 1; }
 
@@ -187,6 +191,10 @@ inline bool OnX11() {
   return false;
 #endif
 }
+
+// Whether GTK keeps the user's list of recent files: GTK 3's file chooser
+// reads and writes it.
+inline constexpr bool KeepsRecentFiles = true;
 
 inline int ScaleFactor(GtkWidget* widget) { return gtk_widget_get_scale_factor(widget); }
 

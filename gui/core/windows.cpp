@@ -33,8 +33,10 @@ void OpenStandardDescriptors() {
 void StartGtk() {
   if (GtkStarted) return;
   OpenStandardDescriptors();
+  KeepRecentFilesWritable();
   gtk_init(nullptr, nullptr);
   WatchForDestroyedWindows();
+  WatchForLostXServer();
   WatchOutput();
   GtkStarted = 1;
 }

@@ -98,8 +98,6 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
   NameForScreenReaders(dialog, utf8Title, utf8Message);
-  AnnounceDialog(dialog, nullptr);
-  int result = ResultOfResponse(gtk_dialog_run(GTK_DIALOG(dialog)));
-  gtk_widget_destroy(dialog);
-  return result;
+  RunningDialog running(dialog, nullptr);  // destroyed under the run, it answers ResultCancel
+  return ResultOfResponse(gtk_dialog_run(GTK_DIALOG(dialog)));
 }

@@ -4,13 +4,18 @@
 // the display server is the kit's, tested with the examples.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <glib/gstdio.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "gui/accessible/accessible.h"
@@ -47,6 +52,12 @@ class Channel : public testing::Test {
   // Sends the bytes; the next reply line, waited for while GTK's loop runs.
   std::string Ask(const std::string& bytes, int timeoutMs = 5000) {
     EXPECT_EQ(send(ends_[0], bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    return NextReply(timeoutMs, bytes);
+  }
+  std::string Request(const std::string& line, int timeoutMs = 5000) {
+    return Ask(line + "\n", timeoutMs);
+  }
+  std::string NextReply(int timeoutMs = 5000, const std::string& to = "") {
     std::string line;
     bool got = RunUntil(
         [&] {
@@ -58,11 +69,56 @@ class Channel : public testing::Test {
           return false;
         },
         timeoutMs);
-    EXPECT_TRUE(got) << "no reply to " << bytes;
+    EXPECT_TRUE(got) << "no reply to " << to.substr(0, 80);
     return line;
   }
-  std::string Request(const std::string& line, int timeoutMs = 5000) {
-    return Ask(line + "\n", timeoutMs);
+  // Reads until count reply lines have come (bounded); the last of them.
+  std::string ReadReplies(size_t count) {
+    std::string last, line;
+    size_t lines = 0;
+    char block[65536];
+    bool got = RunUntil(
+        [&] {
+          for (ssize_t n; lines < count && (n = recv(ends_[0], block, sizeof block, 0)) > 0;)
+            for (const char* c = block; c < block + n; ++c) {
+              if (*c != '\n') {
+                line += *c;
+                continue;
+              }
+              ++lines;
+              last.swap(line);
+              line.clear();
+            }
+          return lines >= count;
+        },
+        30000);
+    EXPECT_TRUE(got) << lines << " of " << count << " replies";
+    return last;
+  }
+
+  // Sends the line count times, as the socket takes it, while GTK's loop
+  // runs; stops early once the layer has read nothing for 50 turns of the
+  // loop.  The number of lines sent whole.
+  size_t Push(const std::string& line, size_t count) {
+    std::string chunk;  // whole lines, some 64 KiB of them
+    while (chunk.size() < 65536) chunk += line + "\n";
+    const size_t total = count * (line.size() + 1);
+    size_t sent = 0;
+    for (int stalled = 0; sent < total && stalled < 50;) {
+      size_t at = sent % chunk.size(), size = std::min(chunk.size() - at, total - sent);
+      ssize_t n = send(ends_[0], chunk.data() + at, size, MSG_NOSIGNAL);
+      if (n > 0) {
+        sent += size_t(n);
+        stalled = 0;
+        continue;
+      }
+      int unread = 0, after = 0;
+      ioctl(ends_[0], SIOCOUTQ, &unread);
+      g_main_context_iteration(nullptr, FALSE);
+      ioctl(ends_[0], SIOCOUTQ, &after);
+      stalled = after < unread ? 0 : stalled + 1;
+    }
+    return sent / (line.size() + 1);
   }
 
   int ends_[2] = {-1, -1};
@@ -74,29 +130,104 @@ TEST_F(Channel, TakesItsDescriptorCloseOnExecAndRemovesTheVariable) {
   EXPECT_EQ(Request("settle"), "ok");
 }
 
-// Anything but a Unix stream socket above the standard three is refused,
-// left open as it was, and the variable goes all the same.
-TEST(ChannelRefused, ForADescriptorThatIsNoUnixStreamSocket) {
+// Sockets of the program's that are no end of a socket pair: a listening
+// one bound to a path, an unbound one, and both ends of a connection to it.
+struct OtherSockets {
+  OtherSockets() {
+    sockaddr_un address = Address();
+    listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listening, 1), 0);
+    unbound = socket(AF_UNIX, SOCK_STREAM, 0);
+    client = Connect();
+    accepted = accept(listening, nullptr, nullptr);
+  }
+  ~OtherSockets() {
+    for (int end : {listening, unbound, client, accepted}) close(end);
+    unlink(path.c_str());
+  }
+  // A new connection to the listening one; -1 where it takes none.
+  int Connect() const {
+    sockaddr_un address = Address();
+    int connected = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connect(connected, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+      return connected;
+    close(connected);
+    return -1;
+  }
+  sockaddr_un Address() const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+  }
+  const std::string path =
+      std::string(g_get_tmp_dir()) + "/fenster-channel-" + std::to_string(getpid());
+  int listening, unbound, client, accepted;
+};
+
+// Only one end of a socket pair above the standard three is taken: anything
+// else is refused with the variable's value quoted, left open as it was (the
+// display server's connection goes on working), and the variable goes all
+// the same.
+TEST(ChannelRefused, AnythingButOneEndOfASocketPair) {
+  int window = SharedWindow("Kanal");  // GTK's connection to the display server
   int pipeEnds[2], datagrams[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, datagrams), 0);
   int internet = socket(AF_INET, SOCK_STREAM, 0);
-  int closed = dup(pipeEnds[0]);
+  OtherSockets others;
+  int closed = dup(pipeEnds[0]);  // the last one opened: nothing takes its number again
   close(closed);
-  for (std::string value :
-       {std::string(""), std::string("abc"), std::string("1"), std::string("2"), std::string("-4"),
-        std::string("4x"), std::string("99999999999"), std::to_string(pipeEnds[0]),
-        std::to_string(datagrams[0]), std::to_string(internet), std::to_string(closed)}) {
-    setenv(Variable, value.c_str(), 1);
+  const std::string noSocket = " names no Unix stream socket: no driver channel";
+  const std::string noPair =
+      " names a socket with an address or without a peer, not one end of a socket pair: no "
+      "driver channel";
+  struct Case {
+    std::string value, reason, quoted;  // quoted: the value as the line quotes it
+  };
+  auto plain = [](const std::string& value, const std::string& reason) {
+    return Case{value, reason, "\"" + value + "\""};
+  };
+  auto fd = [&](int n, const std::string& reason) { return plain(std::to_string(n), reason); };
+  const Case cases[] = {
+      plain("", noSocket),
+      plain("abc", noSocket),
+      plain("1", noSocket),
+      plain("2", noSocket),
+      plain("-4", noSocket),
+      plain("4x", noSocket),
+      plain("99999999999", noSocket),
+      {std::string(100000, '7'), noSocket, "\"" + std::string(40, '7') + "\"..."},
+      {"7\nfenster-gui: SetWidgetValue: forged line\x1b[31m", noSocket,
+       "\"7\\x0Afenster-gui: SetWidgetValue: forged li\"..."},
+      fd(pipeEnds[0], noSocket),
+      fd(datagrams[0], noSocket),
+      fd(internet, noSocket),
+      fd(closed, noSocket),
+      fd(DisplayConnectionDescriptor(), noPair),
+      fd(others.listening, noPair),
+      fd(others.unbound, noPair),
+      fd(others.client, noPair),
+      fd(others.accepted, noPair),
+  };
+  for (const auto& c : cases) {
+    setenv(Variable, c.value.c_str(), 1);
     std::vector<std::string> lines = StderrLinesOf(StartChannel);
     EXPECT_EQ(lines, std::vector<std::string>{RefusalLine(
-                         "RunMainLoop", std::string(Variable) + "=" + value +
-                                            " names no Unix stream socket: no driver channel")});
-    EXPECT_FALSE(DriverChannelOpen()) << value;
-    EXPECT_EQ(std::getenv(Variable), nullptr) << value;
+                         "RunMainLoop", std::string(Variable) + "=" + c.quoted + c.reason)});
+    EXPECT_FALSE(DriverChannelOpen()) << c.quoted;
+    EXPECT_EQ(std::getenv(Variable), nullptr) << c.quoted;
   }
-  EXPECT_EQ(fcntl(pipeEnds[0], F_GETFD), 0);  // still open, untouched
-  for (int fd : {pipeEnds[0], pipeEnds[1], datagrams[0], datagrams[1], internet}) close(fd);
+  for (int untouched : {pipeEnds[0], others.listening, others.client, others.accepted})
+    EXPECT_EQ(fcntl(untouched, F_GETFD), 0) << untouched;
+  // The listening socket still takes a connection, and the display answers.
+  int again = others.Connect();
+  EXPECT_GE(again, 0);
+  close(again);
+  EXPECT_TRUE(ShowOnScreen(window));
+  HideAndSettle(window);
+  for (int end : {pipeEnds[0], pipeEnds[1], datagrams[0], datagrams[1], internet}) close(end);
 }
 
 TEST(ChannelRefused, WithoutTheVariableThereIsNone) {
@@ -177,6 +308,175 @@ TEST_F(Channel, RefusesTheKitsOwnRequests) {
   EXPECT_TRUE(before.Unchanged());
   EXPECT_TRUE(gtk_widget_get_visible(WindowHandle[window]));  // close did not reach it
   HideAndSettle(window);
+}
+
+// A kit that shuts its end for writing gets a reply to every request it
+// sent before (a waiting one among them), then the end of the channel; bytes
+// after the last line feed end no request.
+TEST_F(Channel, AnswersWhatWasAskedBeforeTheKitShutItsEnd) {
+  int window = SharedWindow("Kanal");
+  int field = AddTextField(window, 0, 0, 80, 25, 0, "eins");
+  std::string w = std::to_string(window), i = w + " " + std::to_string(field);
+  std::string asked = "value " + i + "\nsettle\nvalue " + i + "\ncaption " + w + " 0\nshown " + w;
+  ASSERT_EQ(send(ends_[0], asked.data(), asked.size(), MSG_NOSIGNAL), ssize_t(asked.size()));
+  ASSERT_EQ(shutdown(ends_[0], SHUT_WR), 0);
+  std::string replies;
+  EXPECT_TRUE(RunUntil([&] {
+    char block[4096];
+    ssize_t n;
+    while ((n = recv(ends_[0], block, sizeof block, 0)) > 0) replies.append(block, size_t(n));
+    return n == 0;  // the layer's end of the channel
+  }));
+  EXPECT_EQ(replies,
+            "ok eins\nok\nok eins\nok Kanal\nerror the request ends without a line feed\n");
+  EXPECT_FALSE(DriverChannelOpen());
+}
+
+// The program's peak resident memory from now on (the kernel's high-water
+// mark, reset), in KiB.
+class PeakMemory {
+ public:
+  PeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    start_ = Peak();
+  }
+  long GrowthKib() const { return Peak() - start_; }
+
+ private:
+  static long Peak() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+      if (word == "VmHWM:") {
+        long kib = 0;
+        status >> kib;
+        return kib;
+      }
+    return 0;
+  }
+  long start_ = 0;
+};
+
+// What the channel's buffers may take, with room for GTK's own and the
+// sanitizers' (which hold freed blocks for a while).
+constexpr long BoundKib = 16 * 1024;
+
+// A kit that sends requests and takes none of their replies: the layer
+// stops reading once the replies it holds reach their bound, and goes on
+// when the kit takes them; none is lost.  (Unbounded, a thousand 64 KiB
+// values took 64 MiB and more.)
+TEST_F(Channel, RepliesTheKitDoesNotTakeStopTheReading) {
+  int window = SharedWindow("Kanal");
+  const std::string text(65536, 'x');
+  int block = AddTextBlock(window, 0, 0, 80, 60, text);
+  const size_t count = 1000;
+  EXPECT_EQ(Request("value " + std::to_string(window) + " " + std::to_string(block)), "ok " + text);
+  RunUntil([] { return !g_main_context_pending(nullptr); });  // GTK's own work on the text
+  PeakMemory peak;
+  ASSERT_EQ(Push("value " + std::to_string(window) + " " + std::to_string(block), count), count);
+  RunUntil([] { return !g_main_context_pending(nullptr); });  // all the layer does without the kit
+  EXPECT_LT(peak.GrowthKib(), BoundKib);
+  EXPECT_EQ(ReadReplies(count), "ok " + text);
+}
+
+// Makes the program busy for as long as it lives: a timer due every 1 ms,
+// whose handler works for 5 ms and posts an event that takes 5 ms more (a
+// worker reporting its progress), or posted events without end.
+class BusyProgram {
+ public:
+  enum Kind { BusyTimer, PostedWithoutEnd };
+  explicit BusyProgram(Kind kind) {
+    if (kind == BusyTimer) timer_ = AddTimer(1);
+    OnEventHook = [this, kind] {
+      RecordedEvents.clear();  // which would hold every one of them
+      if (!busy_) return;
+      ++events_;
+      if (kind == BusyTimer && EventName == UserEvent) Work(5);
+      if (kind == BusyTimer && EventName == TimerEvent && EventWidget == timer_) {
+        Work(5);
+        PostEvent(0, 0, "Fortschritt");
+      }
+      if (kind == PostedWithoutEnd && EventName == UserEvent) PostEvent(0, 0, "");
+    };
+    if (kind == PostedWithoutEnd) PostEvent(0, 0, "");
+    EXPECT_TRUE(RunUntil([this] { return events_ > 2; }));  // busy from now on
+  }
+  ~BusyProgram() {
+    busy_ = false;
+    if (timer_) RemoveTimer(timer_);
+    RunUntil([] { return !g_main_context_pending(nullptr); });
+    OnEventHook = nullptr;
+  }
+
+ private:
+  static void Work(int ms) {
+    for (gint64 until = g_get_monotonic_time() + ms * 1000; g_get_monotonic_time() < until;) {
+    }
+  }
+  int timer_ = 0;
+  bool busy_ = true;
+  int events_ = 0;
+};
+
+// However busy the program's loop, a request that waits gets its reply by
+// its deadline (5 s): an error that says the program is busy; the requests
+// behind it follow, and one that needs no wait is answered at once.
+TEST_F(Channel, AWaitingRequestIsAnsweredInTimeHoweverBusyTheProgramIs) {
+  int window = SharedWindow("Kanal");
+  std::string w = std::to_string(window);
+  const std::string busy =
+      "error the program is busy: its main loop did not come round to the request within 5000 ms";
+  for (BusyProgram::Kind kind : {BusyProgram::BusyTimer, BusyProgram::PostedWithoutEnd}) {
+    BusyProgram program(kind);
+    EXPECT_EQ(Request("caption " + w + " 0", 1000), "ok Kanal") << kind;
+    EXPECT_EQ(Ask("settle\ncaption " + w + " 0\n", 8000), busy) << kind;
+    EXPECT_EQ(NextReply(1000), "ok Kanal") << kind;
+  }
+}
+
+// Requests sent behind a waiting one are held up to their bound, then the
+// layer reads no more until it has served them; none is lost.  (Unbounded,
+// 20 MB of them took 20 MB and more.)
+TEST_F(Channel, RequestsBehindAWaitingOneAreHeldToTheirBound) {
+  int window = SharedWindow("Kanal");
+  std::string caption = "caption " + std::to_string(window) + " 0";
+  size_t sent = 0;
+  {
+    BusyProgram program(BusyProgram::BusyTimer);  // settle waits
+    PeakMemory peak;
+    ASSERT_EQ(Push("settle", 1), 1u);
+    sent = Push(caption, 20 * 1024 * 1024 / (caption.size() + 1));
+    EXPECT_LT(peak.GrowthKib(), BoundKib);
+  }
+  EXPECT_EQ(ReadReplies(1 + sent), "ok Kanal");
+}
+
+// A request that waits for a window reads it as it is now: destroyed while
+// the request waited, it is refused as a window that was destroyed.
+TEST_F(Channel, AWindowDestroyedWhileARequestWaitsIsRefused) {
+  bool trees = TreesLent().loaded();  // GTK 2 has none without GAIL
+  for (const char* request : {"focus", "accessible"}) {
+    if (std::string(request) == "accessible" && !trees) continue;
+    int window = OpenWindow(-1, -1, 100, 60, "Geht");
+    ASSERT_TRUE(ShowOnScreen(window));
+    // Between the request's read and its first poll, which waits below it.
+    guint destroyer = g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer data) -> gboolean {
+          auto* self = static_cast<std::pair<int, int>*>(data);
+          int unread = 1;
+          ioctl(self->first, SIOCOUTQ, &unread);
+          if (unread > 0) return TRUE;
+          gtk_widget_destroy(WindowHandle[self->second]);
+          return FALSE;
+        },
+        new std::pair<int, int>(ends_[0], window),
+        [](gpointer data) { delete static_cast<std::pair<int, int>*>(data); });
+    std::string w = std::to_string(window);
+    EXPECT_EQ(Request(std::string(request) + " " + w + (request[0] == 'f' ? " 0" : "")),
+              "error window " + w + " was destroyed")
+        << request;
+    if (WindowHandle[window]) g_source_remove(destroyer);
+  }
 }
 
 TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
@@ -263,9 +563,12 @@ TEST_F(Channel, AnswersTheNextMessageBoxAndKeepsWhatItShowed) {
   for (const auto& c : cases) {
     EXPECT_EQ(Request("answer-box " + std::to_string(c.answer)), "ok");
     DialogWatchdog watchdog;
-    EXPECT_EQ(ShowMessageBox(window, MessageQuestion, c.buttons, "Fr\xE4ge", "100 % sicher?\nJa."),
-              c.result)
-        << c.buttons << " " << c.answer;
+    int result = 0;
+    std::vector<std::string> lines = StderrLinesOf([&] {
+      result = ShowMessageBox(window, MessageQuestion, c.buttons, "Fr\xE4ge", "100 % sicher?\nJa.");
+    });
+    EXPECT_EQ(result, c.result) << c.buttons << " " << c.answer;
+    EXPECT_EQ(lines, std::vector<std::string>()) << c.buttons << " " << c.answer;
   }
   // The kit's settle after the input that opened the box tells it, once.
   EXPECT_EQ(Request("settle"),
