@@ -1,8 +1,10 @@
 // The test kit's two figures (a program to run by hand, not a test):
 //
-// 1. The README's kit test of hallo (start, type, click, answer the
-//    question, close, exit status) as a whole process, wall time: with a
-//    private Xvfb of its own (DISPLAY unset), and on an Xvfb already running.
+// 1. The README's kit test of hallo (start; by names: type, click, answer
+//    the question, wait for the greeting, type a greeting, its mnemonic,
+//    the menu item that ends it, exit status) as a whole process, wall
+//    time: with a private Xvfb of its own (DISPLAY unset), and on an Xvfb
+//    already running.
 // 2. A click on hallo's "_Grüßen" until its event procedure has written its
 //    line to standard output: driven with Program::Click (the kit asks where,
 //    sends XTest, waits for the X server), against an XTest click that this

@@ -1,7 +1,7 @@
 # Installation, in two components (cmake --install BUILD --component NAME):
 #   library  the static library, gui/gui.h under <includedir>/<name>/, the CMake
 #            package and the pkg-config file, and the same of the test kit
-#            (gui/drive.h, fenster-drive);
+#            (gui/drive.h, fenster-drive and its manual page);
 #   demo     fenster-demo, its desktop entry, icon and manual page.
 # Names follow cmake/Names.cmake.  Each component also installs the
 # copyright and changelog of its Debian package (cmake/Package.cmake).
@@ -70,6 +70,14 @@ install(FILES ${PROJECT_BINARY_DIR}/FensterDrive.cmake DESTINATION ${package_dir
 configure_file(cmake/fenster-drive.pc.in ${FENSTER_DRIVE_NAME}.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${FENSTER_DRIVE_NAME}.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT library)
+# The driver's manual page, under the driver's name.
+string(REPLACE " " "\\ " FENSTER_GTK_TITLE_MAN "${FENSTER_GTK_TITLE}")  # unbroken
+string(TOUPPER ${FENSTER_DRIVE_NAME} FENSTER_DRIVE_MAN_TITLE)
+configure_file(data/fenster-drive.1.in data/${FENSTER_DRIVE_NAME}.1 @ONLY)
+fenster_gzip(${PROJECT_BINARY_DIR}/data/${FENSTER_DRIVE_NAME}.1
+             ${PROJECT_BINARY_DIR}/data/${FENSTER_DRIVE_NAME}.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/data/${FENSTER_DRIVE_NAME}.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT library)
 fenster_package_docs(library ${FENSTER_DEV_PACKAGE})
 
 # ---- demo -----------------------------------------------------------------------
@@ -80,7 +88,6 @@ if(FENSTER_DEMO)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT demo)
   install(FILES ${PROJECT_BINARY_DIR}/data/fenster-demo.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps COMPONENT demo)
-  string(REPLACE " " "\\ " FENSTER_GTK_TITLE_MAN "${FENSTER_GTK_TITLE}")  # unbroken
   configure_file(data/fenster-demo.1.in data/fenster-demo.1 @ONLY)
   fenster_gzip(${PROJECT_BINARY_DIR}/data/fenster-demo.1 ${PROJECT_BINARY_DIR}/data/fenster-demo.1.gz)
   install(FILES ${PROJECT_BINARY_DIR}/data/fenster-demo.1.gz

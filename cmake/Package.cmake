@@ -26,9 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME ${FENSTER_DEV_PACKAGE})
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS ON)  # the kit's driver, a program
-# The test kit links X11 and XTest; a program built on the layer needs what
-# GTK's pictures need (cmake/Names.cmake).
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${FENSTER_GTK_DEV_PACKAGE}, libx11-dev, libxtst-dev")
+# The test kit links X11 and XTest (and beside GTK 3 Wayland's client library
+# and xkbcommon); a program built on the layer needs what GTK's pictures need
+# (cmake/Names.cmake).
+list(JOIN FENSTER_DRIVE_DEV_PACKAGES ", " kit_packages)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${FENSTER_GTK_DEV_PACKAGE}, ${kit_packages}")
 foreach(package IN LISTS FENSTER_GTK_RUNTIME_PACKAGES)
   string(APPEND CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS ", ${package}")
 endforeach()
@@ -42,8 +44,9 @@ to one event procedure of the program.
 This package holds the static library, its header gui/gui.h, the CMake
 package ${FENSTER_GUI_PACKAGE} and the pkg-config module ${FENSTER_GUI_NAME},
 and the test kit that drives a real program by its window and widget
-numbers: gui/drive.h, its library and pkg-config module ${FENSTER_DRIVE_NAME}
-and the command-line driver ${FENSTER_DRIVE_NAME}.")
+numbers or the widgets' names: gui/drive.h, its library and pkg-config
+module ${FENSTER_DRIVE_NAME} and the command-line driver ${FENSTER_DRIVE_NAME},
+which also records what a person does as a script that replays it.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME ${FENSTER_DEMO_PACKAGE})
 if(NOT FENSTER_DEMO_PACKAGE STREQUAL "fenster-demo")  # the same files on another toolkit

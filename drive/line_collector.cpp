@@ -4,9 +4,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace fenster::drive {
 
@@ -42,6 +45,7 @@ void LineCollector::Run() {
     Append(block, size_t(n));
   }
   std::lock_guard<std::mutex> lock(mutex_);
+  AppendText(std::exchange(cutOff_, std::string()));  // no mark, as none ends it
   if (!partial_.empty()) lines_.push_back(partial_);
   partial_.clear();
   closed_ = true;
@@ -50,14 +54,60 @@ void LineCollector::Run() {
 
 void LineCollector::Append(const char* bytes, size_t count) {
   std::lock_guard<std::mutex> lock(mutex_);
-  text_.append(bytes, count);
+  if (markStart_.empty())
+    AppendText(std::string(bytes, count));
+  else
+    TakeMarksOut(std::string(bytes, count));
+  changed_.notify_all();
+}
+
+void LineCollector::AppendText(const std::string& bytes) {
+  text_ += bytes;
   // A partial last line waits for its line feed.
-  partial_.append(bytes, count);
+  partial_ += bytes;
   size_t start = 0;
   for (size_t nl; (nl = partial_.find('\n', start)) != std::string::npos; start = nl + 1)
     lines_.push_back(partial_.substr(start, nl - start));
   partial_.erase(0, start);
-  changed_.notify_all();
+}
+
+// A mark: ESC _ "fenster-drive:" TOKEN " " KIND " " LENGTH ":" TEXT, then ESC and a backslash.
+void LineCollector::TakeMarksOut(std::string bytes) {
+  bytes = cutOff_ + bytes;
+  cutOff_.clear();
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t start = bytes.find('\x1b', at);
+    AppendText(bytes.substr(at, start == std::string::npos ? start : start - at));
+    if (start == std::string::npos) return;
+    std::string rest = bytes.substr(start);
+    size_t known = std::min(rest.size(), markStart_.size());
+    if (rest.compare(0, known, markStart_, 0, known) != 0) {  // the program's own escape
+      AppendText("\x1b");
+      at = start + 1;
+      continue;
+    }
+    size_t kindEnd = rest.find(' ', markStart_.size());
+    size_t colon = kindEnd == std::string::npos ? kindEnd : rest.find(':', kindEnd);
+    size_t length = colon == std::string::npos ? 0 : std::strtoul(&rest[kindEnd + 1], nullptr, 10);
+    if (colon == std::string::npos || rest.size() < colon + 1 + length + 2) {
+      cutOff_ = rest;  // the rest of the mark comes with the next read
+      return;
+    }
+    marks_.push_back({lines_.size(), rest.substr(markStart_.size(), kindEnd - markStart_.size()),
+                      rest.substr(colon + 1, length)});
+    at = start + colon + 1 + length + 2;  // after its closing ESC and backslash
+  }
+}
+
+void LineCollector::TakeMarks(const std::string& token) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  markStart_ = "\x1b_fenster-drive:" + token + " ";
+}
+
+std::vector<Mark> LineCollector::Marks() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return marks_;
 }
 
 std::vector<std::string> LineCollector::Lines() {

@@ -13,6 +13,14 @@
 
 namespace fenster::drive {
 
+// A mark that a program put between its lines (the layer's recording,
+// gui/channel/recording.cpp): its kind and text, and how many lines came
+// before it.
+struct Mark {
+  size_t line = 0;
+  std::string kind, text;
+};
+
 class LineCollector {
  public:
   // Reads the pipe's read end fd, which it closes at the end; what it reads
@@ -33,9 +41,18 @@ class LineCollector {
   // to timeoutMs; -1 when it did not come (or the pipe closed first).
   long WaitForLine(const std::string& line, size_t from, int timeoutMs);
 
+  // From now on the marks with this token are taken out of what is read
+  // (neither lines nor text hold them) and kept.
+  void TakeMarks(const std::string& token);
+  std::vector<Mark> Marks();
+
  private:
   void Run();
   void Append(const char* bytes, size_t count);
+  void AppendText(const std::string& bytes);
+  // The bytes with the marks taken out, a mark cut off at their end kept
+  // for the next ones.
+  void TakeMarksOut(std::string bytes);
 
   int fd_, echoFd_;
   int wake_[2] = {-1, -1};  // written by the destructor: the reader stops at once
@@ -43,6 +60,9 @@ class LineCollector {
   std::condition_variable changed_;
   std::string text_, partial_;
   std::vector<std::string> lines_;
+  std::string markStart_;  // "" while marks are not taken out
+  std::string cutOff_;     // the beginning of a mark the last read cut off
+  std::vector<Mark> marks_;
   bool closed_ = false;
   std::thread thread_;
 };

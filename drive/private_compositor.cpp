@@ -24,6 +24,7 @@
 #include "drive/environment.h"
 #include "drive/json.h"
 #include "drive/process.h"
+#include "drive/sway_ipc.h"
 
 namespace fenster::drive {
 
@@ -31,9 +32,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// sway's IPC message types.
-constexpr int IpcGetOutputs = 3;
-constexpr int IpcGetInputs = 100;
+constexpr int IpcGetOutputs = int(SwayMessage::GetOutputs);
+constexpr int IpcGetInputs = int(SwayMessage::GetInputs);
 
 // Who runs the compositor: the caller, or "nobody" when the caller is root.
 struct Owner {
@@ -99,25 +99,6 @@ std::string WaylandSocketIn(const std::string& dir) {
     closedir(d);
   }
   return found;
-}
-
-bool SendAll(int fd, const std::string& bytes) {
-  for (size_t sent = 0; sent < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
-    if (n <= 0) return false;
-    sent += n;
-  }
-  return true;
-}
-
-bool ReceiveAll(int fd, std::string& bytes, size_t count) {
-  bytes.resize(count);
-  for (size_t got = 0; got < count;) {
-    ssize_t n = read(fd, &bytes[got], count - got);
-    if (n <= 0) return false;
-    got += n;
-  }
-  return true;
 }
 
 }  // namespace
@@ -215,26 +196,7 @@ std::vector<std::string> PrivateCompositor::ClientEnvironment() const {
 }
 
 std::string PrivateCompositor::Ask(int type, const std::string& payload) const {
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return "";
-  timeval bound{5, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", ipcSocket_.c_str());
-  // "i3-ipc", the payload's length and the type, in the machine's byte order.
-  std::string message = "i3-ipc";
-  uint32_t header[2] = {static_cast<uint32_t>(payload.size()), static_cast<uint32_t>(type)};
-  message.append(reinterpret_cast<const char*>(header), sizeof header);
-  message += payload;
-  std::string reply, answer;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      SendAll(fd, message) && ReceiveAll(fd, reply, 6 + sizeof header)) {
-    std::memcpy(header, reply.data() + 6, sizeof header);
-    if (!ReceiveAll(fd, answer, header[0])) answer.clear();
-  }
-  close(fd);
-  return answer;
+  return AskSway(ipcSocket_, SwayMessage(type), payload);
 }
 
 void PrivateCompositor::Stop() {

@@ -38,6 +38,7 @@ class PrivateCompositor {
   std::vector<std::string> ClientEnvironment() const;
   const std::string& RuntimeDir() const { return runtimeDir_; }
   const std::string& Socket() const { return socket_; }  // "wayland-1"
+  const std::string& IpcSocket() const { return ipcSocket_; }
   const std::string& Failure() const { return failure_; }
 
   // One message of sway's IPC (type 0: a command, 4: the tree of windows);

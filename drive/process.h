@@ -61,6 +61,14 @@ class Output {
   long WaitForLine(const std::string& line, size_t from, int timeoutMs) {
     return out_.WaitForLine(line, from, timeoutMs);
   }
+  // Returns once standard output is closed (the program has gone), or
+  // timeoutMs have passed.
+  void WaitForEnd(int timeoutMs) {
+    out_.WaitFor([](const std::vector<std::string>&) { return false; }, timeoutMs);
+  }
+  // The recording's marks in standard output (LineCollector::TakeMarks).
+  void TakeMarks(const std::string& token) { out_.TakeMarks(token); }
+  std::vector<Mark> Marks() { return out_.Marks(); }
 
  private:
   LineCollector out_, err_;

@@ -1,12 +1,13 @@
 // Program: the driven program, its channel and its output, and every
 // operation as the requests it sends and the input it gives.
 //
-// An operation on a widget asks the program where to give the input (a
-// point on the screen, the keyboard focus), gives it through the display
-// (Input), waits until the display server has handled it, then asks the
-// program to settle: its reply comes once the program has handled every
-// event the input caused.  The program may end on the way (a close request,
-// a menu item that ends it): then the operation is done all the same.
+// An operation on a widget finds it first where a name stands for it, asks
+// the program where to give the input (a point, the keyboard focus), gives
+// it through the display (Input), waits until the display server has
+// handled it, then asks the program to settle: its reply comes once the
+// program has handled every event the input caused.  The program may end
+// on the way (a close request, a menu item that ends it): then the
+// operation is done all the same.
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -18,10 +19,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include <fstream>
+#include <random>
+
 #include "drive/input.h"
 #include "drive/private_compositor.h"
 #include "drive/private_display.h"
 #include "drive/process.h"
+#include "drive/script.h"
 #include "gui/channel/request.h"
 #include "gui/drive.h"
 
@@ -40,6 +45,24 @@ namespace {
 struct ChannelClosed {};
 
 std::string Number(int n) { return std::to_string(n); }
+
+// How many of the last lines a failed wait-line shows.
+constexpr size_t LinesShown = 5;
+
+// '"a", "b"': the last lines, as a failed wait shows them.
+std::string LastLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return "it wrote no line";
+  std::string shown;
+  for (size_t i = lines.size() > LinesShown ? lines.size() - LinesShown : 0; i < lines.size(); ++i)
+    shown += (shown.empty() ? "" : ", ") + std::string("\"") + lines[i] + "\"";
+  return "its last lines: " + shown;
+}
+
+// A token that no program writes by chance, for the recording's marks.
+std::string RandomToken() {
+  std::random_device random;
+  return std::to_string(random()) + std::to_string(random());
+}
 
 }  // namespace
 
@@ -98,9 +121,9 @@ struct Program::State {
     if (ended || child.channel < 0) throw ChannelClosed{};
     Send(channel::FormatRequest(request));
     bool ok = false;
-    std::string text;
-    if (!channel::ParseReply(ReceiveLine(timeoutMs ? timeoutMs : options.timeoutMs), &ok, &text))
-      throw Refusal{"the program's reply is no reply"};
+    std::string text, line = ReceiveLine(timeoutMs ? timeoutMs : options.timeoutMs);
+    if (!channel::ParseReply(line, &ok, &text))
+      throw Refusal{"the program's reply is no reply: " + line};
     if (!ok) throw Refusal{text};
     return text;
   }
@@ -125,12 +148,16 @@ struct Program::State {
 
   // ---- Input ---------------------------------------------------------------------
 
-  void ClickAt(const channel::Request& pointRequest) {
+  // A click where the program points, on window `window` itself or in a
+  // list of it that is open.
+  void ClickAt(const channel::Request& pointRequest, bool inOpenList = false) {
     std::string point = AskRunning(pointRequest);
-    int x = 0, y = 0;
-    if (std::sscanf(point.c_str(), "%d %d", &x, &y) != 2)
+    Place place;
+    if (std::sscanf(point.c_str(), "%d %d", &place.x, &place.y) != 2)
       throw Refusal{"the program named no point: " + point};
-    input->Click(x, y);
+    place.window = pointRequest.numbers[0];
+    place.inOpenList = inOpenList;
+    input->Click(place);
     Settle();
   }
 
@@ -139,7 +166,7 @@ struct Program::State {
   void ClickInList(const channel::Request& opener, const channel::Request& entry) {
     ClickAt(opener);
     try {
-      ClickAt(entry);
+      ClickAt(entry, true);
     } catch (const Refusal&) {
       input->Keys("Escape");
       Settle();
@@ -147,10 +174,14 @@ struct Program::State {
     }
   }
 
-  void Focus(int window, int widget) { AskRunning({Word::Focus, {window, widget}}); }
+  // The window gets the focus as the display gives it, then the widget.
+  void Focus(Word focus, int window, int widget) {
+    input->Activate(window);
+    AskRunning({focus, {window, widget}});
+  }
 
   void Type(int window, int widget, const std::string& text) {
-    Focus(window, widget);
+    Focus(Word::FocusText, window, widget);
     std::string utf8 = AskRunning({Word::Utf8, {}, text});
     input->Type(utf8, [this] { Settle(); });
     Settle();
@@ -158,7 +189,7 @@ struct Program::State {
 
   void Keys(int window, int widget, const std::string& keys) {
     if (keys.find_first_not_of(' ') == std::string::npos) throw Refusal{"key takes key names"};
-    Focus(window, widget);
+    Focus(Word::Focus, window, widget);
     input->Keys(keys);
     Settle();
   }
@@ -185,7 +216,8 @@ struct Program::State {
     long found = output->WaitForLine(line, nextLine, timeoutMs);
     if (found < 0)
       throw Refusal{"no line \"" + line + "\" within " + Number(timeoutMs) + " ms" +
-                    (Ended(0) ? " (the program has ended)" : "")};
+                    (Ended(0) ? " (the program has ended)" : "") + "; " +
+                    LastLines(output->Lines())};
     nextLine = size_t(found) + 1;
   }
 
@@ -214,9 +246,30 @@ struct Program::State {
     return std::string(here) + "/" + file;
   }
 
+  // The request with the number of the widget or entry its name stands for.
+  channel::Request Found(channel::Request r) {
+    if (r.name.empty()) return r;
+    bool entry = channel::RowOf(r.word).named == channel::Named::Entry;
+    std::string number = AskRunning({entry ? Word::FindEntry : Word::Find, {r.numbers[0]}, r.name});
+    r.numbers[1] = std::atoi(number.c_str());
+    r.name.clear();
+    return r;
+  }
+
+  // A wait in the program, which replies once it is over: waited for as
+  // long, and the kit's own bound beside it.
+  std::string AskWaiting(const channel::Request& r, int waitMs) {
+    try {
+      return Ask(r, waitMs + options.timeoutMs);
+    } catch (const ChannelClosed&) {
+      throw Refusal{"the program has ended"};
+    }
+  }
+
   // Performs one request of a test, its case for every row of the table of
   // requests (gui/channel/request.h); the reply's text.
-  std::string Perform(const channel::Request& r) {
+  std::string Perform(const channel::Request& given) {
+    channel::Request r = Found(given);
     const std::vector<int>& n = r.numbers;
     // The request of that word with the first count numbers of this one.
     auto at = [&](Word word, int count) {
@@ -252,7 +305,12 @@ struct Program::State {
         return "";
       case Word::WaitExit:
         return Number(WaitExit(n[0]));
+      case Word::WaitCaption:
+      case Word::WaitValue:
+      case Word::WaitShown:
+        return AskWaiting(r, n[2]);
       case Word::Screenshot:
+      case Word::ExpectPicture:
         return AskRunning({r.word, n, Absolute(r.text)});
       case Word::AnswerBox:
       case Word::AnswerFile:
@@ -268,15 +326,18 @@ struct Program::State {
       case Word::PointOption:
       case Word::PointHeader:
       case Word::PointEntry:
+      case Word::Hover:
       case Word::Focus:
+      case Word::FocusText:
       case Word::Window:
+      case Word::Surface:
       case Word::Settle:
       case Word::Utf8:
       case Word::InputPath:
-      case Word::GtkClick:
-      case Word::GtkKeys:
-      case Word::GtkType:
-      case Word::GtkClose:
+      case Word::Steady:
+      case Word::Find:
+      case Word::FindEntry:
+      case Word::Record:
         break;  // the kit's own questions on the way
     }
     throw Refusal{channel::NameOf(r.word) + " is no request of the kit"};
@@ -329,12 +390,20 @@ struct Program::State {
     }
   }
 
-  // The X display the program uses, by the environment it got.
-  std::string XDisplay() const {
+  // A variable as the program got it: the display's change, or the caller's.
+  std::string ProgramVariable(const std::string& name) const {
     for (const std::string& e : environment)
-      if (e.compare(0, 8, "DISPLAY=") == 0) return e.substr(8);
-    const char* x = std::getenv("DISPLAY");
-    return x ? x : "";
+      if (e.compare(0, name.size() + 1, name + "=") == 0) return e.substr(name.size() + 1);
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+  }
+
+  // The compositor the program runs on: the private one, or the caller's.
+  Compositor ProgramCompositor() const {
+    if (!compositor.Socket().empty())
+      return {compositor.RuntimeDir(), compositor.Socket(), compositor.IpcSocket()};
+    return {ProgramVariable("XDG_RUNTIME_DIR"), ProgramVariable("WAYLAND_DISPLAY"),
+            ProgramVariable("SWAYSOCK")};
   }
 
   void Start() {
@@ -353,15 +422,42 @@ struct Program::State {
     }
     auto ask = [this](const channel::Request& request) { return AskRunning(request); };
     if (how == "x11")
-      input = X11Input(XDisplay(), ask);
-    else if (how == "gtk")
-      input = GtkInput(ask);
+      input = X11Input(ProgramVariable("DISPLAY"), ask);
+    else if (how == "wayland")
+      input = WaylandInput(ProgramCompositor(), child.pid, ask);
     else
-      throw Failed("start", "the kit has no input path " + how);
+      throw Failed("start", "the kit gives no input on the display " + how);
+    AskRunning({Word::Steady});
+    if (!options.recordScript.empty()) StartRecording();
     Settle();
+    // On Wayland the seat tells the program of the kit's new keyboard and
+    // pointer, and the program asks for them: the second round trip comes
+    // after its asking, so that the compositor sends them the first input.
+    if (how == "wayland") Settle();
   }
 
+  // ---- Recording ---------------------------------------------------------------
+
+  void StartRecording() {
+    std::string token = RandomToken();
+    output->TakeMarks(token);
+    AskRunning({Word::Record, {}, token});
+  }
+
+  // The script of what was done, once the program has gone (or is ended).
+  void WriteScript() {
+    std::vector<std::string> heading = {"fenster-drive --record " + options.recordScript + " " +
+                                        path};
+    for (const std::string& argument : options.arguments) heading[0] += " " + argument;
+    std::ofstream script(options.recordScript);
+    script << RecordedScript(output->Lines(), output->Marks(), heading, ended);
+    if (!script.flush())
+      std::fprintf(stderr, "fenster-drive: cannot write %s\n", options.recordScript.c_str());
+  }
+
+  // Ends the program, unless it has ended, and writes what was recorded.
   void Stop() {
+    Ended(0);
     if (child.pid > 0) {
       kill(child.pid, SIGKILL);
       WaitForChild(child.pid, 5000, &status);
@@ -369,6 +465,10 @@ struct Program::State {
     }
     if (child.channel >= 0) close(child.channel);
     child.channel = -1;
+    if (output && !options.recordScript.empty()) {
+      output->WaitForEnd(options.timeoutMs);  // every line the program wrote
+      WriteScript();
+    }
     output.reset();
     input.reset();
   }
@@ -389,30 +489,63 @@ Program::Program(const std::string& path, Options options) : state_(std::make_un
 
 Program::~Program() { state_->Stop(); }
 
-void Program::Click(int w, int i) { state_->Run({Word::Click, {w, i}}); }
-void Program::Type(int w, int i, const std::string& text) {
-  state_->Run({Word::Type, {w, i}, text});
+namespace {
+
+// The request on window w and widget (or entry) i, by number or by name.
+channel::Request On(Word word, int w, const Locator& i, std::vector<int> more = {},
+                    const std::string& text = "") {
+  channel::Request request{word, {w, i.Number()}, text};
+  request.numbers.insert(request.numbers.end(), more.begin(), more.end());
+  request.name = i.Name();
+  return request;
 }
-void Program::Key(int w, int i, const std::string& keys) { state_->Run({Word::Key, {w, i}, keys}); }
-void Program::Menu(int w, int entry) { state_->Run({Word::Menu, {w, entry}}); }
-void Program::Option(int w, int i, int index) { state_->Run({Word::Option, {w, i, index}}); }
-void Program::Row(int w, int i, int row) { state_->Run({Word::Row, {w, i, row}}); }
-void Program::Check(int w, int i) { state_->Run({Word::Check, {w, i}}); }
+
+}  // namespace
+
+void Program::Click(int w, const Locator& i) { state_->Run(On(Word::Click, w, i)); }
+void Program::Type(int w, const Locator& i, const std::string& text) {
+  state_->Run(On(Word::Type, w, i, {}, text));
+}
+void Program::Key(int w, const Locator& i, const std::string& keys) {
+  state_->Run(On(Word::Key, w, i, {}, keys));
+}
+void Program::Menu(int w, const Locator& entry) { state_->Run(On(Word::Menu, w, entry)); }
+void Program::Option(int w, const Locator& i, int index) {
+  state_->Run(On(Word::Option, w, i, {index}));
+}
+void Program::Row(int w, const Locator& i, int row) { state_->Run(On(Word::Row, w, i, {row})); }
+void Program::Check(int w, const Locator& i) { state_->Run(On(Word::Check, w, i)); }
 void Program::Close(int w) { state_->Run({Word::Close, {w}}); }
 void Program::AnswerBox(int result) { state_->Run({Word::AnswerBox, {result}}); }
 void Program::AnswerFile(const std::string& path) { state_->Run({Word::AnswerFile, {}, path}); }
 std::string Program::BoxTitle() { return state_->Run({Word::BoxTitle}); }
 std::string Program::BoxText() { return state_->Run({Word::BoxText}); }
-std::string Program::Value(int w, int i) { return state_->Run({Word::Value, {w, i}}); }
-std::string Program::Caption(int w, int i) { return state_->Run({Word::Caption, {w, i}}); }
-bool Program::Shown(int w, int i) { return state_->Run({Word::Shown, {w, i}}) == "1"; }
+std::string Program::Value(int w, const Locator& i) { return state_->Run(On(Word::Value, w, i)); }
+std::string Program::Caption(int w, const Locator& i) {
+  return state_->Run(On(Word::Caption, w, i));
+}
+bool Program::Shown(int w, const Locator& i) { return state_->Run(On(Word::Shown, w, i)) == "1"; }
 std::string Program::AccessibleTree(int w) { return state_->Run({Word::Accessible, {w}}); }
+void Program::WaitCaption(int w, const Locator& i, const std::string& caption, int ms) {
+  state_->Run(On(Word::WaitCaption, w, i, {ms}, caption));
+}
+void Program::WaitValue(int w, const Locator& i, const std::string& value, int ms) {
+  state_->Run(On(Word::WaitValue, w, i, {ms}, value));
+}
+void Program::WaitShown(int w, const Locator& i, bool shown, int ms) {
+  state_->Run(On(Word::WaitShown, w, i, {ms, shown ? 1 : 0}));
+}
 void Program::WaitLine(const std::string& line, int ms) {
   state_->Run({Word::WaitLine, {ms}, line});
 }
 int Program::WaitExit(int ms) { return std::atoi(state_->Run({Word::WaitExit, {ms}}).c_str()); }
 void Program::Screenshot(int w, const std::string& file) {
   state_->Run({Word::Screenshot, {w}, file});
+}
+void Program::ExpectPicture(int w, const std::string& file, double tolerance) {
+  char percent[32];
+  std::snprintf(percent, sizeof percent, " %g", tolerance);
+  state_->Run({Word::ExpectPicture, {w}, file + (tolerance > 0 ? percent : "")});
 }
 std::vector<std::string> Program::Lines() const { return state_->output->Lines(); }
 std::string Program::Errors() const { return state_->output->Errors(); }

@@ -9,47 +9,20 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "drive/close_request.h"
 #include "drive/input.h"
+#include "drive/keys.h"
+#include "drive/process.h"
 #include "gui/drive.h"
 
 namespace fenster::drive {
 
 namespace {
 
-std::vector<unsigned> CodePoints(const std::string& utf8) {
-  std::vector<unsigned> points;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k)
-      point = point << 6 | (utf8[i + k] & 0x3F);
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
-// Latin-1 characters have their code as keysym, the others 0x01000000 + code;
-// line feed and tab are keys of their own.
-KeySym KeysymOfCharacter(unsigned point) {
-  if (point == '\n') return XK_Return;
-  if (point == '\t') return XK_Tab;
-  if (point >= 0x20 && point <= 0x7E) return point;
-  if (point >= 0xA0 && point <= 0xFF) return point;
-  return 0x01000000 | point;
-}
-
-KeySym ModifierNamed(const std::string& name) {
-  if (name == "ctrl" || name == "control") return XK_Control_L;
-  if (name == "shift") return XK_Shift_L;
-  if (name == "alt") return XK_Alt_L;
-  if (name == "super") return XK_Super_L;
-  return NoSymbol;
-}
+Keysym KeysymNamed(const char* name) { return XStringToKeysym(name); }
 
 class XTestInput : public Input {
  public:
@@ -65,30 +38,32 @@ class XTestInput : public Input {
     XCloseDisplay(x_);  // waits until the server has the map back
   }
 
-  void Click(int x, int y) override {
-    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
+  // Without a window manager nothing lies over a window but the program's
+  // own, which the program raises before it names the point.
+  void Click(const Place& place) override {
+    XTestFakeMotionEvent(x_, -1, place.x, place.y, CurrentTime);
     XTestFakeButtonEvent(x_, 1, True, CurrentTime);
     XTestFakeButtonEvent(x_, 1, False, CurrentTime);
     XFlush(x_);  // on its way before the wait for the server begins
   }
 
+  // "ctrl+shift+Tab": the modifiers held around the last key.
   void Keys(const std::string& keys) override {
-    size_t at = 0;
-    while (at < keys.size()) {
-      size_t end = keys.find(' ', at);
-      if (end == std::string::npos) end = keys.size();
-      if (end > at) Chord(keys.substr(at, end - at));
-      at = end + 1;
+    for (const Chord& chord : ReadChords(keys, KeysymNamed)) {
+      for (Keysym modifier : chord.modifiers) Press(XKeysymToKeycode(x_, modifier), true);
+      Stroke(chord.key, [] {});
+      for (auto m = chord.modifiers.rbegin(); m != chord.modifiers.rend(); ++m)
+        Press(XKeysymToKeycode(x_, *m), false);
     }
   }
 
   void Type(const std::string& utf8, const std::function<void()>& settle) override {
-    for (unsigned point : CodePoints(utf8)) {
-      if (point < 0x20 && point != '\n' && point != '\t')
-        throw Failure("cannot type the control character " + std::to_string(point));
-      Stroke(KeysymOfCharacter(point), settle);
-    }
+    std::vector<Keysym> keysyms;
+    for (unsigned point : CodePoints(utf8)) keysyms.push_back(KeysymOfCharacter(point));
+    for (Keysym keysym : keysyms) Stroke(keysym, settle);
   }
+
+  void Activate(int) override {}  // the program presents its window itself
 
   void CloseRequest(int window) override {
     unsigned long id = std::strtoul(ask_({channel::Word::Window, {window}}).c_str(), nullptr, 10);
@@ -121,8 +96,10 @@ class XTestInput : public Input {
     return false;
   }
 
-  // A spare keycode (no symbol at all) from the top, bound to the symbol;
-  // with none left, the longest bound one is taken back once the program
+  // A spare keycode (no symbol at all) from the top, bound to the symbol
+  // with and without shift: a key bound to one alphabetic symbol alone
+  // would read as its lower and upper case ("Ä" typed as "ä").  With no
+  // spare one left, the longest bound one is taken back once the program
   // has handled what was typed with it.
   Key Bind(KeySym symbol, const std::function<void()>& settle) {
     int spare = last_;
@@ -133,7 +110,7 @@ class XTestInput : public Input {
     };
     while (spare >= first_ && !unused(spare)) --spare;
     if (spare < first_) {
-      if (order_.empty()) throw Failure("the keyboard has no spare key for a character");
+      if (order_.empty()) throw Refusal{"the keyboard has no spare key for a character"};
       Sync();
       settle();
       KeySym oldest = order_.front();
@@ -141,9 +118,10 @@ class XTestInput : public Input {
       spare = bound_[oldest];
       bound_.erase(oldest);
     }
-    XChangeKeyboardMapping(x_, spare, 1, &symbol, 1);
-    for (int k = 0; k < perCode_; ++k) map_[(spare - first_) * perCode_ + k] = NoSymbol;
-    map_[(spare - first_) * perCode_] = symbol;
+    KeySym both[2] = {symbol, symbol};
+    XChangeKeyboardMapping(x_, spare, 2, both, 1);
+    for (int k = 0; k < perCode_; ++k)
+      map_[(spare - first_) * perCode_ + k] = k < 2 ? symbol : NoSymbol;
     bound_[symbol] = KeyCode(spare);
     order_.push_back(symbol);
     return {KeyCode(spare), false};
@@ -159,27 +137,6 @@ class XTestInput : public Input {
     Press(key.code, true);
     Press(key.code, false);
     if (key.shifted) Press(shift, false);
-  }
-
-  // "ctrl+shift+Tab": the modifiers held around the last key.
-  void Chord(const std::string& chord) {
-    std::vector<KeyCode> held;
-    size_t at = 0;
-    for (size_t plus; (plus = chord.find('+', at)) != std::string::npos && plus + 1 < chord.size();
-         at = plus + 1) {
-      KeySym modifier = ModifierNamed(chord.substr(at, plus - at));
-      if (modifier == NoSymbol)
-        throw Failure("unknown modifier \"" + chord.substr(at, plus - at) + "\" in " + chord);
-      held.push_back(XKeysymToKeycode(x_, modifier));
-    }
-    std::string name = chord.substr(at);
-    KeySym symbol = XStringToKeysym(name.c_str());
-    std::vector<unsigned> points = CodePoints(name);
-    if (symbol == NoSymbol && points.size() == 1) symbol = KeysymOfCharacter(points[0]);
-    if (symbol == NoSymbol) throw Failure("unknown key \"" + name + "\"");
-    for (KeyCode code : held) Press(code, true);
-    Stroke(symbol, [] {});
-    for (auto code = held.rbegin(); code != held.rend(); ++code) Press(*code, false);
   }
 
   Display* x_;

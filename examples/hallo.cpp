@@ -43,6 +43,10 @@ int main() {
   GreetButton = AddButton(HelloWindow, 15, 75, 150, 30, "_Grüßen", "", NoPicture);
   Answer = AddLabel(HelloWindow, 15, 110, 330, 25, "");
   SetLabelAlignment(HelloWindow, Answer, AlignLeft, AlignMiddle);
+  // No label names these: their names, for a screen reader and for a test.
+  SetAccessibleName(HelloWindow, Greeting, "Gruß");
+  SetAccessibleName(HelloWindow, NameField, "Name");
+  SetAccessibleName(HelloWindow, Answer, "Antwort");
   ShowWindow(HelloWindow);
   return RunMainLoop();
 }

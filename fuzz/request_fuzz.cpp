@@ -1,7 +1,8 @@
 // The driver channel's request reader on any bytes a line can hold: it never
 // crashes, refuses every line with a NUL, numbers past the bound or a
-// length past the limit, takes what its word's row says, and what it takes
-// reads back the same once written out again.  The escapes go both ways for
+// length past the limit, takes what its word's row says (a name only in
+// place of the number its row names), and what it takes reads back the same
+// once written out again.  The escapes go both ways for
 // any text.
 #include <cstdint>
 #include <string>
@@ -27,11 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               parsed.request.numbers.size(), row.numbers);
     if (row.text == Text::Nothing && !parsed.request.text.empty())
       Finding("%s took a text", Quoted(line).c_str());
+    // A name stands only where the row takes one, in place of a 0.
+    if (!parsed.request.name.empty() &&
+        (row.named == Named::Nothing || parsed.request.numbers[1] != 0))
+      Finding("%s took a name where none may stand", Quoted(line).c_str());
     std::string again = FormatRequest(parsed.request);
     ParsedRequest reread = ParseRequest(again);
     if (!reread.ok || reread.request.word != parsed.request.word ||
         reread.request.numbers != parsed.request.numbers ||
-        reread.request.text != parsed.request.text)
+        reread.request.name != parsed.request.name || reread.request.text != parsed.request.text)
       Finding("%s was written as %s, which reads otherwise", Quoted(line).c_str(),
               Quoted(again).c_str());
   } else if (parsed.error.empty()) {

@@ -122,7 +122,10 @@ std::string ReplaceAll(std::string text, const std::string& search, const std::s
 // own.
 
 // The first tick runs as soon as RunMainLoop's loop starts, before the first
-// frame is drawn, then every 100 ms, also while a dialog is open.  Standard
+// frame is drawn, then every 100 ms, also while a dialog is open, one that a
+// tick opened too: TickProcedure then runs nested in the call that waits in
+// the dialog (a tick that opens a dialog when something holds keeps a note
+// that it did, or it opens the next one over the first).  Standard
 // output is flushed, when anything is buffered, after every tick and whenever
 // EventProcedure returns: a reader of a pipe has each line by the end of the
 // tick or event that wrote it.
@@ -176,8 +179,16 @@ int RunMainLoop();
 // ChooseFile), the dialog stays until answered, ticks and events go on
 // meanwhile, and RunMainLoop returns once the event procedure that opened the
 // dialog has returned.  The last status given counts.  Refused when no
-// RunMainLoop runs.
+// RunMainLoop runs.  An exit status carries 0..255: any other status (256
+// would reach the parent as 0, success) ends the loop with 1, with a line on
+// stderr.
 int EndMainLoop(int status);
+
+// A program on X whose connection to the X server is lost (the server ended,
+// or another client had it closed, as `xkill` does) ends at once with status
+// 1, after its standard output is flushed and one line on stderr:
+// "fenster-gui: X server: the connection to :0 is lost (Broken pipe): status
+// 1" (the cause where the system names one).  No exit handler runs.
 
 // ---- Widgets: common rules ----------------------------------------------------
 // x, y: the widget's top-left corner in pixels on the window; width, height:
@@ -343,16 +354,19 @@ int ShowWidget(int window, int widget);
 int HideWidget(int window, int widget);
 
 // ---- Accessibility ------------------------------------------------------------
-// What a screen reader hears of a window is its accessible objects: on GTK 2
-// made by the module GAIL when the program runs with GTK_MODULES=gail (as it
-// does on a desktop with accessibility turned on), on GTK 3 by GTK itself.
-// The layer adds what GTK cannot know.  A widget's accessible name is the
-// first of these that applies:
+// What a screen reader hears of a window is its accessible objects, which it
+// reads over AT-SPI: on GTK 2 made by the module GAIL and bridged by the
+// module atk-bridge when the program runs with GTK_MODULES=gail:atk-bridge
+// (as it does on a desktop with accessibility turned on), on GTK 3 made and
+// bridged by GTK itself.  NO_AT_BRIDGE=1 in the environment hides a program
+// from AT-SPI (the test kit sets it on its private displays).  The layer
+// adds what GTK cannot know.  A widget's accessible name is the first of
+// these that applies:
 //   1. the one SetAccessibleName gave it;
-//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, a CHECKBOX
-//      without caption, and on GTK 3 the tree demo: the text of the label
-//      that names it by the layout, with a LABELLED_BY / LABEL_FOR relation
-//      between the two:
+//   2. for a TEXT, COMBO, TEXTBLOCK, GRIDLIST, OPTIONMENU, the tree demo
+//      and a CHECKBOX without caption: the text of the label that names it
+//      by the layout, with a LABELLED_BY / LABEL_FOR relation between the
+//      two:
 //      - a LABEL directly left of it on the same row: the label's box ends
 //        at most 30 px before the widget's box begins (or reaches at most
 //        4 px into it), and the middle line of one box lies within the
@@ -367,19 +381,30 @@ int HideWidget(int window, int widget);
 //        whose box holds the widget's whole box;
 //      boxes are what the creating operations were given (the natural size
 //      where they were given a negative one); blanks around a text are left
-//      out of the name, and a blank text names nothing;
+//      out of the name, and a blank text names nothing.  A label or frame
+//      names each widget once and no two alike: of the widgets it names
+//      (those that rule 1 does not), the first added gets its text, the
+//      second its text and " 2" ("Listen 2"), the third " 3", and so on;
 //   3. for an IMAGE, and a BUTTON without caption whose picture is from a
 //      file: that file's name without its folder and extension
 //      ("bilder/logo.png": "logo"); a picture from XPM lines gives none;
-//   4. what the toolkit gives: a button's, check box's and menu item's
-//      caption, a label's text, a window's title, the item an option menu
-//      shows.
+//   4. what the toolkit gives: a button's and check box's caption, a
+//      label's text, a window's title; a menu-bar entry's text without the
+//      blanks around it (an item's leading space is the listing's);
+//      nothing for an OPTIONMENU, whose chosen text is its value.
+// An OPTIONMENU is a combo box whose text is the chosen item's.  The tree
+// demo is a tree whose items are expandable (expanded or collapsed), their
+// sub-items their children, each selectable (its tree's, or its item's,
+// Selection; its action "click") as a click selects it, raising the same
+// CLICKs; on GTK 2, where GAIL makes no object for it, the layer makes them.
+// A message box is named by its title (GTK's name is its type, "Warning"),
+// its message is its description; a file dialog is named by its title.
 // A description is the one SetAccessibleDescription gave, else the tooltip.
 // They go on the widget's accessible object and, where the widget itself
 // takes no keyboard focus, also on those inside it that do (a combo box's
-// field; on GTK 3 its arrow button too), and on what a scrolled widget
-// scrolls: the objects a screen reader announces.  A mnemonic
-// ("_Grüßen") is the object's key binding ("<Alt>g").
+// field; on GTK 3 its arrow button too); the tree demo's go on its tree, not
+// on the scroller around it: the objects a screen reader announces.  A
+// mnemonic ("_Grüßen") is the object's key binding ("<Alt>g").
 // ShowWindow gives the names, before the window shows; afterwards a new text
 // of a naming label or frame, a new picture (SetImage) and the two calls
 // below take effect at once.  Without an accessibility implementation the
@@ -400,7 +425,10 @@ int SetAccessibleDescription(int window, int widget, const std::string& descript
 // variables when it ends, so when the dialog returns, the event procedure
 // that opened it finds them "" and 0 (EventActive 0 too, although it still
 // runs) whenever one happened: read what you need from them before you open
-// a dialog.
+// a dialog.  A dialog that goes while it is open (its parent window is
+// destroyed, which takes a message box with it, or another X client destroys
+// the dialog's X window) returns as a cancelled one: ResultCancel, or ""
+// from ChooseFile.
 
 constexpr int MessageInfo = 0;  // for any other type too, with a line on stderr
 constexpr int MessageWarning = 1;
@@ -620,16 +648,47 @@ int DispatchEvent(gpointer first, gpointer second);
 // ---- The driver channel -------------------------------------------------------
 // A program that the test kit (gui/drive.h, fenster-drive) starts inherits one
 // end of a Unix socket pair, its number in the environment variable
-// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes a Unix stream
-// socket named there (above descriptor 2), makes it close-on-exec and removes
-// the variable, so that the program's own children neither inherit nor see
-// it, and serves the kit's requests from GTK's loop, a dialog's loop
-// included: it reads widgets, tells where to give input, and answers the next
-// message box or file dialog itself once it is on screen.  Anything else
-// named in the variable is left alone, with a line on stderr.  Without the
-// variable there is no channel: the layer never listens on a path or a port,
-// and no other process can reach it.  A request the program refuses gets an
-// error reply and changes nothing.  The program needs no call for any of it.
+// FENSTER_DRIVE_FD.  As RunMainLoop starts, the layer takes the descriptor
+// named there (above descriptor 2) when it is one end of such a pair: a Unix
+// stream socket, connected, neither end bound to an address.  It makes it
+// close-on-exec and removes the variable, so that the program's own children
+// neither inherit nor see it, and serves the kit's requests from GTK's loop,
+// a dialog's loop included: it reads widgets, tells where to give input, and
+// answers the next message box or file dialog itself once it is on screen.
+// Anything else named in the variable (a pipe, the program's own connection
+// to the X server or the compositor, a listening or an unconnected socket) is
+// left alone, with a line on stderr, and the variable is removed all the
+// same.  Without the variable there is no channel: the layer never listens
+// on a path or a port, and no other process can reach it.  A request the
+// program refuses gets an error reply, naming the cause, and changes
+// nothing.  While the kit records (fenster-drive --record), the layer marks
+// each event of a person's input in standard output, between the program's
+// lines, for the kit to take out again; and a program the kit started draws
+// without animations or a blinking cursor.  The program needs no call for
+// any of it.
+// Its limits, whatever the program does:
+// - A request that waits (for the program to settle, a window to come on
+//   screen, the keyboard focus) is answered within 5 s, however busy the
+//   program's loop is (a timer always due, events posted without end): once
+//   the 5 s are up, with an error reply that says what did not happen, or
+//   "the program is busy: its main loop did not come round to the request
+//   within 5000 ms".  Only while an event or tick of the program has not
+//   returned to the loop can nothing be answered; the reply comes once it
+//   has.  A window destroyed while a request about it waits is refused as
+//   one that was destroyed.
+// - A request line holds at most 65 536 bytes; a longer one gets one error
+//   reply and is dropped up to its end.
+// - While a request waits, the channel holds up to 64 KiB of the requests
+//   sent behind it (and the rest of its last read), then reads nothing until
+//   it has served them.  Replies the kit has not taken are held up to 1 MiB
+//   (and the last reply), then no further request is served or read until
+//   the kit takes them.  At either bound the kit's writes wait in the socket;
+//   no request and no reply is lost.
+// - When the kit shuts its end for writing, every request it sent before is
+//   still answered (bytes after the last line feed, which end no request,
+//   get "error the request ends without a line feed"), and then the channel
+//   closes.  A kit gone altogether closes it at once.  The program goes on
+//   either way.
 // ---- On GTK 3 -----------------------------------------------------------------
 // GTK 3 removed GtkCombo, GtkOptionMenu, GtkCList, the old GtkTree,
 // GtkTooltips and GtkFileSelection.  A GTK 3 build makes each of these kinds
@@ -667,9 +726,17 @@ int DispatchEvent(gpointer first, gpointer second);
 //   OK button (GTK 3's dialog presses the button again once it has checked
 //   the name), and its destruction one more.  It keeps its settings (the
 //   size, the columns) with GSettings: without a session bus for dconf,
-//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser adds
-//   the confirmed file to the user's recent files
-//   (~/.local/share/recently-used.xbel), which GTK 2's dialog never did.
+//   GSETTINGS_BACKEND=memory keeps it from warning.  GTK 3's chooser reads
+//   and writes the user's list of recent files, and adds the confirmed file
+//   to it, which GTK 2's dialog never did: recently-used.xbel in GLib's user
+//   data directory, $XDG_DATA_HOME, else $HOME/.local/share (with HOME unset,
+//   below the home directory of the user's passwd entry).  Where that list
+//   cannot be written (a read-only or missing home), GTK would complain at
+//   every file dialog; the layer then gives GLib, as GTK starts, a data
+//   directory of the run's own instead (fenster-gui-XXXXXX in $TMPDIR, else
+//   /tmp), which the program removes as it ends (not when it is killed or
+//   loses its X server): the run's recent files are its own, and nothing is
+//   written to or read from the user's data directory.
 // - A window destroyed by another X client is handled as on GTK 2 when the
 //   program runs on X: its CloseEvent comes first, then its numbers are
 //   forgotten, with no GDK warning.  On Wayland no other client can destroy
@@ -688,22 +755,25 @@ int DispatchEvent(gpointer first, gpointer second);
 // - Accessibility: GTK 3 makes its accessible objects itself, always, so
 //   ShowWindow gives the names every time (about 0.13 ms of the demo main
 //   window's 9 ms ShowWindow), and no module is ever loaded later.  The
-//   roles are GTK 3's: an OPTIONMENU is a menu button (role "toggle button",
-//   its items the object's children), and the tree demo is one tree view
-//   (role "tree table"), which the layout names as it names a GRIDLIST.  A
+//   roles are GTK 3's but for the OPTIONMENU, a menu button whose object is
+//   a combo box as on GTK 2 (its items are its children, with no menu
+//   between, and its Selection), and the tree demo is one tree view (role
+//   "tree table", its items and sub-items cells of rows), which the layout
+//   names as it names a GRIDLIST.  A
 //   COMBO's arrow button takes Tab as well and carries the same name and
 //   LABELLED_BY relation as its field.  A GRIDLIST's column titles are no Tab
 //   stops.  Tab goes by the middle of each widget's box, so a widget that the
 //   theme makes taller than asked can come later in the Tab order than on
 //   GTK 2.
-// - The driver channel: on X the test kit gives input through the X server
-//   as on GTK 2.  On Wayland, where no client may send input to another, the
-//   program delivers the kit's input itself as GDK events (gtk_main_do_event):
-//   clicks, typed text, keys and close requests reach the widgets and the
-//   event procedure as a user's do; mnemonic keys and menus cannot be driven
-//   there yet.  A button activated by a key clicks on GTK 3 only when its
-//   activation ends, and the file chooser checks a name before it answers:
-//   the kit's requests wait for both.
+// - The driver channel: the test kit gives input through the display server
+//   on either display: on X with XTest, on Wayland with a keyboard and a
+//   pointer of its own in the compositor's seat, so that menus with their
+//   grabs, mnemonics and Return reach the program as a person's do.  There
+//   a point is named in the pixels of the window's surface, which the
+//   compositor places.  A button activated by a key clicks on GTK 3 only
+//   when its activation ends, a window draws what input changed in its
+//   next frame, and the file chooser checks a name before it answers: the
+//   kit's requests wait for all three.
 
 // ---- On GTK 4 -----------------------------------------------------------------
 // GTK 4 (4.8 and later) removed besides GTK 2's widgets GtkMenuBar and
@@ -810,9 +880,11 @@ int DispatchEvent(gpointer first, gpointer second);
 
 // ---- Refusal lines ------------------------------------------------------------
 // Every line the layer writes to stderr is "fenster-gui: <operation>:
-// <reason>", the operation as named here.  The reasons, by operation (W, N,
-// T: the numbers given; "..." the text given, in double quotes, bytes other
-// than printable ASCII as \xNN, cut after 40 bytes):
+// <reason>", the operation as named here; besides the refusals only
+// "standard output: ..." (lost output, with the two procedures above) and
+// "X server: ..." (a lost X connection, with the windows).  The reasons, by
+// operation (W, N, T: the numbers given; "..." the text given, in double
+// quotes, bytes other than printable ASCII as \xNN, cut after 40 bytes):
 //
 //   every operation but PostEvent and the six of "Any thread", and every callback:
 //       called from a thread other than the main loop's (only PostEvent may be); nothing done
@@ -851,7 +923,11 @@ int DispatchEvent(gpointer first, gpointer second);
 //                          message type T is none of 0..3: MessageInfo
 //                          button set T is none of 0..5: ButtonsNone
 //   RunMainLoop:           the main loop runs already
+//                          FENSTER_DRIVE_FD="..." names no Unix stream socket: no driver channel
+//                          FENSTER_DRIVE_FD="..." names a socket with an address or without a
+//                          peer, not one end of a socket pair: no driver channel
 //   EndMainLoop:           the main loop is not running (RunMainLoop runs it)
+//                          256 is no exit status (0..255): 1
 //   AddTimer:              T ms is no interval (1 or more)
 //                          all 100 timers run
 //                          every timer number has been handed out

@@ -10,15 +10,27 @@
 # their recommendations, so what GTK 3 and GTK 4 only recommend is named:
 # librsvg's loader, without which Adwaita's check marks (SVG files) are
 # missing and GTK warns, and Mesa's drivers, which GTK 4's OpenGL renderer
-# loads (on a private display the tests draw with cairo all the same).  dbus-x11 is on most desktops, and with it GIO would start a
-# session bus of its own where a program finds none: the tests run with it,
-# so that they hold that the test kit's programs start none.
+# loads (on a private display the tests draw with cairo all the same).
+# valgrind runs the tests of dialogs destroyed under their loop, whose read
+# of freed memory happens inside GTK, where the sanitizers do not look.
+# dbus-x11 is on most desktops, and with it GIO would start a session bus of
+# its own where a program finds none: the tests run with it, so that they
+# hold that the test kit's programs start none.
 BUILD_PACKAGES="cmake g++ clang make pkg-config libgtk2.0-dev libgtk-3-dev libgtk-4-dev
                 libgtest-dev libxtst-dev xvfb x11-utils locales desktop-file-utils strace
-                libgail-common librsvg2-common libgl1-mesa-dri dpkg-dev lintian dbus-x11"
-# The headless Wayland compositor that the GTK 3 and 4 builds' tests run on, and
-# the virtual keyboard its seat needs to give a window the focus.
-BUILD_PACKAGES="$BUILD_PACKAGES sway wtype"
+                libgail-common librsvg2-common libgl1-mesa-dri dpkg-dev lintian dbus-x11
+                valgrind"
+# A screen reader's view, which the AT-SPI tests take from outside: a private
+# session bus (dbus-daemon) and AT-SPI bus (at-spi2-core's launcher and
+# registry), GTK 2's bridge to it (libatk-adaptor, the module atk-bridge;
+# GTK 3's and 4's come with GTK), and the names of AT-SPI's states and
+# relations (libatspi2.0-dev).
+BUILD_PACKAGES="$BUILD_PACKAGES dbus-daemon at-spi2-core libatk-adaptor libatspi2.0-dev"
+# The headless Wayland compositor that the GTK 3 and 4 builds' tests run on,
+# and the virtual keyboard its seat needs to give a window the focus; the
+# test kit's own keyboard and pointer there speak Wayland's client protocol
+# with a keymap that xkbcommon compiles (GTK 3 and 4 need both too).
+BUILD_PACKAGES="$BUILD_PACKAGES sway wtype libwayland-dev libxkbcommon-dev"
 # The fuzz targets only: clang's libFuzzer runtime (fuzz/run.sh skips the
 # targets where it is missing, so developers need not have it).
 FUZZ_PACKAGES="libclang-rt-14-dev"

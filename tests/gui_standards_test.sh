@@ -1,5 +1,6 @@
-# gui/gui.h compiles in every standard from C++11 to C++20, with each of the
-# compilers named, under the strict warnings a program may build with.
+# The public headers compile in every standard from C++11 to C++20, with
+# each of the compilers named, under the strict warnings a program may build
+# with: gui/gui.h in a program, gui/drive.h in a test.
 #
 #   sh gui_standards_test.sh SOURCE-DIR PROGRAM.cpp COMPILER...
 set -eu
@@ -16,7 +17,7 @@ for compiler in "$@"; do
   for standard in 11 14 17 20; do
     if ! "$compiler" -std=c++$standard -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
          -I"$source" "$program"; then
-      echo "FAIL: gui/gui.h as C++$standard with $compiler" >&2
+      echo "FAIL: $(basename "$program") as C++$standard with $compiler" >&2
       failed=1
     fi
   done

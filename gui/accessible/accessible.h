@@ -7,7 +7,9 @@
 //   naming.cpp   the layout rule, over plain rectangles and texts
 //   names.cpp    names, descriptions and relations, which objects they go on
 //   atk.cpp      how they are handed to ATK (GTK 2's and GTK 3's)
-//   tree.cpp     the accessible tree as text, as ATK gives it (GTK 2, 3)
+//   tree.cpp     the accessible tree as text, as ATK gives it (GTK 2, 3; its
+//                lines: tree_text.h, which the test kit's AT-SPI client
+//                writes too)
 //   gtk2/toolkit.cpp, gtk3/toolkit.cpp, gtk4/toolkit.cpp  what differs per
 //                toolkit; GTK 4's names go to its own GtkAccessible, and its
 //                tree is read over AT-SPI
@@ -25,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/accessible/tree_text.h"
+
 // ---- The names (names.cpp) ----------------------------------------------------
 
 // Gives the window's widgets and the window their accessible names,
@@ -33,15 +37,21 @@
 // check.
 void GiveAccessibleNames(int window);
 
+// The names the layer gives the window's widgets (widget i at i - 1), in
+// UTF-8, whether or not an accessibility implementation is loaded: the
+// program's own, else the layout's or the picture's; "" where the toolkit
+// names the widget by its caption, or nothing does.
+std::vector<std::string> LayerNamesOf(int window);
+
 // ---- The tree (tree.cpp) ------------------------------------------------------
 
-// The window's accessible tree, one object a line, indented by two spaces a
-// level: role, name and description in quotes, states in brackets:
+// The window's accessible tree as tree_text.h writes it, one object a line,
+// indented by two spaces a level: role, name and description in quotes,
+// states in brackets:
 //   frame "Mein 1.Fenster" "" [enabled resizable sensitive showing visible]
 //     panel "" "" [enabled sensitive showing visible]
-// A quote or backslash in a name or description is written after a
-// backslash.  At most MaxTreeObjects objects, then one line saying so.
-inline constexpr int MaxTreeObjects = 5000;
+// At most MaxTreeObjects objects, then one line saying so.
+inline constexpr int MaxTreeObjects = fenster::accessible::MaxTreeObjects;
 std::string AccessibleTreeText(GtkWidget* window);
 
 // ---- Handing names over (atk.cpp; GTK 4: gtk4/toolkit.cpp) --------------------
@@ -56,6 +66,8 @@ std::vector<GObject*> AccessiblesOf(GtkWidget* handle);
 // the toolkit's (the caption, the tooltip).
 void SetOwnName(GObject* accessible, const std::string& name);
 void SetOwnDescription(GObject* accessible, const std::string& description);
+// A name that is none, where the toolkit would give one (its value).
+void SetNoName(GObject* accessible);
 // The LABELLED_BY / LABEL_FOR pair of the object and a label's, made or
 // taken away.
 void RelateToLabel(GObject* accessible, GObject* label, bool related);

@@ -66,6 +66,12 @@ void SetOwnName(GObject* accessible, const std::string& name) {
     atk_object_set_name(object, name.c_str());
 }
 
+// "" is ATK's own name then.
+void SetNoName(GObject* accessible) {
+  AtkObject* object = Atk(accessible);
+  if (!object->name || *object->name) atk_object_set_name(object, "");
+}
+
 void SetOwnDescription(GObject* accessible, const std::string& description) {
   AtkObject* object = Atk(accessible);
   if (description.empty())

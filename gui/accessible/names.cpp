@@ -6,13 +6,14 @@
 //   1. the program's own, from SetAccessibleName;
 //   2. for a widget that holds a value and shows no caption (text field,
 //      combo box, text block, grid list, option menu, a check box without
-//      caption, a tree demo shown as one list), the text of its naming
-//      label or frame by the layout rule (naming.cpp), with a LABELLED_BY /
-//      LABEL_FOR pair to that label;
+//      caption, the tree demo), the text of its naming label or frame by
+//      the layout rule (naming.cpp; a namer's second widget its text and
+//      " 2"), with a LABELLED_BY / LABEL_FOR pair to that label;
 //   3. for an image, and a picture button without caption, its picture
 //      file's name without folder and extension;
 //   4. whatever the toolkit gives: a button's caption, a label's text, a
-//      window's title.
+//      window's title; a menu-bar entry's text without the blanks around
+//      it; none for a widget that shows its value (an option menu).
 // The kind's row (gui/core/kinds.h) says which applies to its widgets, which
 // of them name others (labels, titled frames), and what their captions and
 // pictures are.
@@ -34,10 +35,10 @@
 #include "gui/accessible/naming.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
+#include "gui/widgets/menu_bar.h"
 
 namespace {
 
-using fenster::accessible::NamingWidget;
 using fenster::accessible::NoNamer;
 using fenster::accessible::Placed;
 using fenster::accessible::Rectangle;
@@ -135,25 +136,39 @@ std::vector<Placed> LayoutOf(int window) {
     } else if (naming != Naming::ByLayout) {
       continue;  // the rule needs no box of it
     }
-    if (!BoxOf(window, handle, &placed.box)) placed = Placed();
+    if (!BoxOf(window, handle, &placed.box)) {
+      placed = Placed();
+      continue;
+    }
+    Record* record = RecordOf(handle);
+    placed.wantsName = naming == Naming::ByLayout && !(record && !record->name.empty());
   }
   return layout;
 }
 
-// The layout, made once per round of names and only when a widget needs it.
+// The layout and the names it gives, made once per round of names and only
+// when a widget needs them.
 class LayoutOnce {
  public:
   explicit LayoutOnce(int window) : window_(window) {}
   const std::vector<Placed>& Get() {
-    if (!made_) layout_ = LayoutOf(window_);
+    if (!made_) {
+      layout_ = LayoutOf(window_);
+      names_ = fenster::accessible::LayoutNames(layout_);
+    }
     made_ = true;
     return layout_;
+  }
+  const fenster::accessible::LayoutName& NameOf(int widget) {
+    Get();
+    return names_[size_t(widget - 1)];
   }
 
  private:
   int window_;
   bool made_ = false;
   std::vector<Placed> layout_;
+  std::vector<fenster::accessible::LayoutName> names_;
 };
 
 // ---- Names the layer gives ------------------------------------------------------
@@ -198,11 +213,11 @@ std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layou
   const KindBehaviour* kind = BehaviourOf(record.window, record.widget);
   switch (NamingOf(kind, handle)) {
     case Naming::ByLayout: {
-      int index = NamingWidget(layout.Get(), size_t(record.widget - 1));
-      if (index == NoNamer) return "";
-      *namer = GivenOutWidget(record.window, index + 1);
-      *label = CaptionLabelOf(record.window, index + 1);
-      return Trimmed(layout.Get()[size_t(index)].text);
+      const fenster::accessible::LayoutName& given = layout.NameOf(record.widget);
+      if (given.namer == NoNamer) return "";
+      *namer = GivenOutWidget(record.window, given.namer + 1);
+      *label = CaptionLabelOf(record.window, given.namer + 1);
+      return given.name;
     }
     case Naming::ByPicture:
       return kind->naming.pictureFile ? PictureName(kind->naming.pictureFile(handle)) : "";
@@ -212,6 +227,21 @@ std::string LayerName(const Record& record, GtkWidget* handle, LayoutOnce& layou
 }
 
 // ---- Handing them to the toolkit ---------------------------------------------------
+
+// A widget that shows its value and that nothing names has no name (the
+// toolkit's would be the value).
+bool NamelessUnlessNamed(const Record& record) {
+  const KindBehaviour* kind = record.widget ? BehaviourOf(record.window, record.widget) : nullptr;
+  return kind && kind->naming.showsItsValue;
+}
+
+// The objects a widget's names go on: the one its kind names (a scrolled
+// tree's tree), else those the toolkit finds.
+std::vector<GObject*> NamedObjectsOf(const Record& record, GtkWidget* handle) {
+  const KindBehaviour* kind = record.widget ? BehaviourOf(record.window, record.widget) : nullptr;
+  if (kind && kind->naming.named) return {AccessibleObjectOf(kind->naming.named(handle))};
+  return AccessiblesOf(handle);
+}
 
 // The LABELLED_BY / LABEL_FOR pair between the widget's accessibles and its
 // naming label, moved when the label changes.
@@ -236,11 +266,15 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   // A widget left to the toolkit gets no accessible object from the layer:
   // once GAIL has made one for a label, every new text of it costs a notice.
   if (name.empty() && !record.gaveName && record.description.empty() && !record.gaveDescription &&
-      !label && !record.namer)
+      !label && !record.namer && !NamelessUnlessNamed(record))
     return;
-  std::vector<GObject*> accessibles = AccessiblesOf(handle);
+  std::vector<GObject*> accessibles = NamedObjectsOf(record, handle);
+  bool nameless = name.empty() && NamelessUnlessNamed(record);
   for (GObject* object : accessibles) {
-    if (!name.empty() || record.gaveName) SetOwnName(object, name);
+    if (nameless)
+      SetNoName(object);
+    else if (!name.empty() || record.gaveName)
+      SetOwnName(object, name);
     if (!record.description.empty() || record.gaveDescription)
       SetOwnDescription(object, record.description);
   }
@@ -248,6 +282,18 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   record.gaveDescription = !record.description.empty();
   Relate(record, accessibles, label ? AccessibleObjectOf(label) : nullptr);
   if (namer) WatchNamer(namer, record.window);
+}
+
+// A menu-bar entry is named by its text without the blanks around it: the
+// listing marks an item with a leading space, which its label keeps and a
+// screen reader would read.  Only those entries get an accessible object.
+void NameMenuEntries(int window) {
+  for (int k = 1; k <= MenuItemCount[window]; ++k) {
+    GtkWidget* entry = MenuItemHandle[window][k];
+    std::string label = entry ? MenuEntryLabel(entry) : "";
+    if (Trimmed(label) == label || Trimmed(label).empty()) continue;
+    SetOwnName(AccessibleObjectOf(entry), Trimmed(label));
+  }
 }
 
 // Gives the widget its names at once when its window's were given.
@@ -300,6 +346,26 @@ void GiveAccessibleNames(int window) {
     if (GtkWidget* handle = GivenOutWidget(window, i))
       Give(RecordFor(window, i, handle), handle, layout);
   Give(RecordFor(window, 0, WindowHandle[window]), WindowHandle[window], layout);
+  NameMenuEntries(window);
+}
+
+std::vector<std::string> LayerNamesOf(int window) {
+  std::vector<std::string> names;
+  if (!IsOpenWindow(window)) return names;
+  LayoutOnce layout(window);
+  for (int i = 1; i <= WidgetCount[window]; ++i) {
+    GtkWidget* handle = GivenOutWidget(window, i);
+    Record* record = handle ? RecordOf(handle) : nullptr;
+    Record plain;
+    plain.window = window;
+    plain.widget = i;
+    GtkWidget *namer = nullptr, *label = nullptr;
+    names.push_back(!handle ? ""
+                    : record && !record->name.empty()
+                        ? record->name
+                        : LayerName(record ? *record : plain, handle, layout, &namer, &label));
+  }
+  return names;
 }
 
 int SetAccessibleName(int window, int widget, const std::string& name) {

@@ -98,6 +98,20 @@ int NamingWidget(const std::vector<Placed>& widgets, size_t target) {
   return label != NoNamer ? label : NamingFrame(widgets, target);
 }
 
+std::vector<LayoutName> LayoutNames(const std::vector<Placed>& widgets) {
+  std::vector<LayoutName> names(widgets.size());
+  std::vector<int> named(widgets.size(), 0);  // how many each namer has named so far
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    if (!widgets[i].wantsName) continue;
+    int namer = NamingWidget(widgets, i);
+    if (namer == NoNamer) continue;
+    int ordinal = ++named[size_t(namer)];
+    std::string text = Trimmed(widgets[size_t(namer)].text);
+    names[i] = {namer, ordinal == 1 ? text : text + " " + std::to_string(ordinal)};
+  }
+  return names;
+}
+
 std::string Trimmed(const std::string& text) {
   const char* blanks = " \t\r\n";
   size_t first = text.find_first_not_of(blanks);

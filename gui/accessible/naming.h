@@ -7,7 +7,10 @@
 // whose text ends in ":" wins over one that does not, wherever they are.
 // Without such a label, the innermost titled frame around the widget names
 // it.  Texts are compared without the blanks around them, and a label or
-// frame whose text is blank names nothing.
+// frame whose text is blank names nothing.  A label or frame names each
+// widget once, and no two with the same text: the first widget it names
+// (in the order they were added) by its text, the second by its text and
+// " 2", and so on ("Listen", "Listen 2").
 #pragma once
 
 #include <string>
@@ -32,7 +35,8 @@ enum class Role { Label, Frame, Other };
 struct Placed {
   Rectangle box;
   Role role = Role::Other;
-  std::string text;  // a label's text, a frame's title
+  std::string text;        // a label's text, a frame's title
+  bool wantsName = false;  // an Other that the rule is to name
 };
 
 inline constexpr int NoNamer = -1;
@@ -41,6 +45,16 @@ inline constexpr int NoNamer = -1;
 // or NoNamer.  Among labels: one ending in ":" first, then one on the row
 // before one above, then the smaller gap, then the first in the list.
 int NamingWidget(const std::vector<Placed>& widgets, size_t target);
+
+// What the rule gives one widget: its namer's index and the name, or
+// NoNamer and "".
+struct LayoutName {
+  int namer = NoNamer;
+  std::string name;
+};
+
+// The names of all widgets that want one, index for index.
+std::vector<LayoutName> LayoutNames(const std::vector<Placed>& widgets);
 
 // The text without blanks (spaces, tabs, line breaks) at either end.
 std::string Trimmed(const std::string& text);

@@ -1,64 +1,37 @@
 // The accessible tree of a window as text, one object a line, for the test
-// kit's driver: what assistive technology reads, as ATK gives it.
+// kit's driver: what assistive technology reads, as ATK gives it
+// (tree_text.h writes the lines).
 #include <atk/atk.h>
 
+#include <memory>
+
 #include "gui/accessible/accessible.h"
+#include "gui/accessible/tree_text.h"
 
 namespace {
 
-// Deeper than any window's widgets go; a tree that loops stops here.
-constexpr int MaxDepth = 64;
+using fenster::accessible::TreeEntry;
 
-void AppendQuoted(std::string& out, const char* text) {
-  out += '"';
-  for (const char* c = text ? text : ""; *c; ++c) {
-    if (*c == '"' || *c == '\\') out += '\\';
-    out += *c;
-  }
-  out += '"';
-}
+// An accessible object held for as long as the walk needs it.
+using Held = std::shared_ptr<AtkObject>;
 
-void AppendStates(std::string& out, AtkObject* object) {
-  out += '[';
+Held Hold(AtkObject* taken) { return Held(taken, [](AtkObject* o) { if (o) g_object_unref(o); }); }
+
+std::vector<std::string> StatesOf(AtkObject* object) {
+  std::vector<std::string> names;
   AtkStateSet* states = atk_object_ref_state_set(object);
-  bool first = true;
-  for (int type = ATK_STATE_INVALID + 1; states && type < ATK_STATE_LAST_DEFINED; ++type) {
-    if (!atk_state_set_contains_state(states, AtkStateType(type))) continue;
-    if (!first) out += ' ';
-    out += atk_state_type_get_name(AtkStateType(type));
-    first = false;
-  }
+  for (int type = ATK_STATE_INVALID + 1; states && type < ATK_STATE_LAST_DEFINED; ++type)
+    if (atk_state_set_contains_state(states, AtkStateType(type)))
+      names.push_back(atk_state_type_get_name(AtkStateType(type)));
   if (states) g_object_unref(states);
-  out += ']';
+  return names;
 }
 
-struct Walk {
-  std::string text;
-  int objects = 0;
-  bool cut = false;
-};
-
-void Describe(AtkObject* object, int depth, Walk& walk) {
-  if (walk.objects == MaxTreeObjects || depth > MaxDepth) {
-    walk.cut = true;
-    return;
-  }
-  ++walk.objects;
-  if (!walk.text.empty()) walk.text += '\n';
-  walk.text.append(size_t(2 * depth), ' ');
-  walk.text += atk_role_get_name(atk_object_get_role(object));
-  walk.text += ' ';
-  AppendQuoted(walk.text, atk_object_get_name(object));
-  walk.text += ' ';
-  AppendQuoted(walk.text, atk_object_get_description(object));
-  walk.text += ' ';
-  AppendStates(walk.text, object);
-  int children = atk_object_get_n_accessible_children(object);
-  for (int i = 0; i < children && !walk.cut; ++i)
-    if (AtkObject* child = atk_object_ref_accessible_child(object, i)) {
-      Describe(child, depth + 1, walk);
-      g_object_unref(child);
-    }
+TreeEntry Describe(const Held& object) {
+  const char* name = atk_object_get_name(object.get());
+  const char* description = atk_object_get_description(object.get());
+  return {atk_role_get_name(atk_object_get_role(object.get())), name ? name : "",
+          description ? description : "", StatesOf(object.get())};
 }
 
 }  // namespace
@@ -66,9 +39,9 @@ void Describe(AtkObject* object, int depth, Walk& walk) {
 bool AccessibleTreeReadable() { return AccessibilityLoaded(); }
 
 std::string AccessibleTreeText(GtkWidget* window) {
-  Walk walk;
-  Describe(gtk_widget_get_accessible(window), 0, walk);
-  if (walk.cut)
-    walk.text += "\n(" + std::to_string(walk.objects) + " objects shown, the rest left out)";
-  return walk.text;
+  AtkObject* root = gtk_widget_get_accessible(window);
+  return fenster::accessible::TreeText<Held>(
+      Hold(ATK_OBJECT(g_object_ref(root))), Describe,
+      [](const Held& o) { return atk_object_get_n_accessible_children(o.get()); },
+      [](const Held& o, int i) { return Hold(atk_object_ref_accessible_child(o.get(), i)); });
 }

@@ -2,13 +2,16 @@
 // for the dialog of its sort that is open, or else for the next one that
 // opens, and is given once that dialog is on screen, the way a user answers
 // it: the button of that answer is pressed, a file dialog's name field
-// filled in first.  A message box that shows no button for the answer is
-// closed as a window manager closes it (ResultCancel), with a line on stderr.
+// filled in first.  An answer that the open message box shows no button for
+// is refused; one held for a box that then shows none closes it as a window
+// manager closes it (ResultCancel), and the kit's next settle says so.
 //
 // The dialogs announce themselves before they run (AnnounceDialog), which
 // the channel hears once it is open (OfferDialogToDriver), and the channel
 // keeps the last message box's title and text for the kit.
 #include <gtk/gtk.h>
+
+#include <utility>
 
 #include "gui/channel/channel.h"
 
@@ -36,6 +39,7 @@ GtkWidget* Answered = nullptr;
 
 bool BoxShown = false;
 std::string BoxTitle, BoxText;
+std::string Missed;  // why the last answer held was not given as asked
 
 bool IsFileDialog() { return Open.enterName != nullptr; }
 
@@ -64,14 +68,39 @@ int ResponseFor(int result) {
   }
 }
 
+const char* ResultName(int result) {
+  switch (result) {
+    case ResultOk:
+      return "1 (OK)";
+    case ResultNo:
+      return "2 (No)";
+    case ResultYes:
+      return "4 (Yes)";
+    default:
+      return "3 (Cancel)";
+  }
+}
+
+// Cancel is always an answer: Escape and closing give it where no button does.
+bool Offers(GtkWidget* dialog, int result) {
+  return result == ResultCancel || HasButton(dialog, ResponseFor(result));
+}
+
+// "the message box "Info" shows no button for 4 (Yes); it takes 1 (OK) or 3 (Cancel)"
+std::string NoButtonFor(GtkWidget* dialog, int result) {
+  std::string offered;
+  for (int r : {ResultOk, ResultNo, ResultCancel, ResultYes})
+    if (Offers(dialog, r)) offered += std::string(offered.empty() ? "" : " or ") + ResultName(r);
+  return "the message box \"" + BoxTitle + "\" shows no button for " + ResultName(result) +
+         "; it takes " + offered;
+}
+
 void AnswerBox(GtkWidget* dialog, int result) {
   int response = ResponseFor(result);
   if (HasButton(dialog, response)) return Press(dialog, response);
   if (result == ResultCancel && HasButton(dialog, GTK_RESPONSE_CLOSE))
     return Press(dialog, GTK_RESPONSE_CLOSE);
-  if (result != ResultCancel)
-    ReportRefusal("answer-box", "the message box \"" + BoxTitle + "\" shows no button for " +
-                                    std::to_string(result) + ": closed instead");
+  if (!Offers(dialog, result)) Missed = NoButtonFor(dialog, result) + ": closed instead";
   compat::RequestClose(dialog);  // as a window manager closes it
 }
 
@@ -132,6 +161,7 @@ void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName) {
   if (!DriverChannelOpen()) return;
   Open = OpenDialog{dialog, enterName, false, false};
   if (!enterName) NoteMessageBox(dialog);
+  RecordDialog(dialog, enterName != nullptr);
   compat::WhenMappedByDisplay(dialog, OnDialogMapped);
   // Gone from the screen as it is hidden: GTK 4 destroys a window only once
   // the last reference to it is dropped, which its file chooser may hold.
@@ -139,10 +169,13 @@ void OfferDialogToDriver(GtkWidget* dialog, NameEntry enterName) {
   g_signal_connect(dialog, "destroy", G_CALLBACK(OnDialogGone), nullptr);
 }
 
-void HoldBoxAnswer(int result) {
+std::string HoldBoxAnswer(int result) {
+  if (Open.dialog && !IsFileDialog() && !Offers(Open.dialog, result))
+    return NoButtonFor(Open.dialog, result);
   Answers.box = true;
   Answers.result = result;
   ScheduleAnswer();
+  return "";
 }
 
 void HoldFileAnswer(const std::string& path) {
@@ -158,3 +191,12 @@ bool LastMessageBox(std::string* title, std::string* text) {
 }
 
 bool AnswerOutstanding() { return AnswerHeldForOpen() || Answered; }
+
+std::string TakeMissedAnswer() { return std::exchange(Missed, std::string()); }
+
+std::string AwaitedDialog(GtkWidget* window) {
+  if (!Open.dialog || window != Open.dialog) return "";
+  std::string title = ValueFromGtk(gtk_window_get_title(GTK_WINDOW(Open.dialog)));
+  return (IsFileDialog() ? "the file dialog \"" : "the message box \"") + title +
+         "\", which waits for its answer (" + (IsFileDialog() ? "answer-file" : "answer-box") + ")";
+}

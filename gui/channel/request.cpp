@@ -30,6 +30,52 @@ bool ReadNumber(const std::string& field, int* number) {
   return true;
 }
 
+// A name in double quotes at rest[at]: its text unescaped, and where the
+// field after it begins (one past the end when there is none); the reason
+// when it is none.
+bool ReadName(const std::string& rest, size_t* at, std::string* name, std::string* why) {
+  std::string read;
+  for (size_t i = *at + 1; i < rest.size(); ++i) {
+    char c = rest[i];
+    if (c == '"') {
+      if (i + 1 < rest.size() && rest[i + 1] != ' ') break;
+      if (read.empty()) {
+        *why = "an empty name";
+        return false;
+      }
+      *name = std::move(read);
+      *at = i + 2;
+      return true;
+    }
+    if (c != '\\') {
+      read += c;
+      continue;
+    }
+    char next = i + 1 < rest.size() ? rest[++i] : '\0';
+    if (next == '"' || next == '\\')
+      read += next;
+    else if (next == 'n')
+      read += '\n';
+    else if (next == 'r')
+      read += '\r';
+    else {
+      *why = "a backslash in a name begins none of \\\\ \\\" \\n \\r";
+      return false;
+    }
+  }
+  *why = "a name without its closing quote (and a space or the end after it)";
+  return false;
+}
+
+std::string QuotedName(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : EscapeText(name)) {
+    if (c == '"') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 }  // namespace
 
 ParsedRequest ParseRequest(const std::string& line) {
@@ -56,6 +102,16 @@ ParsedRequest ParseRequest(const std::string& line) {
     if (at > rest.size())
       return Refused(std::string(row->name) + " takes " + std::to_string(row->numbers) +
                      " numbers");
+    if (at < rest.size() && rest[at] == '"') {
+      std::string why;
+      if (i != 1 || row->named == Named::Nothing)
+        return Refused(std::string(row->name) + " takes no name in place of number " +
+                       std::to_string(i + 1));
+      if (!ReadName(rest, &at, &parsed.request.name, &why))
+        return Refused(std::string(row->name) + ": " + why);
+      parsed.request.numbers.push_back(0);
+      continue;
+    }
     size_t next = rest.find(' ', at);
     std::string field = rest.substr(at, next == std::string::npos ? next : next - at);
     int number = 0;
@@ -87,7 +143,10 @@ ParsedRequest ParseRequest(const std::string& line) {
 std::string FormatRequest(const Request& request) {
   const RequestRow& row = RowOf(request.word);
   std::string line = row.name;
-  for (int number : request.numbers) line += " " + std::to_string(number);
+  for (size_t i = 0; i < request.numbers.size(); ++i)
+    line += " " + (i == 1 && !request.name.empty() && row.named != Named::Nothing
+                       ? QuotedName(request.name)
+                       : std::to_string(request.numbers[i]));
   if (row.text == Text::Required || (row.text == Text::Optional && !request.text.empty()))
     line += " " + EscapeText(request.text);
   return line;

@@ -1,12 +1,13 @@
 // The driver channel's screen part: where a widget, or a rectangle of one,
-// is on the screen, the last toplevel located, a window's id on the display,
-// and how the kit gives input.  On X, input comes through the X server: the
-// kit sends it with XTest at the points these give, in the server's pixels
-// (a window at scale 2 has twice as many as GTK's logical ones).  On
-// Wayland no client may send input to another, and the program takes the
-// kit's input itself ("gtk"); places there are in the toplevel's own
-// pixels.  What differs per toolkit (a window's picture, a key's click
-// still to come) is gtk2/screen.cpp or gtk3/screen.cpp.
+// is on the screen, the toplevel it lies in, a window's id on the display,
+// and which display the kit gives input through.  On X the kit sends input with XTest at the points
+// these give, in the server's pixels (a window at scale 2 has twice as many
+// as GTK's logical ones).  On Wayland the kit's own keyboard and pointer in
+// the compositor's seat give it, at points in a window's surface, which
+// the compositor places: GDK's coordinates there put every toplevel at its
+// own origin, and a menu or list where it hangs from its window.  What
+// differs per toolkit (a window's picture, its frames, a key's click still
+// to come, where a list hangs) is gtk2/, gtk3/ or gtk4/screen.cpp.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace {
 
 GtkWidget* LocatedLast = nullptr;  // while it lives
 
-// The toplevel the program takes input for on Wayland (ToplevelLocatedLast).
 void NoteLocated(GtkWidget* toplevel) {
   if (LocatedLast) g_object_remove_weak_pointer(G_OBJECT(LocatedLast), (gpointer*)&LocatedLast);
   LocatedLast = toplevel;
@@ -26,9 +26,9 @@ void NoteLocated(GtkWidget* toplevel) {
 
 }  // namespace
 
-const char* InputPath() { return compat::OnX11() ? "x11" : "gtk"; }
-
 GtkWidget* ToplevelLocatedLast() { return LocatedLast; }
+
+const char* InputPath() { return compat::OnX11() ? "x11" : "wayland"; }
 
 bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* area) {
   GtkWidget* toplevel = compat::SurfaceWidget(widget);
@@ -46,7 +46,7 @@ bool AreaInWidget(GtkWidget* widget, const GdkRectangle& within, ScreenArea* are
   int bottom = std::min(y + part.height, frame.height);
   if (right <= left || bottom <= top) return false;
   int originX = 0, originY = 0;
-  if (compat::OnX11()) compat::OriginOnScreen(toplevel, &originX, &originY);
+  compat::OriginOnScreen(toplevel, &originX, &originY);
   int scale = compat::OnX11() ? compat::ScaleFactor(toplevel) : 1;
   *area = {(originX + left) * scale, (originY + top) * scale, (right - left) * scale,
            (bottom - top) * scale};

@@ -109,12 +109,16 @@ void SetEventName(std::string_view name) {
   EventName.append(name);
 }
 
+DispatchListener TheDispatchListener = nullptr;
+
 // The event procedure with the variables filled, then everything cleared.
 void RunEventProcedure() {
+  if (TheDispatchListener) TheDispatchListener(true);
   EventActive = 1;
   EventProcedure();
   EventActive = 0;
   FlushOutput();  // the event's last line reaches a pipe as the event ends
+  if (TheDispatchListener) TheDispatchListener(false);
   ClearEvent();
   EventName.clear();
 }
@@ -190,6 +194,8 @@ void ConnectEvent(gpointer object, const char* signal, GCallback handler,
 void RefreshEventValue(GtkWidget*, WidgetPropsRecord*, gpointer second) {
   EventValue = std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(second)));
 }
+
+void ListenForDispatches(DispatchListener listener) { TheDispatchListener = listener; }
 
 int DispatchEvent(gpointer first, gpointer second) {
   if (OnLayerThread("DispatchEvent")) Dispatch(first, second);

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +92,10 @@ inline void FollowChildSize(GtkWidget*, int, int) {}
 
 // Whether the program runs on an X server (GTK+ 2 always does).
 inline bool OnX11() { return true; }
+
+// Whether GTK keeps the user's list of recent files: GTK 2's file dialog
+// never writes it.
+inline constexpr bool KeepsRecentFiles = false;
 
 // How many of the display's pixels one of GTK's takes: GTK 2 never scales.
 inline int ScaleFactor(GtkWidget*) { return 1; }
@@ -170,6 +175,10 @@ inline bool OnX11() {
 }
 
 inline int ScaleFactor(GtkWidget* widget) { return gtk_widget_get_scale_factor(widget); }
+
+// Whether GTK keeps the user's list of recent files: the file chooser of
+// GTK 3 and 4 reads and writes it.
+inline constexpr bool KeepsRecentFiles = true;
 
 #endif
 
@@ -503,7 +512,8 @@ inline bool TranslatePoint(GtkWidget* from, GtkWidget* to, int x, int y, int* to
   return gtk_widget_translate_coordinates(from, to, x, y, toX, toY);
 }
 
-// Where the toplevel's corner is on the screen (X only).
+// Where the toplevel's corner is: on X on the screen; on Wayland, where GDK
+// puts every toplevel at its own origin, 0, 0.
 inline void OriginOnScreen(GtkWidget* toplevel, int* x, int* y) {
   gdk_window_get_origin(gtk_widget_get_window(toplevel), x, y);
 }
@@ -524,6 +534,47 @@ inline GdkFilterReturn RelayXEvent(GdkXEvent* native, GdkEvent*, gpointer seen) 
 // Shows seen every event from the X server before GDK handles it.  X only.
 inline void WatchXEvents(void (*seen)(const XEvent&)) {
   gdk_window_add_filter(nullptr, detail::RelayXEvent, reinterpret_cast<gpointer>(seen));
+}
+
+// The visible modal window that keeps input from the others, as GTK's grab
+// does; null for none.  An open menu's grab is no window's.
+inline GtkWidget* ModalToplevel() {
+  GtkWidget* grab = gtk_grab_get_current();
+  GtkWidget* modal = grab ? gtk_widget_get_toplevel(grab) : nullptr;
+  return modal && GTK_IS_WINDOW(modal) && gtk_window_get_modal(GTK_WINDOW(modal)) ? modal : nullptr;
+}
+
+// Gives a toplevel's accessible object its name and description where an
+// accessibility implementation made a real one; "" leaves GTK's.
+inline void NameAccessible(GtkWidget* toplevel, const std::string& name,
+                           const std::string& description) {
+  AtkObject* accessible = gtk_widget_get_accessible(toplevel);
+  if (!GTK_IS_ACCESSIBLE(accessible)) return;
+  if (!name.empty()) atk_object_set_name(accessible, name.c_str());
+  if (!description.empty()) atk_object_set_description(accessible, description.c_str());
+}
+
+// Starts watching which event GTK handles (GTK 4 only needs to).
+inline void WatchDeviceEvents() {}
+
+// Whether GTK handles a device's event now (a click, a key, the window
+// manager's close request), whose signals a person caused.
+inline bool HandlingDeviceEvent() {
+  GdkEvent* current = gtk_get_current_event();
+  GdkEventType type = current ? current->type : GDK_NOTHING;
+  if (current) gdk_event_free(current);
+  switch (type) {
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_DELETE:
+      return true;
+    default:
+      return false;
+  }
 }
 
 #else
@@ -1088,14 +1139,15 @@ inline bool TranslatePoint(GtkWidget* from, GtkWidget* to, int x, int y, int* to
   return true;
 }
 
-// The toplevel's corner on the X server's screen: its surface's, and the
-// toplevel within it.
+// The toplevel's corner: its surface's on the X server's screen (on
+// Wayland, in its own surface, 0, 0), and the toplevel within the surface.
 inline void OriginOnScreen(GtkWidget* toplevel, int* x, int* y) {
   *x = *y = 0;
-  Window id = XWindowOf(toplevel), child = 0;
-  if (!id) return;
-  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-  XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, x, y, &child);
+  if (Window id = OnX11() ? XWindowOf(toplevel) : 0) {
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    Window child = 0;
+    XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, x, y, &child);
+  }
   double insideX = 0, insideY = 0;
   gtk_native_get_surface_transform(GTK_NATIVE(toplevel), &insideX, &insideY);
   *x += int(insideX);
@@ -1113,6 +1165,71 @@ inline void WatchXEvents(void (*seen)(const XEvent&)) {
   g_signal_connect(gdk_display_get_default(), "xevent", G_CALLBACK(detail::RelayXEvent),
                    reinterpret_cast<gpointer>(seen));
 }
+
+// GTK 4 has no grabs: the last visible modal window keeps input from the
+// others.
+inline GtkWidget* ModalToplevel() {
+  GtkWidget* modal = nullptr;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* w = all; w; w = w->next)
+    if (gtk_widget_get_visible(GTK_WIDGET(w->data)) && gtk_window_get_modal(GTK_WINDOW(w->data)))
+      modal = GTK_WIDGET(w->data);
+  g_list_free(all);
+  return modal;
+}
+
+// Every GTK 4 widget is its own accessible object, always a real one.
+inline void NameAccessible(GtkWidget* toplevel, const std::string& name,
+                           const std::string& description) {
+  if (!name.empty())
+    gtk_accessible_update_property(GTK_ACCESSIBLE(toplevel), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   name.c_str(), -1);
+  if (!description.empty())
+    gtk_accessible_update_property(GTK_ACCESSIBLE(toplevel), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
+                                   description.c_str(), -1);
+}
+
+namespace detail {
+// The device's event that GTK handles now: noted as a surface receives it,
+// forgotten once the loop has handled it.
+inline bool DeviceEventHandled = false;
+
+inline gboolean ForgetDeviceEvent(gpointer) {
+  DeviceEventHandled = false;
+  return FALSE;
+}
+
+inline gboolean NoteSurfaceEvent(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  auto* event = static_cast<GdkEvent*>(g_value_peek_pointer(&values[1]));
+  if (!event) return TRUE;
+  switch (gdk_event_get_event_type(event)) {
+    case GDK_BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_DELETE:
+      DeviceEventHandled = true;
+      g_idle_add_full(G_PRIORITY_HIGH, ForgetDeviceEvent, nullptr, nullptr);
+      break;
+    default:
+      break;
+  }
+  return TRUE;  // for every event to come
+}
+}  // namespace detail
+
+// GTK 4 tells no program which event it handles: a hook on every surface's
+// "event" notes it.
+inline void WatchDeviceEvents() {
+  static bool watching = false;
+  if (watching) return;
+  g_type_class_ref(GDK_TYPE_SURFACE);  // its signals exist once its class does
+  g_signal_add_emission_hook(g_signal_lookup("event", GDK_TYPE_SURFACE), 0,
+                             detail::NoteSurfaceEvent, nullptr, nullptr);
+  watching = true;
+}
+
+inline bool HandlingDeviceEvent() { return detail::DeviceEventHandled; }
 
 #endif
 

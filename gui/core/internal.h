@@ -69,6 +69,13 @@ void ForgetWindow(int window);
 // and both dialogs need it.
 void StartGtk();
 
+// ---- Recent files (recent_files.cpp) -----------------------------------------
+
+// Once, before GTK starts: where the toolkit keeps the user's list of recent
+// files (GTK 3) and the list cannot be written there, GLib is given a data
+// directory of the run's own, removed as the program ends.
+void KeepRecentFilesWritable();
+
 // ---- Destroyed windows (destroyed_windows.cpp) -------------------------------
 
 // Once, as GTK starts: notices another X client destroying a window's X
@@ -77,6 +84,14 @@ void WatchForDestroyedWindows();
 // As the window opens: when GTK destroys it, for whatever reason, its
 // CloseEvent is dispatched and then the registry forgets it.
 void WatchForDestruction(int window);
+// Once, as GTK starts: the connection to the X server lost under the program
+// ends it at once with status 1, after a line on stderr that says so
+// (lost_x_server.cpp).
+void WatchForLostXServer();
+// While a dialog runs (RunningDialog): another X client destroying its X
+// window is noticed as a window's is, and GTK destroys the dialog.
+void WatchDialog(GtkWidget* dialog);
+void ForgetDialog(GtkWidget* dialog);
 
 // ---- Refusals and the thread rule (refusal.cpp) -----------------------------
 
@@ -185,6 +200,34 @@ using DialogListener = void (*)(GtkWidget* dialog, NameEntry enterName);
 void AnnounceDialog(GtkWidget* dialog, NameEntry enterName);
 // The one listener from now on; null for none.
 void ListenForDialogs(DialogListener listener);
+
+// Every dispatch as it runs the event procedure, with the event variables
+// filled (begins), and once it is done, its output flushed: the listener
+// (the driver channel, which records what a person does) hears both.
+// Dispatches nest.
+using DispatchListener = void (*)(bool begins);
+void ListenForDispatches(DispatchListener listener);  // the one from now on; null for none
+
+// A dialog of the layer for as long as it runs (running_dialog.cpp): made
+// before the dialog's loop runs, it announces the dialog and holds it, so
+// that GTK destroying it under the loop (with its parent, or because another
+// X client destroyed its X window) ends the loop but frees nothing the
+// caller still reads; at its end it destroys the dialog unless GTK did.
+class RunningDialog {
+ public:
+  RunningDialog(GtkWidget* dialog, NameEntry enterName);
+  ~RunningDialog();
+  RunningDialog(const RunningDialog&) = delete;
+  RunningDialog& operator=(const RunningDialog&) = delete;
+
+  // True once GTK destroyed the dialog: it answers as cancelled, and
+  // nothing of it may be read.
+  bool Gone() const { return gone_; }
+
+ private:
+  GtkWidget* dialog_;
+  bool gone_ = false;
+};
 
 // ---- Paths ------------------------------------------------------------------
 

@@ -75,6 +75,13 @@ struct KindNaming {
   // ByPicture: the file its picture came from; "" where none names it (a
   // picture button whose caption does, a picture from XPM lines).
   std::string (*pictureFile)(GtkWidget* handle) = nullptr;
+  // The widget whose accessible object is the one a screen reader announces
+  // and the names go on (a scrolled tree's tree; null: the registered
+  // widget, and where it takes no focus those inside it that do).
+  GtkWidget* (*named)(GtkWidget* handle) = nullptr;
+  // ByLayout: what it shows is its value (an option menu's chosen text),
+  // never its name: where nothing names it, it has none.
+  bool showsItsValue = false;
 };
 
 // ---- The row ----------------------------------------------------------------

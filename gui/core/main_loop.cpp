@@ -73,7 +73,9 @@ gboolean FirstTick(gpointer ran) {
 // The first tick is an idle of the timeout's priority: it runs in the loop's
 // first iteration, before the first frame is drawn, so the clock shows from
 // the start; the 100 ms tick follows.  Both belong to this run of the loop:
-// a later run starts with a tick of its own.
+// a later run starts with a tick of its own.  GLib holds back a source while
+// its callback runs; the tick may recurse, so that it goes on while a dialog
+// that a tick opened is open.
 int RunMainLoopWith(void (*started)()) {
   if (!OnLayerThread("RunMainLoop")) return 0;
   if (LoopRuns) {
@@ -84,6 +86,7 @@ int RunMainLoopWith(void (*started)()) {
   bool firstTickRan = false;
   guint first = g_idle_add_full(G_PRIORITY_DEFAULT, FirstTick, &firstTickRan, nullptr);
   guint tick = compat::AddTimeout(100, OnTick, nullptr);
+  g_source_set_can_recurse(g_main_context_find_source_by_id(nullptr, tick), TRUE);
   LoopRuns = true;
   EndStatus = 0;
   compat::RunLoop();
@@ -96,11 +99,17 @@ int RunMainLoopWith(void (*started)()) {
 // The loop's end is RunMainLoop's: the layer runs no other, and a dialog's
 // loop is not one.  Inside a dialog the loop ends once the event procedure
 // that opened it has returned.
+// A status beyond 0..255 would reach the parent cut to its last 8 bits: 256
+// as 0, success.
 int EndMainLoop(int status) {
   if (!OnLayerThread("EndMainLoop")) return 0;
   if (!LoopRuns) {
     ReportRefusal("EndMainLoop", "the main loop is not running (RunMainLoop runs it)");
     return 0;
+  }
+  if (status < 0 || status > 255) {
+    ReportRefusal("EndMainLoop", std::to_string(status) + " is no exit status (0..255): 1");
+    status = 1;
   }
   EndStatus = status;
   compat::EndLoop();

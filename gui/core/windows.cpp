@@ -33,8 +33,10 @@ void OpenStandardDescriptors() {
 void StartGtk() {
   if (GtkStarted) return;
   OpenStandardDescriptors();
+  KeepRecentFilesWritable();
   compat::InitGtk();
   WatchForDestroyedWindows();
+  WatchForLostXServer();
   WatchOutput();
   GtkStarted = 1;
 }

@@ -46,7 +46,8 @@ std::string ConfirmedPath(const std::string& held) {
 }
 
 // Runs the dialog until it is answered; true with the path GTK holds for OK.
-// window is the layer's window it belongs to.  The dialog is not registered:
+// A dialog that GTK destroyed under the run is cancelled.  window is the
+// layer's window it belongs to.  The dialog is not registered:
 // its CLICK events (its OK, its destruction) name nothing.
 bool AskForFile(int window, const std::string& title, const std::string& pattern,
                 std::string& path) {
@@ -54,10 +55,9 @@ bool AskForFile(int window, const std::string& title, const std::string& pattern
   GtkWidget* dialog = toolkit::NewFileDialog(parent, title, pattern);
   ConnectEvent(dialog, "destroy", G_CALLBACK(OnClick), nullptr);
   compat::ShowDialog(dialog);
-  AnnounceDialog(dialog, toolkit::EnterFileName);
-  bool confirmed = toolkit::RunFileDialog(dialog);
+  RunningDialog running(dialog, toolkit::EnterFileName);
+  bool confirmed = toolkit::RunFileDialog(dialog) && !running.Gone();
   if (confirmed) path = toolkit::ChosenPath(dialog);
-  compat::DestroyWindow(dialog);
   return confirmed;
 }
 

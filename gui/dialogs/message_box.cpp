@@ -1,9 +1,12 @@
 // The modal message box: a GTK message dialog with an icon, a set of buttons
-// and a result code for the button that ended it.
+// and a result code for the button that ended it, named for a screen reader
+// by its title.
 //
 // The dialog is not registered and none of its signals reaches the event
 // procedure.  It runs in a nested main loop, so the tick and the signals of
 // other widgets keep being dispatched while it is open.
+#include "gui/dialogs/message_box.h"
+
 #include "gui/core/internal.h"
 
 namespace {
@@ -38,20 +41,6 @@ GtkButtonsType ButtonsFor(int code) {
   }
 }
 
-// Cancel, Close and closing the window all give ResultCancel.
-int ResultFor(gint response) {
-  switch (response) {
-    case GTK_RESPONSE_OK:
-      return ResultOk;
-    case GTK_RESPONSE_NO:
-      return ResultNo;
-    case GTK_RESPONSE_YES:
-      return ResultYes;
-    default:
-      return ResultCancel;
-  }
-}
-
 // What of the call the box has to replace, as the reason of a refusal: a
 // window never given out (0 is none, on purpose), codes gui.h does not name.
 std::string Substitutes(int window, int messageType, int buttons) {
@@ -65,7 +54,28 @@ std::string Substitutes(int window, int messageType, int buttons) {
   return reasons;
 }
 
+// A screen reader announces the box by its name and reads its description:
+// its title and its message, where GTK names it by its type ("Warning").
+// GTK has made its accessible object already, a real one only where an
+// accessibility implementation is loaded; an empty title leaves GTK's name.
+void NameForScreenReaders(GtkWidget* dialog, const std::string& title, const std::string& message) {
+  compat::NameAccessible(dialog, title, message);
+}
+
 }  // namespace
+
+int ResultOfResponse(int response) {
+  switch (response) {
+    case GTK_RESPONSE_OK:
+      return ResultOk;
+    case GTK_RESPONSE_NO:
+      return ResultNo;
+    case GTK_RESPONSE_YES:
+      return ResultYes;
+    default:
+      return ResultCancel;
+  }
+}
 
 // The box is shown also when the call is reported: without a parent, with
 // the information icon, without buttons.
@@ -84,8 +94,7 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
       gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeFor(messageType),
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
-  AnnounceDialog(dialog, nullptr);
-  int result = ResultFor(compat::RunDialog(dialog));
-  compat::DestroyWindow(dialog);
-  return result;
+  NameForScreenReaders(dialog, utf8Title, utf8Message);
+  RunningDialog running(dialog, nullptr);  // destroyed under the run, it answers ResultCancel
+  return ResultOfResponse(compat::RunDialog(dialog));
 }

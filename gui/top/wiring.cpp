@@ -15,8 +15,9 @@
 
 namespace {
 
-// What the channel's `accessible` request reads.
-constexpr AccessibleTrees Trees = {AccessibleTreeReadable, AccessibilityHint, AccessibleTreeText};
+// What the channel's `accessible` request reads, and `find`.
+constexpr AccessibleTrees Trees = {AccessibleTreeReadable, AccessibilityHint, AccessibleTreeText,
+                                   LayerNamesOf};
 
 // Only a program that the test kit started has a channel.
 void StartChannel() { StartDriverChannel(Trees); }

@@ -153,3 +153,5 @@ int AddMenuBar(int window, int x, int y, int width, int height,
 }
 
 GtkWidget* MenuHeaderOf(GtkWidget* entry) { return toolkit::MenuHeaderOf(entry); }
+
+std::string MenuEntryLabel(GtkWidget* entry) { return toolkit::MenuEntryLabel(entry); }

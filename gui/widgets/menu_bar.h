@@ -18,3 +18,5 @@ std::string MenuListing(const std::vector<std::string>& entries, int terminalWid
 // The header that a menu-bar entry's widget (MenuItemHandle) belongs to: a
 // header's is itself, an item's the one whose menu holds it; null for none.
 GtkWidget* MenuHeaderOf(GtkWidget* entry);
+// The text that a menu-bar entry's widget shows (UTF-8); "" for none.
+std::string MenuEntryLabel(GtkWidget* entry);

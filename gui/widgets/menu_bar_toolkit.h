@@ -28,5 +28,7 @@ GtkWidget* NewMenuBar(const std::vector<MenuEntry>& entries, std::vector<GtkWidg
 // The header that an entry's widget belongs to: a header's is itself, an
 // item's the one whose menu holds it; null for none.
 GtkWidget* MenuHeaderOf(GtkWidget* entry);
+// The text that an entry's widget shows (UTF-8); "" for none.
+std::string MenuEntryLabel(GtkWidget* entry);
 
 }  // namespace toolkit

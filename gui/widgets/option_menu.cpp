@@ -120,11 +120,11 @@ bool LocateItem(int window, int widget, GtkWidget* optionMenu, int index, PartPl
   return false;
 }
 
-// Its caption is the chosen text; a value without a caption of its own:
-// the layout names it.
+// Its caption is the chosen text, its value and never its name: the layout
+// names it, or nothing does.
 const KindBehaviour OptionMenuKind = {KindOptionMenu,
                                       {OptionMenuValue, SetOptionMenuValue, nullptr, nullptr},
                                       {OptionMenuCaption, "items", LocateItem},
-                                      {Naming::ByLayout}};
+                                      {Naming::ByLayout, nullptr, nullptr, nullptr, nullptr, true}};
 
 }  // namespace

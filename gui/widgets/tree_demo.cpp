@@ -55,8 +55,8 @@ int AddTreeDemo(int window, int x, int y) {
 
 namespace {
 
-// A widget without a kind (keyword ""), no value; shown as one list, the
-// layout names it.
-const KindBehaviour TreeDemoKind = {"", {}, {}, {Naming::ByLayout, toolkit::TreeIsOneList}};
+// A widget without a kind (keyword ""), no value; the layout names its tree.
+const KindBehaviour TreeDemoKind = {
+    "", {}, {}, {Naming::ByLayout, nullptr, nullptr, nullptr, toolkit::TreeOf}};
 
 }  // namespace

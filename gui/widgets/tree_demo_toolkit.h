@@ -20,9 +20,9 @@ gpointer NewSubtree(gpointer tree, gpointer item);
 // nothing (window and widget 0), as GTK 2's sub-item and its subtree each
 // report it.
 void WatchTreeSelection(gpointer tree);
-// Whether the accessible objects show the tree as one list (a tree view),
-// which the layout names as it names a grid list; else each item is an
-// object of its own, named by its text.
-bool TreeIsOneList(GtkWidget* scroller);
+// The widget inside the scroller whose accessible object is the tree, which
+// the layout names as it names a grid list (GTK 2: the root GtkTree, whose
+// accessible objects the toolkit part makes itself; GTK 3: the tree view).
+GtkWidget* TreeOf(GtkWidget* scroller);
 
 }  // namespace toolkit

@@ -92,6 +92,48 @@ TEST_F(AccessibleNames, EveryKindThatHoldsAValueIsNamedByItsLabel) {
   }
 }
 
+// Its chosen text is its value, on GTK 3 as on GTK 2: a combo box whose text
+// it is, named by what names it and by nothing else.
+TEST_F(AccessibleNames, AnOptionMenuTellsItsChoiceAsItsTextNeverAsItsName) {
+  int w = Window();
+  AddLabel(w, 10, 10, 80, 25, "Gr\xF6\xDF" "e:");
+  int named = AddOptionMenu(w, 100, 10, 200, 25, {"klein", "gro\xDF"});
+  int unnamed = AddOptionMenu(w, 100, 200, 200, 25, {"rot", "gr\xFCn"});
+  Show();
+  auto text = [&](int widget) {
+    gchar* chars = atk_text_get_text(ATK_TEXT(Of(widget)), 0, -1);
+    std::string shown = chars ? chars : "";
+    g_free(chars);
+    return shown;
+  };
+  for (int widget : {named, unnamed}) {
+    EXPECT_EQ(atk_object_get_role(Of(widget)), ATK_ROLE_COMBO_BOX);
+    ASSERT_TRUE(ATK_IS_TEXT(Of(widget)));
+  }
+  EXPECT_EQ(Name(named), "Größe:");
+  EXPECT_EQ(text(named), "klein");
+  EXPECT_EQ(Name(unnamed), "");
+  EXPECT_EQ(text(unnamed), "rot");
+  SetWidgetValue(w, unnamed, "1");
+  EXPECT_EQ(text(unnamed), "grün");
+  EXPECT_EQ(Name(unnamed), "");
+}
+
+TEST_F(AccessibleNames, ATitledFramesSecondWidgetIsNamedByItsTitleAndNumber) {
+  int w = Window();
+  AddBorderBox(w, 10, 10, 400, 200, "Listen");
+  int grid = AddGridList(w, 20, 30, 150, 100, "", {"Name", ""});
+  int field = AddTextField(w, 200, 30, 150, 25, 0, "");
+  int own = AddTextField(w, 200, 70, 150, 25, 0, "");
+  int third = AddTextField(w, 200, 110, 150, 25, 0, "");
+  SetAccessibleName(w, own, "Eigener");
+  Show();
+  EXPECT_EQ(Name(grid), "Listen");
+  EXPECT_EQ(Name(field), "Listen 2");
+  EXPECT_EQ(Name(own), "Eigener");
+  EXPECT_EQ(Name(third), "Listen 3");
+}
+
 TEST_F(AccessibleNames, WidgetsWithACaptionKeepTheirOwn) {
   int w = Window();
   AddLabel(w, 10, 10, 80, 25, "Wahl:");

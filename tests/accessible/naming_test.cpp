@@ -100,6 +100,41 @@ TEST(NamingRule, NamesAWidgetByTheLabelOrFrameItsLayoutGives) {
   }
 }
 
+// A label or frame names each widget once and no two alike: the first it
+// names by its text, the next by its text and their number among those it
+// names; widgets the rule is not to name (named by the program) count not.
+TEST(NamingRule, ANamerNamesItsSecondWidgetByItsTextAndNumber) {
+  using fenster::accessible::LayoutNames;
+  auto wanting = [](int x, int y) { return Placed{{x, y, 100, 25}, Role::Other, "", true}; };
+  Placed namedByTheProgram{{20, 100, 100, 25}, Role::Other, "", false};
+  const struct {
+    const char* what;
+    std::vector<Placed> widgets;
+    std::vector<std::string> names;  // index for index
+  } cases[] = {
+      {"two lists in one frame",
+       {Frame(0, 0, 400, 200, " Listen "), wanting(20, 20), wanting(200, 20)},
+       {"", "Listen", "Listen 2"}},
+      {"three, and one the program names",
+       {Frame(0, 0, 400, 200, "Eingaben"), wanting(20, 20), namedByTheProgram, wanting(20, 60),
+        wanting(200, 60)},
+       {"", "Eingaben", "", "Eingaben 2", "Eingaben 3"}},
+      {"a label right of one and above another",
+       {Label(0, 20, 80, 25, "Name:"), wanting(90, 20), wanting(0, 50)},
+       {"", "Name:", "Name: 2"}},
+      {"each its own label",
+       {Label(0, 20, 80, 25, "Vorname:"), wanting(90, 20), Label(0, 60, 80, 25, "Name:"),
+        wanting(90, 60)},
+       {"", "Vorname:", "", "Name:"}},
+      {"nothing around them", {wanting(20, 20), wanting(200, 20)}, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> names;
+    for (const auto& given : LayoutNames(c.widgets)) names.push_back(given.name);
+    EXPECT_EQ(names, c.names) << c.what;
+  }
+}
+
 TEST(NamingRule, ATargetBeyondTheListHasNoNamer) {
   std::vector<Placed> widgets{Label(10, 100, 80, 25, "Name"), Field};
   EXPECT_EQ(NamingWidget(widgets, 2), NoNamer);

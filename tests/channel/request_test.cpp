@@ -61,6 +61,42 @@ TEST(Request, EveryRowReadsBackAsItsOwnWord) {
   }
 }
 
+// A widget (or menu-bar entry) named in quotes in place of its number, with
+// its own escapes; written out again it reads back the same.
+TEST(Request, ReadsNamesInPlaceOfAWidgetsNumber) {
+  const struct {
+    std::string line;
+    std::vector<int> numbers;
+    std::string name, text;
+  } cases[] = {
+      {"click 1 \"Umrechnen\"", {1, 0}, "Umrechnen", ""},
+      {"type 1 \"Name:\" Anna M\xC3\xBCller", {1, 0}, "Name:", "Anna M\xC3\xBCller"},
+      {"type 1 \"zwei  Worte\" x", {1, 0}, "zwei  Worte", "x"},
+      {"key 1 \"sagt \\\"ja\\\"\" Return", {1, 0}, "sagt \"ja\"", "Return"},
+      {"value 1 \"a\\\\b\\nc\"", {1, 0}, "a\\b\nc", ""},
+      {"option 1 \"Anrede\" 2", {1, 0, 2}, "Anrede", ""},
+      {"menu 1 \"Schlie\xC3\x9F"
+       "en\"",
+       {1, 0},
+       "Schlie\xC3\x9F"
+       "en",
+       ""},
+      {"wait-caption 1 \"Antwort\" 2000 Hallo, Anna!", {1, 0, 2000}, "Antwort", "Hallo, Anna!"},
+      {"wait-shown 2 \"Liste\" 500 0", {2, 0, 500, 0}, "Liste", ""},
+  };
+  for (const auto& c : cases) {
+    ParsedRequest parsed = ParseRequest(c.line);
+    ASSERT_TRUE(parsed.ok) << c.line << ": " << parsed.error;
+    EXPECT_EQ(parsed.request.numbers, c.numbers) << c.line;
+    EXPECT_EQ(parsed.request.name, c.name) << c.line;
+    EXPECT_EQ(parsed.request.text, c.text) << c.line;
+    ParsedRequest again = ParseRequest(FormatRequest(parsed.request));
+    ASSERT_TRUE(again.ok) << FormatRequest(parsed.request);
+    EXPECT_EQ(again.request.name, c.name) << FormatRequest(parsed.request);
+    EXPECT_EQ(again.request.text, c.text);
+  }
+}
+
 TEST(Request, RefusesWhatIsNoRequestAndSaysWhy) {
   const struct {
     std::string line, error;
@@ -84,6 +120,16 @@ TEST(Request, RefusesWhatIsNoRequestAndSaysWhy) {
       {std::string("click 1\0 4", 10), "request holds a NUL byte"},
       {"type 1 3 " + std::string(MaxRequestLength, 'x'), "request longer than 65536 bytes"},
       {"bad\\q", "unknown request bad\\q"},
+      {"click \"Hallo\" 4", "click takes no name in place of number 1"},
+      {"close \"Hallo\"", "close takes no name in place of number 1"},
+      {"point 1 \"OK\"", "point takes no name in place of number 2"},
+      {"option 1 2 \"text2\"", "option takes no name in place of number 3"},
+      {"click 1 \"\"", "click: an empty name"},
+      {"click 1 \"OK", "click: a name without its closing quote (and a space or the end after it)"},
+      {"click 1 \"OK\"x",
+       "click: a name without its closing quote (and a space or the end after it)"},
+      {"click 1 \"O\\tK\"", "click: a backslash in a name begins none of \\\\ \\\" \\n \\r"},
+      {"click 1 \"OK\" x", "click takes nothing after its numbers"},
   };
   for (const auto& c : cases) {
     ParsedRequest parsed = ParseRequest(c.line);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -149,7 +150,7 @@ class LoopBound {
 // called it has returned; a second run starts with a tick again.
 TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
   OpenWindow(-1, -1, 10, 10, "");
-  for (int status : {7, -1, 0}) {
+  for (int status : {7, 255, 0}) {
     int ticks = TickCount;
     bool afterEnd = false;
     OnTickHook = [&] {
@@ -161,6 +162,21 @@ TEST(MainLoop, EndMainLoopMakesRunMainLoopReturnItsStatus) {
     EXPECT_EQ(RunMainLoop(), status);
     EXPECT_TRUE(afterEnd);
     EXPECT_EQ(TickCount, ticks + 1);
+  }
+}
+
+// A status that an exit status cannot carry is refused with a line, and the
+// loop ends with 1: cut to 8 bits, 256 would end the program with 0, success.
+TEST(MainLoop, AStatusThatNoExitStatusCarriesEndsTheLoopWithOne) {
+  OpenWindow(-1, -1, 10, 10, "");
+  for (int status : {256, 1000, -1, INT_MIN, INT_MAX}) {
+    std::vector<std::string> lines;
+    OnTickHook = [&] { lines = StderrLinesOf([&] { EndMainLoop(status); }); };
+    LoopBound bound;
+    EXPECT_EQ(RunMainLoop(), 1) << status;
+    EXPECT_EQ(lines,
+              std::vector<std::string>{RefusalLine(
+                  "EndMainLoop", std::to_string(status) + " is no exit status (0..255): 1")});
   }
 }
 
@@ -197,6 +213,56 @@ TEST(MainLoop, EndMainLoopInADialogEndsOnceItsOpenerReturns) {
   EXPECT_EQ(RunMainLoop(), 4);
   EXPECT_EQ(order, (std::vector<std::string>{"EndMainLoop", "Dialog offen", "Ticks laufen",
                                              "Dialog beantwortet"}));
+}
+
+// The tick goes on while a dialog is open, also one that a tick opened (the
+// first tick or one of every 100 ms): the tick procedure then runs nested in
+// the one that waits in the dialog.
+TEST(MainLoop, TicksGoOnWhileADialogThatATickOpenedIsOpen) {
+  for (int opener : {1, 2}) {
+    int window = OpenWindow(-1, -1, 100, 100, "Tick");
+    int ticks = 0;
+    bool opened = false;
+    int ticksWhileOpen = 0;
+    OnTickHook = [&] {
+      if (++ticks < opener || opened) return;  // before it, or nested while the box is open
+      opened = true;
+      int before = TickCount;
+      RunWhenReady(
+          10,
+          [&](bool timedOut) {
+            if (TickCount - before < 4 && !timedOut) return false;
+            GtkWidget* box = ShownToplevelOfType(GTK_TYPE_MESSAGE_DIALOG);
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            return true;
+          },
+          2000);
+      ShowMessageBox(window, MessageInfo, ButtonsOk, "Tick", "Zeit ist um");
+      ticksWhileOpen = TickCount - before;
+      EndMainLoop(0);
+    };
+    LoopBound bound;
+    EXPECT_EQ(RunMainLoop(), 0);
+    EXPECT_GE(ticksWhileOpen, 4) << "opened by tick " << opener;
+  }
+}
+
+// The X connection lost under the program (another client had the server
+// close it, as when the server ends) ends it at once with status 1, after a
+// line that says why.
+TEST(MainLoop, TheXServerLostEndsTheProgramWithOneAndSaysWhy) {
+  if (OnWayland()) GTEST_SKIP() << "a program on Wayland has no X server";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int window = OpenWindow(-1, -1, 50, 50, "Weg");
+        gtk_widget_realize(WindowHandle[window]);
+        KillClientFromOutside(WindowHandle[window]);
+        RunMainLoop();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1),
+      "fenster-gui: X server: the connection to [^ ]+ is lost( \\([A-Za-z ]+\\))?: status 1\n");
 }
 
 TEST(MainLoop, EndingOrRunningTheLoopTwiceIsRefused) {

@@ -248,3 +248,86 @@ TEST(FirstCall, AFileDialogBeforeAnyWindowStartsGtk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog destroyed while it runs, by another X client or through GTK:
+// ChooseFile returns as for Cancel, with the working directory restored.
+TEST_F(FileDialog, DestroyedUnderItReturnsAsCancelled) {
+  const struct {
+    const char* what;
+    void (*destroy)(GtkWidget* toplevel);
+    bool needsX;
+  } cases[] = {
+      {"by another X client", DestroyFromOutside, true},
+      {"through GTK", compat::DestroyWindow, false},
+  };
+  const std::string here = WorkingDirectory();
+  for (const auto& c : cases) {
+    if (c.needsX && OnWayland()) continue;
+    AnswerWhenOpen([&](GtkWidget* dialog) { c.destroy(dialog); });
+    EXPECT_EQ(ChooseFile(window, root, "Datei", "*.txt"), "") << c.what;
+    EXPECT_EQ(WorkingDirectory(), here) << c.what;
+    DrainEvents();
+    EXPECT_EQ(OpenFileDialog(), nullptr) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// GTK 3's chooser adds the chosen file to the user's recent files, in
+// recently-used.xbel of the user's data directory ($XDG_DATA_HOME, else
+// ~/.local/share); GTK 2's dialog records nothing, and GTK 4's chooser
+// nothing that the layer's own OK button chose.  Where that list cannot
+// be written (a read-only home; here the directory would be below a regular
+// file), GTK 3 keeps it in a directory of the run's own in the temporary
+// directory, removed as the program ends, and nothing complains.  Each case
+// runs afresh, where GLib reads the directories' names as GTK starts.
+TEST(RecentFiles, GoWhereTheListCanBeWrittenAndNothingComplains) {
+  // Made here and found again by the fresh runs, which run this test from
+  // its start, in the environment they inherit.
+  constexpr char Folder[] = "FENSTER_TEST_RECENT_FOLDER";
+  if (!std::getenv(Folder)) {
+    char made[] = "/tmp/fenster-recent-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    setenv(Folder, made, 1);
+  }
+  const std::string folder = std::getenv(Folder);
+  for (bool writable : {true, false}) {
+    const std::string root = folder + (writable ? "/ja" : "/nein");
+    const std::string chosen = root + "/Datei.txt", temporary = root + "/tmp";
+    ASSERT_EQ(g_mkdir_with_parents(temporary.c_str(), 0700), 0);
+    ASSERT_TRUE(g_file_set_contents(chosen.c_str(), "x", 1, nullptr));
+    const std::string dataHome = writable ? root + "/daten" : chosen + "/daten";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    InFreshRun([&] {
+      AnswerWhenOpen([&](GtkWidget* dialog) {  // OK pressed, as a user does
+        ChooseInFileDialog(dialog, chosen);
+        g_signal_emit_by_name(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK),
+                              "clicked");
+      });
+      EXPECT_EQ(ChooseFile(0, root, "Datei", "*.txt"), chosen);
+      if (ToolkitMajor != 3) return;  // GTK 2's dialog and the layer's OK on GTK 4 record nothing
+      const std::string where = writable ? dataHome : temporary;
+      const std::string list = std::string(g_get_user_data_dir()) + "/recently-used.xbel";
+      EXPECT_EQ(list.compare(0, where.size(), where), 0) << list;
+      gchar* uri = g_filename_to_uri(chosen.c_str(), nullptr, nullptr);
+      GtkRecentManager* recent = gtk_recent_manager_get_default();
+      EXPECT_TRUE(RunUntil([&] { return gtk_recent_manager_has_item(recent, uri); }));
+      g_free(uri);
+      EXPECT_TRUE(RunUntil([&] { return g_file_test(list.c_str(), G_FILE_TEST_EXISTS); }));
+    });
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("TMPDIR");
+    const std::string userList = dataHome + "/recently-used.xbel";
+    EXPECT_EQ(g_file_test(userList.c_str(), G_FILE_TEST_EXISTS), writable && ToolkitMajor == 3);
+    EXPECT_EQ(rmdir(temporary.c_str()), 0) << "the run's own directory is left in " << temporary;
+  }
+  unsetenv(Folder);
+  ASSERT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
+}
+
+}  // namespace

@@ -239,3 +239,39 @@ TEST(FirstCall, AMessageBoxBeforeAnyWindowStartsGtk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ways a box goes while it is open: its parent (the box goes with it) or
+// the box itself, destroyed by another X client or through GTK.
+const struct {
+  const char* what;
+  bool parent;  // else the box itself
+  void (*destroy)(GtkWidget* toplevel);
+  bool needsX;
+} kBoxDestroyers[] = {
+    {"its parent, by another X client", true, DestroyFromOutside, true},
+    {"its parent, through GTK", true, compat::DestroyWindow, false},
+    {"the box, by another X client", false, DestroyFromOutside, true},
+    {"the box, through GTK", false, compat::DestroyWindow, false},
+};
+
+TEST(DestroyedBox, ReturnsAsCancelled) {
+  StartTickOnce();
+  for (const auto& d : kBoxDestroyers) {
+    if (d.needsX && OnWayland()) continue;
+    int parent = OpenWindow(-1, -1, 200, 100, "Eltern");
+    ASSERT_TRUE(ShowOnScreen(parent));
+    RunLater(100, [&] {
+      GtkWidget* box = OpenMessageDialog();
+      ASSERT_NE(box, nullptr);
+      d.destroy(d.parent ? WindowHandle[parent] : box);
+    });
+    EXPECT_EQ(ShowMessageBox(parent, MessageInfo, ButtonsOk, "T", "M"), ResultCancel) << d.what;
+    DrainEvents();
+    EXPECT_EQ(OpenMessageDialog(), nullptr) << d.what;
+    if (!d.parent) HideAndSettle(parent);
+  }
+}
+
+}  // namespace

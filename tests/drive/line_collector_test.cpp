@@ -14,6 +14,7 @@
 namespace {
 
 using fenster::drive::LineCollector;
+using fenster::drive::Mark;
 using Clock = std::chrono::steady_clock;
 
 // A pipe whose read end a collector takes; the test writes and closes the
@@ -93,6 +94,34 @@ TEST(LineCollector, EchoesWhatItReadsAsItComes) {
   EXPECT_EQ(read(echo.fds[0], echoed, sizeof echoed), 8);
   EXPECT_STREQ(echoed, "Warnung\n");
   close(echo.fds[0]);
+}
+
+// The marks of a recording come out of the output whole, wherever a read
+// cuts them, each with the number of lines before it; the program's own
+// escapes and marks of another token stay in its text.
+TEST(LineCollector, TakesTheRecordingsMarksOut) {
+  Pipe pipe;
+  LineCollector lines(pipe.fds[0]);
+  lines.TakeMarks("t1");
+  const std::string begin = "\x1b_fenster-drive:t1 begin 9:click 1 5\x1b\\";
+  const std::string other = "\x1b_fenster-drive:t2 end 0:\x1b\\";
+  pipe.Write("vorher\n" + begin.substr(0, 12));
+  ASSERT_TRUE(lines.WaitForLineCount(1, 5000));
+  pipe.Write(begin.substr(12) + "Hal");
+  pipe.Write("lo\n\x1b[1mfett\n" + other + "\n\x1b_fenster-drive:t1 end 0:\x1b\\");
+  pipe.Write("\x1b_fenster-drive:t1 st");  // cut off by the end: no mark, as none ends it
+  pipe.CloseWriter();
+  ASSERT_TRUE(lines.WaitForLineCount(5, 5000));
+  EXPECT_EQ(lines.Lines(), (std::vector<std::string>{"vorher", "Hallo", "\x1b[1mfett", other,
+                                                     "\x1b_fenster-drive:t1 st"}));
+  std::vector<Mark> marks = lines.Marks();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].line, 1u);
+  EXPECT_EQ(marks[0].kind, "begin");
+  EXPECT_EQ(marks[0].text, "click 1 5");
+  EXPECT_EQ(marks[1].line, 4u);
+  EXPECT_EQ(marks[1].kind, "end");
+  EXPECT_EQ(marks[1].text, "");
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ TEST(DemoAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
   } windows[] = {
       {&MainWindow,
        "Mein 1.Fenster",
-       // GTK 3's option menu is a menu button, a toggle button to ATK.
-       {{gtk3 ? "toggle button" : "combo box", "Textauswahl"},
+       {{"combo box", "Textauswahl"},  // the option menu, on GTK 3 too
         {"push button", "Fenster2"},
         {"text", "Textfeld"},
         {"text", "Textblock"},

@@ -252,10 +252,15 @@ TEST_F(Demo, FileBoxLeavesTheWorkingDirectoryAsItWas) {
 TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
   Press(MainWindow, WindowButton);
   ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
-  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  DrainEvents();
   Window second = XidOf(SecondWindow);
   WindowInfo info = Describe(X, second);
   if (GTK_MAJOR_VERSION < 4) {  // GTK 4 places no window: the window manager does
+    // The X server may report the window's place a moment after the map.
+    RunUntil([&] {
+      info = Describe(X, second);
+      return info.x == Layout::SecondWindow.x && info.y == Layout::SecondWindow.y;
+    });
     EXPECT_EQ(info.x, Layout::SecondWindow.x);
     EXPECT_EQ(info.y, Layout::SecondWindow.y);
   }

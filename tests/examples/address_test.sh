@@ -3,10 +3,11 @@
 # yes, and then only by a complete new one: a save that fails (the disk full
 # as the file is synced, injected by strace) leaves the old file as it was
 # and no new one, and one that is not a regular file is left alone.
-# Widgets by the numbers the form's calls hand out: 2 the option menu
-# "Anrede", 4, 6, 8, 10 the fields, 11 "Speichern ...", 12 "Leeren", 13 the
-# status line.  The program runs in a fresh directory, where the dialog
-# opens with "adresse.txt" preset.
+# Widgets by the names their labels give them ("Name:", "Straße:", ...) or
+# by the numbers the form's calls hand out: 2 the option menu "Anrede", 4,
+# 6, 8, 10 the fields, 11 "Speichern ...", 12 "Leeren", 13 the status line.
+# The program runs in a fresh directory, where the dialog opens with
+# "adresse.txt" preset.
 #
 #   sh address_test.sh ADDRESS
 . "$(dirname "$0")/session.sh"
@@ -30,12 +31,14 @@ save_as_preset() {
 }
 same_as() { cmp -s "$saved" "$1"; }
 
-ask "option 1 2 1"  # Anrede: "Herr"
-ask "type 1 4 Jürgen Müller"
-ask "key 1 4 Return"  # Enter moves on to the next field
-ask "type 1 6 Hauptstraße 5"
-ask "type 1 8 50667 Köln"
-ask "type 1 10 0221 12345"
+ask 'option 1 "Anrede" 1'  # "Herr"
+ask 'type 1 "Name" Jürgen Müller'
+ask 'key 1 "Name" Return'  # Enter moves on to the next field: typing goes there
+ask "type 1 0 Hauptstraße 5"
+expect 'value 1 "Straße"' "Hauptstraße 5"
+ask 'type 1 "PLZ und Ort" 50667 Köln\n'  # Return ends the text, and moves on too
+ask "type 1 0 0221 12345"
+expect "value 1 10" "0221 12345"
 save_as_preset
 same_as "$work/first" || fail "adresse.txt holds: $(od -c "$saved")"
 written="Gespeichert in $(realpath "$work/home")/adresse.txt"  # the full path

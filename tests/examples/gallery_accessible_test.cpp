@@ -57,11 +57,11 @@ const std::vector<Reached> Gtk2Walk = {
     {"combo box", "Ausrichtung"},
     {"push button", "Bild wechseln"},
     {"text", "Textblock"},
-    {"list item", "Foo"},
-    {"list item", "Bar"},
-    {"list item", "Baz"},
-    {"list item", "Quux"},
-    {"list item", "Maurice"},
+    {"tree item", "Foo"},  // the tree demo's items, which the layer's tree holds
+    {"tree item", "Bar"},
+    {"tree item", "Baz"},
+    {"tree item", "Quux"},
+    {"tree item", "Maurice"},
     // The grid list's first column title: GAIL gives a table's titles as
     // objects of its own, not as the table's children; the demo's test
     // reads such a title's name in its process.
@@ -78,10 +78,10 @@ const std::vector<Reached> Gtk3Walk = {
     // Its arrow button, which GTK 3 takes Tab to but keeps out of the
     // combo box's tree (the layer names it as the field).
     {"outside the tree", ""},
-    {"toggle button", "Ausrichtung"},  // the option menu, a menu button
+    {"combo box", "Ausrichtung"},  // the option menu, a menu button that tells its choice
     {"push button", "Bild wechseln"},
     {"text", "Textblock"},
-    {"tree table", "Listen"},  // the tree demo, one tree view, named by its frame
+    {"tree table", "Listen 2"},  // the tree demo, one tree view: its frame's second list
     {"table", "Listen"},
     {"check box", "Häkchen"},
 };

@@ -62,7 +62,13 @@ for build in "$@"; do
   expect_files "$includedir/$layer/gui/gui.h" "$includedir/$layer/gui/drive.h" "bin/$kit" \
                "$libdir/lib$kit.a" "$libdir/cmake/$package/${package}Config.cmake" \
                "$libdir/cmake/$package/FensterDrive.cmake" "$libdir/pkgconfig/$layer.pc" \
-               "$libdir/pkgconfig/$kit.pc"
+               "$libdir/pkgconfig/$kit.pc" "share/man/man1/$kit.1.gz"
+  # The driver answers for itself, and its manual page reads without a warning.
+  [ "$("$prefix/bin/$kit" --version)" = "fenster-drive 1.0.0" ] || fail "$kit --version"
+  "$prefix/bin/$kit" --help | grep -q "expect-picture W FILE" || fail "$kit --help"
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$kit.1.gz" \
+                 2>&1 >/dev/null) || fail "man $kit failed"
+  [ -z "$man_warnings" ] || fail "man $kit: $man_warnings"
 
   # find_package, FensterGui::<layer> and fenster_drive_test(), nothing
   # else: the README's commands.

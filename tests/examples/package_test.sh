@@ -15,13 +15,16 @@ source=$4
 . "$build/build-flags.sh"
 case $gtk in
   2) dev=libfenster-gui-dev demo=fenster-demo layer=fenster-gui kit=fenster-drive
-     package=FensterGui needs=libgtk2.0-dev runtime=libgtk2.0-0 pictures="" ;;
+     package=FensterGui needs=libgtk2.0-dev runtime=libgtk2.0-0 pictures=""
+     kit_needs="libx11-dev libxtst-dev" ;;
   3) dev=libfenster-gui-gtk3-dev demo=fenster-demo-gtk3 layer=fenster-gui-gtk3
      kit=fenster-drive-gtk3 package=FensterGuiGtk3 needs=libgtk-3-dev runtime=libgtk-3-0
-     pictures=librsvg2-common ;;  # the SVG loader for Adwaita's check marks
+     pictures=librsvg2-common  # the SVG loader for Adwaita's check marks
+     kit_needs="libx11-dev libxtst-dev libwayland-dev libxkbcommon-dev" ;;  # its Wayland input
   4) dev=libfenster-gui-gtk4-dev demo=fenster-demo-gtk4 layer=fenster-gui-gtk4
      kit=fenster-drive-gtk4 package=FensterGuiGtk4 needs=libgtk-4-dev runtime=libgtk-4-1
-     pictures="librsvg2-common libgl1-mesa-dri" ;;  # its SVG icons, its OpenGL renderer
+     pictures="librsvg2-common libgl1-mesa-dri"  # its SVG icons, its OpenGL renderer
+     kit_needs="libx11-dev libxtst-dev libwayland-dev libxkbcommon-dev" ;;
   *) fail "no toolkit GTK $gtk" ;;
 esac
 
@@ -43,7 +46,10 @@ for deb in "$dev_deb" "$demo_deb"; do
   [ "$(field "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
     fail "$deb is not for $(dpkg --print-architecture)"
 done
-depends_on "$dev_deb" "$needs" || fail "$dev does not depend on $needs: $(field "$dev_deb" Depends)"
+for needed in $needs $kit_needs; do
+  depends_on "$dev_deb" "$needed" ||
+    fail "$dev does not depend on $needed: $(field "$dev_deb" Depends)"
+done
 depends_on "$demo_deb" "$runtime" ||
   fail "$demo does not depend on $runtime: $(field "$demo_deb" Depends)"
 ! depends_on "$demo_deb" "$needs" || fail "$demo depends on the development files $needs"
@@ -69,6 +75,7 @@ contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print substr($6, 2) }' | LC_AL
   echo "/usr/lib/pkgconfig/$layer.pc"
   echo "/usr/share/doc/$dev/changelog.gz"
   echo "/usr/share/doc/$dev/copyright"
+  echo "/usr/share/man/man1/$kit.1.gz"
 } | LC_ALL=C sort >"$work/dev.expected"
 contents "$dev_deb" | grep -v "/usr/lib/cmake/$package/${package}Targets-" >"$work/dev.files"
 cmp -s "$work/dev.expected" "$work/dev.files" ||

@@ -72,9 +72,18 @@ bool OnXServer(const char* what) {
 
 void DestroyFromOutside(GtkWidget* toplevel) {
   if (!OnXServer("another X client")) return;
+  gdk_display_sync(gdk_display_get_default());  // the X window is made by now
   Display* other = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
   XDestroyWindow(other, compat::XWindowOf(toplevel));
   XCloseDisplay(other);  // sends the request and waits for the server
+}
+
+void KillClientFromOutside(GtkWidget* toplevel) {
+  if (!OnXServer("another X client")) return;
+  gdk_display_sync(gdk_display_get_default());  // the X window is made by now
+  Display* other = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+  XKillClient(other, compat::XWindowOf(toplevel));
+  XCloseDisplay(other);
 }
 
 bool ConfirmFileDialog(const std::string& path) {

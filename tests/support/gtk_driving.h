@@ -32,6 +32,10 @@ void SendDeleteEvent(GtkWidget* toplevel);
 // Another X client destroys the shown toplevel's X window, as `xdotool
 // windowclose` does; GTK hears of it from the X server.  Not on Wayland.
 void DestroyFromOutside(GtkWidget* toplevel);
+// Another X client has the X server close the program's connection, the one
+// that made the realized toplevel's X window, as `xkill` does.  Not on
+// Wayland.
+void KillClientFromOutside(GtkWidget* toplevel);
 
 // Confirms the open file dialog with the path (as on disk) in its field, as
 // a user types it and presses OK; false when no file dialog is open.

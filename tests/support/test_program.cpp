@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -25,13 +26,7 @@ bool StartPrivateDisplay() {
   return OnWayland() ? ThisCompositor.StartForThisProcess() : ThisDisplay.StartForThisProcess();
 }
 
-// The message still goes to standard error as GLib writes it, for ctest.
-void FailOnWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
-  g_log_default_handler(domain, level, message, nullptr);
-  ADD_FAILURE() << (domain ? domain : "") << " warning: " << message;
-}
-
-// The domains of WarningDomains, split once; g_log keeps the pointers.
+// The domains of WarningDomains, split once.
 const std::vector<std::string>& Domains() {
   static const std::vector<std::string> domains = [] {
     std::vector<std::string> list;
@@ -42,13 +37,28 @@ const std::vector<std::string>& Domains() {
   return domains;
 }
 
-void InstallWarningGuard() {
-  for (const std::string& domain : Domains())
-    g_log_set_handler(domain.c_str(),
-                      GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                     G_LOG_FLAG_RECURSION),
-                      FailOnWarning, nullptr);
+// Every message reaches GLib's writer, also one that GTK 3 logs structured
+// (it passes no handler of g_log_set_handler); the message still goes to
+// standard error as GLib writes it, for ctest, and for the parent of a fresh
+// run, which shows a child's stderr only when the child fails.
+GLogWriterOutput FailOnWarning(GLogLevelFlags level, const GLogField* fields, gsize count,
+                               gpointer) {
+  if (level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) {
+    std::string domain, message;
+    for (gsize i = 0; i < count; ++i) {
+      std::string key = fields[i].key, value;
+      if (fields[i].length < 0) value = static_cast<const char*>(fields[i].value);
+      if (key == "GLIB_DOMAIN") domain = value;
+      if (key == "MESSAGE") message = value;
+    }
+    const std::vector<std::string>& watched = Domains();
+    if (std::find(watched.begin(), watched.end(), domain) != watched.end())
+      ADD_FAILURE() << domain << " warning: " << message;
+  }
+  return g_log_writer_default(level, fields, count, nullptr);
 }
+
+void InstallWarningGuard() { g_log_set_writer_func(FailOnWarning, nullptr, nullptr); }
 
 // Ends a fresh run: the checks' failures, captured, go to standard error
 // (which the parent run shows) and decide the exit status.

@@ -52,6 +52,10 @@ void SetOwnName(GObject* accessible, const std::string& name) {
                                    name.c_str(), -1);
 }
 
+void SetNoName(GObject* accessible) {
+  gtk_accessible_update_property(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_PROPERTY_LABEL, "", -1);
+}
+
 void SetOwnDescription(GObject* accessible, const std::string& description) {
   if (description.empty())
     gtk_accessible_reset_property(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);

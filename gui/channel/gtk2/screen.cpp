@@ -1,11 +1,16 @@
 // The driver channel's toolkit part on GTK 2, always on X: a window's
-// picture from a pixmap, and keys that click at once.
+// picture from a pixmap, drawn at once, and keys that click at once.
 #include <gtk/gtk.h>
 
 #include "gui/channel/channel.h"
 
 // GTK 2's button that a key activates clicks as the key comes up.
 bool ActivationPending() { return false; }
+bool TakeKeyActivation(GtkWidget*) { return false; }
+
+bool PointerIn(GtkWidget*) { return true; }
+
+ScreenArea InWindowOf(GtkWidget*, const ScreenArea& area) { return area; }
 
 // Drawn anew into a pixmap of its own, so that other windows over it (a
 // dialog, the second window) are not in the picture.

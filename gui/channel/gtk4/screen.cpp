@@ -2,8 +2,9 @@
 // by GTK's renderer into a texture of its own, and what an input began that
 // is still under way: a pop-up (a menu, a drop-down's list) that GTK shows
 // in the frame after the click, its surface mapped by the display server
-// later still.  A key's activation of a button owes no click: GTK 4's button
-// clicks as it activates.
+// later still; where on Wayland a pop-up lies (its frames: gtk3/frames.cpp).  A key's
+// activation of a button owes no click: GTK 4's button clicks as it
+// activates.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -45,6 +46,34 @@ bool ActivationPending() {
     watching = true;
   }
   return std::any_of(PopUps.begin(), PopUps.end(), OnItsWay);
+}
+
+// GTK 4's button clicks as a key activates it.
+bool TakeKeyActivation(GtkWidget*) { return false; }
+
+// The surface GTK last heard the pointer enter or move in, as a device's.
+bool PointerIn(GtkWidget* toplevel) {
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  GdkSurface* under =
+      pointer ? gdk_device_get_surface_at_position(pointer, nullptr, nullptr) : nullptr;
+  return under && GTK_IS_NATIVE(toplevel) && under == gtk_native_get_surface(GTK_NATIVE(toplevel));
+}
+
+// A pop-up's surface lies where the compositor placed it relative to the
+// surface of the widget it hangs from, and so on up to the window's.
+ScreenArea InWindowOf(GtkWidget* toplevel, const ScreenArea& area) {
+  if (compat::OnX11()) return area;
+  int x = area.x, y = area.y;
+  for (GtkWidget* native = ToplevelLocatedLast(); native && native != toplevel;) {
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(native));
+    GtkWidget* from = gtk_widget_get_parent(native);
+    if (!surface || !GDK_IS_POPUP(surface) || !from) break;
+    x += gdk_popup_get_position_x(GDK_POPUP(surface));
+    y += gdk_popup_get_position_y(GDK_POPUP(surface));
+    native = GTK_WIDGET(gtk_widget_get_native(from));
+  }
+  return {x, y, area.width, area.height};
 }
 
 namespace {

@@ -30,4 +30,9 @@ GtkWidget* MenuHeaderOf(GtkWidget* entry) {
   return GTK_IS_MENU(parent) ? gtk_menu_get_attach_widget(GTK_MENU(parent)) : nullptr;
 }
 
+std::string MenuEntryLabel(GtkWidget* entry) {
+  const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(entry));
+  return label ? label : "";
+}
+
 }  // namespace toolkit

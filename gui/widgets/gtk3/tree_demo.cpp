@@ -118,6 +118,6 @@ void WatchTreeSelection(gpointer tree) {
                G_CALLBACK(OnSelectionChanged), nullptr);
 }
 
-bool TreeIsOneList(GtkWidget*) { return true; }
+GtkWidget* TreeOf(GtkWidget* scroller) { return compat::ChildOf(scroller); }
 
 }  // namespace toolkit

@@ -85,4 +85,15 @@ GtkWidget* MenuHeaderOf(GtkWidget* entry) {
   return menu ? gtk_widget_get_parent(menu) : nullptr;
 }
 
+// A bar item and an item's button each show their text in a label inside.
+std::string MenuEntryLabel(GtkWidget* entry) {
+  for (GtkWidget* child = gtk_widget_get_first_child(entry); child;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_LABEL(child)) return gtk_label_get_text(GTK_LABEL(child));
+    std::string inside = MenuEntryLabel(child);
+    if (!inside.empty()) return inside;
+  }
+  return "";
+}
+
 }  // namespace toolkit

@@ -1,5 +1,5 @@
-// Menu-bar entries on GTK 2 and GTK 3, whose entries are widgets of the
-// layer's own: the registry holds each one's menu item.
+// Menu-bar entries: the registry holds the widget of each one (a menu item,
+// on GTK 4 the button GTK made for it), which knows its header.
 #include "gui/channel/channel.h"
 #include "gui/widgets/menu_bar.h"
 

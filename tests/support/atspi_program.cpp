@@ -1,0 +1,73 @@
+#include "tests/support/atspi_program.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+AtspiProgram::AtspiProgram(const std::string& path) {
+  if (!bus_.Start()) throw std::runtime_error("no accessibility session: " + bus_.Failure());
+  fenster::drive::Options options;
+  options.environment = bus_.ClientEnvironment();
+  if (TOOLKIT_MAJOR == 2) options.environment.push_back("GTK_MODULES=gail:atk-bridge");
+  program_ = std::make_unique<fenster::drive::Program>(path, options);
+  client_ = std::make_unique<fenster::drive::atspi::Client>(bus_);
+}
+
+// The program ends before its session, so that its bridge finds the bus to
+// the end.
+AtspiProgram::~AtspiProgram() {
+  client_.reset();
+  program_.reset();
+  bus_.Stop();
+}
+
+fenster::drive::atspi::Object AtspiProgram::Window(const std::string& title) const {
+  return client_->Window(program_->Pid(), title);
+}
+
+fenster::drive::atspi::Object AtspiProgram::Application() const {
+  return client_->Application(program_->Pid());
+}
+
+// A window that goes while it is asked is not shown.
+fenster::drive::atspi::Object ShownWindow(const fenster::drive::atspi::Object& application,
+                                          const std::string& name) {
+  try {
+    for (const fenster::drive::atspi::Object& window : application.Children())
+      if (window.Name() == name && window.Has("showing")) return window;
+  } catch (const fenster::drive::atspi::Error&) {
+  }
+  return {};
+}
+
+bool IsControl(const std::string& role) {
+  static const char* const roles[] = {"push button", "toggle button", "check box", "combo box",
+                                      "text",        "table",         "tree table", "tree",
+                                      "icon",        "menu",          "menu item"};
+  return std::any_of(std::begin(roles), std::end(roles),
+                     [&](const char* control) { return role == control; });
+}
+
+namespace {
+
+// A part of a control that carries the control's name (a combo box's field)
+// is the control, not one more.
+void Collect(const fenster::drive::atspi::Object& object, const std::string& control,
+             std::vector<fenster::drive::atspi::Object>& found) {
+  if (!object.Has("showing")) return;
+  std::string within = control;
+  if (IsControl(object.Role())) {
+    within = object.Name();
+    if (control.empty() || within != control) found.push_back(object);
+  }
+  for (const fenster::drive::atspi::Object& child : object.Children())
+    Collect(child, within, found);
+}
+
+}  // namespace
+
+std::vector<fenster::drive::atspi::Object> ShownControls(
+    const fenster::drive::atspi::Object& window) {
+  std::vector<fenster::drive::atspi::Object> found;
+  Collect(window, "", found);
+  return found;
+}
