@@ -316,6 +316,9 @@ inline void SetIcon(GtkWidget* window, GdkPixbuf* picture) {
   gtk_window_set_icon(GTK_WINDOW(window), picture);
 }
 
+// A message dialog's texts wrap as GTK makes them.
+inline void WrapMessageAtWords(GtkWidget*) {}
+
 // child into a container that holds one (a window, frame, button, scrolled
 // window), or at the end of a box.
 inline void SetChild(GtkWidget* container, GtkWidget* child) {
@@ -943,6 +946,16 @@ inline void SetIconFromFile(GtkWidget* window, const char* file) {
 
 inline void SetIcon(GtkWidget* window, GdkPixbuf* picture) {
   detail::KeepIcon(window, GDK_TEXTURE(g_object_ref(TextureOf(picture))));
+}
+
+// A message dialog's texts wrap at words, and so their natural width is
+// found at words too: GTK 4.8 finds it otherwise for a text ending in a
+// space so that a width for a height comes out wider than the smallest
+// width, and says so on stderr ("Expect overlapping widgets").
+inline void WrapMessageAtWords(GtkWidget* dialog) {
+  GtkWidget* area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog));
+  for (GtkWidget* c = gtk_widget_get_first_child(area); c; c = gtk_widget_get_next_sibling(c))
+    if (GTK_IS_LABEL(c)) gtk_label_set_natural_wrap_mode(GTK_LABEL(c), GTK_NATURAL_WRAP_WORD);
 }
 
 // The icon SetIcon or SetIconFromFile gave the window; null for none.
