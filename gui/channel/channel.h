@@ -158,7 +158,7 @@ const char* InputPath();
 // list shown but not yet on screen (GTK 4, whose pop-ups come in a later
 // frame).  The first call starts watching for them.
 bool ActivationPending();
-// The key's activation alone (gtk3/key_activation.cpp, GTK 3's and 4's).
+// The key's activation alone (key_activation.cpp; GTK 4 takes GTK 3's).
 bool KeyActivationPending();
 // True, once, for the button a key activated last (whose click GTK 3 and 4
 // give later, from a timeout).
