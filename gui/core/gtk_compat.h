@@ -948,6 +948,11 @@ inline void SetIcon(GtkWidget* window, GdkPixbuf* picture) {
   detail::KeepIcon(window, GDK_TEXTURE(g_object_ref(TextureOf(picture))));
 }
 
+// The icon SetIcon or SetIconFromFile gave the window; null for none.
+inline GdkTexture* IconOf(GtkWidget* window) {
+  return static_cast<GdkTexture*>(g_object_get_data(G_OBJECT(window), detail::IconKey));
+}
+
 // A message dialog's texts wrap at words, and so their natural width is
 // found at words too: GTK 4.8 finds it otherwise for a text ending in a
 // space so that a width for a height comes out wider than the smallest
@@ -956,11 +961,6 @@ inline void WrapMessageAtWords(GtkWidget* dialog) {
   GtkWidget* area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog));
   for (GtkWidget* c = gtk_widget_get_first_child(area); c; c = gtk_widget_get_next_sibling(c))
     if (GTK_IS_LABEL(c)) gtk_label_set_natural_wrap_mode(GTK_LABEL(c), GTK_NATURAL_WRAP_WORD);
-}
-
-// The icon SetIcon or SetIconFromFile gave the window; null for none.
-inline GdkTexture* IconOf(GtkWidget* window) {
-  return static_cast<GdkTexture*>(g_object_get_data(G_OBJECT(window), detail::IconKey));
 }
 
 inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {
