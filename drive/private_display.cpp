@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "drive/environment.h"
 #include "drive/process.h"
@@ -30,7 +31,7 @@ bool PrivateDisplay::Start(int timeoutMs) {
     dup2(devNull, 2);  // Xvfb's own chatter is nobody's output
     dup2(ready[1], 3);
     close_range(4, ~0U, 0);
-    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen_.c_str(), "-nolisten", "tcp",
            "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -52,6 +53,10 @@ bool PrivateDisplay::Start(int timeoutMs) {
   }
   name_ = ":" + number;
   return true;
+}
+
+void PrivateDisplay::SetScreen(int width, int height) {
+  screen_ = std::to_string(width) + "x" + std::to_string(height) + "x24";
 }
 
 bool PrivateDisplay::StartForThisProcess() {

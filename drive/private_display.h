@@ -18,10 +18,12 @@ class PrivateDisplay {
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
   ~PrivateDisplay() { Stop(); }
 
-  // Starts Xvfb (a 1280 x 1024 screen) on a free display, in place of the
-  // one it ran, and waits up to timeoutMs until it accepts clients; false if
-  // it did not start.
+  // Starts Xvfb (a 1280 x 1024 screen unless SetScreen said otherwise) on a
+  // free display, in place of the one it ran, and waits up to timeoutMs
+  // until it accepts clients; false if it did not start.
   bool Start(int timeoutMs = 20000);
+  // The screen's size in pixels for the servers started from now on.
+  void SetScreen(int width, int height);
   // Start(), then make it this process's display (its ClientEnvironment());
   // on failure says so on stderr.
   bool StartForThisProcess();
@@ -35,6 +37,7 @@ class PrivateDisplay {
  private:
   pid_t pid_ = -1;
   std::string name_;
+  std::string screen_ = "1280x1024x24";
 };
 
 }  // namespace fenster::drive

@@ -787,9 +787,9 @@ int DispatchEvent(gpointer first, gpointer second);
 // - Windows: GTK 4 has no way to place a window, on X neither: OpenWindow's
 //   x and y are ignored, silently, everywhere, as on Wayland.  A window asks
 //   for no more than the screen's size (GTK 4 draws a whole window at once),
-//   and widgets beyond are cut off at its edge.  SetWindowIcon changes
-//   nothing that shows: GTK 4 takes a window's icon by name from the icon
-//   theme alone.
+//   and widgets beyond are cut off at its edge.  SetWindowIcon's picture
+//   goes to the window's surface (GTK 4's windows take icons by name from
+//   the icon theme alone), where the window manager finds it.
 // - The main loop is a GMainLoop of the layer's (GTK 4 has no gtk_main).
 // - Focus: a window's GotFocusEvent and LostFocusEvent come as the window
 //   becomes the active one and stops being it; a text field's when the

@@ -154,12 +154,14 @@ void RecordDialog(GtkWidget* dialog, bool isFileDialog);
 // "wayland" (through the compositor, at points in a window's surface).
 const char* InputPath();
 // True while what the last input began is still under way: a key's
-// activation of a button, its click still to come (GTK 3); a menu or list
-// shown but not yet on screen (GTK 4, whose pop-ups come in a later frame).
-// The first call starts watching for them.
+// activation of a button, its click still to come (GTK 3 and 4); a menu or
+// list shown but not yet on screen (GTK 4, whose pop-ups come in a later
+// frame).  The first call starts watching for them.
 bool ActivationPending();
-// True, once, for the button a key activated last (whose click GTK 3 gives
-// later, from a timeout).
+// The key's activation alone (key_activation.cpp; GTK 4 takes GTK 3's).
+bool KeyActivationPending();
+// True, once, for the button a key activated last (whose click GTK 3 and 4
+// give later, from a timeout).
 bool TakeKeyActivation(GtkWidget* button);
 // The toplevel that the last AreaOfWidget found its widget in (a window, an
 // open menu's); null before.

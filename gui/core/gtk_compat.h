@@ -316,6 +316,9 @@ inline void SetIcon(GtkWidget* window, GdkPixbuf* picture) {
   gtk_window_set_icon(GTK_WINDOW(window), picture);
 }
 
+// A message dialog's texts wrap as GTK makes them.
+inline void WrapMessageAtWords(GtkWidget*) {}
+
 // child into a container that holds one (a window, frame, button, scrolled
 // window), or at the end of a box.
 inline void SetChild(GtkWidget* container, GtkWidget* child) {
@@ -769,10 +772,6 @@ inline void MoveWindow(GtkWidget*, int, int) {}
 
 inline void DestroyWindow(GtkWidget* window) { gtk_window_destroy(GTK_WINDOW(window)); }
 
-// GTK 4 takes a window's icon only by name, from the icon theme.
-inline void SetIconFromFile(GtkWidget*, const char*) {}
-inline void SetIcon(GtkWidget*, GdkPixbuf*) {}
-
 // A box appends; every other widget of one child has a "child".
 inline void SetChild(GtkWidget* container, GtkWidget* child) {
   if (GTK_IS_BOX(container))
@@ -910,6 +909,58 @@ inline GdkTexture* TextureOf(GdkPixbuf* picture) {
   g_bytes_unref(pixels);
   g_object_set_data_full(G_OBJECT(picture), Key, texture, g_object_unref);
   return texture;
+}
+
+namespace detail {
+
+constexpr char IconKey[] = "fenster-icon";
+
+// GtkWindow hands its surface the icon theme's icons (or none) as it
+// realizes: the window's own icon goes on after that, and again whenever
+// it changes.
+inline void ApplyIcon(GtkWidget* window, gpointer = nullptr) {
+  auto* icon = static_cast<GdkTexture*>(g_object_get_data(G_OBJECT(window), IconKey));
+  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(window));
+  if (!icon || !surface) return;
+  GList icons = {icon, nullptr, nullptr};
+  gdk_toplevel_set_icon_list(GDK_TOPLEVEL(surface), &icons);
+}
+
+// Takes the reference to icon.
+inline void KeepIcon(GtkWidget* window, GdkTexture* icon) {
+  if (!g_object_get_data(G_OBJECT(window), IconKey))
+    g_signal_connect_after(window, "realize", G_CALLBACK(ApplyIcon), nullptr);
+  g_object_set_data_full(G_OBJECT(window), IconKey, icon, g_object_unref);
+  ApplyIcon(window);
+}
+
+}  // namespace detail
+
+// A window's icon, which GTK 4 would take by name from the icon theme alone:
+// its pixels go to the window's surface (on X its _NET_WM_ICON).  One that
+// cannot be read leaves the window as it was.
+inline void SetIconFromFile(GtkWidget* window, const char* file) {
+  if (GdkTexture* icon = gdk_texture_new_from_filename(file, nullptr))
+    detail::KeepIcon(window, icon);
+}
+
+inline void SetIcon(GtkWidget* window, GdkPixbuf* picture) {
+  detail::KeepIcon(window, GDK_TEXTURE(g_object_ref(TextureOf(picture))));
+}
+
+// The icon SetIcon or SetIconFromFile gave the window; null for none.
+inline GdkTexture* IconOf(GtkWidget* window) {
+  return static_cast<GdkTexture*>(g_object_get_data(G_OBJECT(window), detail::IconKey));
+}
+
+// A message dialog's texts wrap at words, and so their natural width is
+// found at words too: GTK 4.8 finds it otherwise for a text ending in a
+// space so that a width for a height comes out wider than the smallest
+// width, and says so on stderr ("Expect overlapping widgets").
+inline void WrapMessageAtWords(GtkWidget* dialog) {
+  GtkWidget* area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog));
+  for (GtkWidget* c = gtk_widget_get_first_child(area); c; c = gtk_widget_get_next_sibling(c))
+    if (GTK_IS_LABEL(c)) gtk_label_set_natural_wrap_mode(GTK_LABEL(c), GTK_NATURAL_WRAP_WORD);
 }
 
 inline void SetImagePicture(GtkImage* image, GdkPixbuf* picture) {

@@ -94,6 +94,7 @@ int ShowMessageBox(int window, int messageType, int buttons, const std::string& 
       gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeFor(messageType),
                              ButtonsFor(buttons), "%s", utf8Message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), utf8Title.c_str());
+  compat::WrapMessageAtWords(dialog);
   NameForScreenReaders(dialog, utf8Title, utf8Message);
   RunningDialog running(dialog, nullptr);  // destroyed under the run, it answers ResultCancel
   return ResultOfResponse(compat::RunDialog(dialog));

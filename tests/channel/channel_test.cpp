@@ -31,7 +31,8 @@ constexpr char Variable[] = "FENSTER_DRIVE_FD";
 // The channel reads the accessible names' trees, as the top of the layer
 // lends them as the main loop starts.
 void StartChannel() {
-  StartDriverChannel({AccessibilityLoaded, AccessibilityHint, AccessibleTreeText, LayerNamesOf});
+  StartDriverChannel(
+      {AccessibleTreeReadable, AccessibilityHint, AccessibleTreeText, LayerNamesOf});
 }
 
 // The layer's channel with the test at the kit's end, for one test.
@@ -515,12 +516,14 @@ TEST_F(Channel, ReadsValuesCaptionsAndWhatIsShown) {
   };
   for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.reply) << c.request;
   // GTK 2 has an accessibility implementation only with GAIL, which this
-  // program runs without; GTK 3's is its own.
+  // program runs without; GTK 3's is its own; GTK 4's is read over AT-SPI
+  // alone.
   std::string tree = Request("accessible " + w.substr(0, w.size() - 1));
+  const std::string refused = "error no accessibility implementation is loaded: ";
   if (GTK_MAJOR_VERSION == 2)
-    EXPECT_EQ(tree,
-              "error no accessibility implementation is loaded: start the program with "
-              "GTK_MODULES=gail");
+    EXPECT_EQ(tree, refused + "start the program with GTK_MODULES=gail");
+  else if (GTK_MAJOR_VERSION == 4)
+    EXPECT_EQ(tree, refused + "GTK 4's accessible objects are read over AT-SPI");
   else
     EXPECT_EQ(tree.substr(0, tree.find(" [")), "ok frame \"Kanal\" \"\"") << tree;
   HideAndSettle(window);

@@ -232,12 +232,8 @@ TEST_F(Registry, WindowOperationsRefuseNumbersNeverGivenOut) {
 // ---- Icons ----------------------------------------------------------------------
 
 TEST_F(Registry, IconFromXpmLines) {
-  if (!WindowsKeepIcons) GTEST_SKIP() << "GTK 4 takes a window's icon by name alone";
   SetWindowIcon(second, "", SmallXpm());
-  GdkPixbuf* icon = WindowIconOf(WindowHandle[second]);
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(gdk_pixbuf_get_width(icon), 2);
-  EXPECT_EQ(gdk_pixbuf_get_height(icon), 3);
+  EXPECT_EQ(WindowIconSizeOf(WindowHandle[second]), std::make_pair(2, 3));
 }
 
 TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadOrIrregularFileSetsNothing) {
@@ -253,17 +249,13 @@ TEST_F(Registry, IconFromFileIgnoresTheLinesAndABadOrIrregularFileSetsNothing) {
   EXPECT_FALSE(fifo.OpenedDuring([&] { SetWindowIcon(w, fifo.Path(), SmallXpm()); }));
   SetWindowIcon(w, "/dev/null", SmallXpm());
   EXPECT_EQ(WindowIconOf(WindowHandle[w]), nullptr);
-  if (!WindowsKeepIcons) GTEST_SKIP() << "GTK 4 takes a window's icon by name alone";
   SetWindowIcon(w, path, SmallXpm());
-  GdkPixbuf* icon = WindowIconOf(WindowHandle[w]);
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(gdk_pixbuf_get_width(icon), 5);
+  EXPECT_EQ(WindowIconSizeOf(WindowHandle[w]), std::make_pair(5, 7));
 }
 
 // A program passes its icon's lines for its window and again for its picture
 // buttons: they are decoded once, and all show the one picture.  Other lines
 // are decoded anew.
-// (GTK 4 keeps no icon, but its buttons share the one picture.)
 TEST_F(Registry, AnIconAndItsPictureButtonsShareOneDecodedPicture) {
   std::vector<std::string> lines = SmallXpm();
   SetWindowIcon(second, "", lines);
@@ -273,9 +265,7 @@ TEST_F(Registry, AnIconAndItsPictureButtonsShareOneDecodedPicture) {
   };
   const void* first = pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines));
   ASSERT_NE(first, nullptr);
-  if (WindowsKeepIcons) {
-    EXPECT_EQ(first, WindowIconOf(WindowHandle[second]));
-  }
+  EXPECT_EQ(first, WindowIconOf(WindowHandle[second]));
   EXPECT_EQ(pictureOf(AddButton(second, 0, 0, 40, 40, "Zwei", "", lines)), first);
   lines[1] = ". c #00FF00";
   const void* other = pictureOf(AddButton(second, 0, 0, 40, 40, "", "", lines));

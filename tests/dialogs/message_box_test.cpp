@@ -145,6 +145,8 @@ TEST_F(MessageBox, ShowsTitleAndMessageConvertedAndLiterally) {
       {"", "100% sicher: %s %d %n %%", "", "100% sicher: %s %d %n %%"},
       {"\xA4", "", "\xE2\x82\xAC", ""},
       {"Caf\xE9", "Caf\xE9 \xE4", "Caf\xC3\xA9", "Caf\xC3\xA9 \xC3\xA4"},  // no UTF-8 for GTK
+      // ends in a space, laid out without a warning
+      {"Nachricht", "Der Text aus dem Textfeld: ", "Nachricht", "Der Text aus dem Textfeld: "},
   };
   for (const auto& c : cases) {
     SeenDialog seen;

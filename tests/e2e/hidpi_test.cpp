@@ -175,4 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, HiDpi, testing::Values(1, 2),
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunTestProgram(argc, argv, true); }
+// A HiDPI screen: at scale 2 its pixels as GTK counts them are 1280 x 1024,
+// which hold the demo's windows, as a real one's do (GTK 4 keeps a window
+// within the screen).
+int main(int argc, char** argv) {
+  SetPrivateScreen(2560, 2048);
+  return RunTestProgram(argc, argv, true);
+}

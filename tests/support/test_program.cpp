@@ -91,6 +91,8 @@ int RunTestProgram(int argc, char** argv, bool privateDisplay,
   return RUN_ALL_TESTS();
 }
 
+void SetPrivateScreen(int width, int height) { ThisDisplay.SetScreen(width, height); }
+
 const std::string& TestDisplayName() { return ThisDisplay.Name(); }
 
 bool OnWayland() {

@@ -13,6 +13,10 @@
 int RunTestProgram(int argc, char** argv, bool privateDisplay,
                    const std::function<void()>& beforeTests = nullptr);
 
+// The private X display's screen, in pixels, when set before RunTestProgram
+// (else 1280 x 1024).
+void SetPrivateScreen(int width, int height);
+
 // ":N" of the private X display, empty without one.
 const std::string& TestDisplayName();
 

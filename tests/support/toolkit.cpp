@@ -56,8 +56,12 @@ void ActivateOptionItem(int window, int item) {
   g_signal_emit_by_name(menu, "selection-done");
 }
 
-GdkPixbuf* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
-const bool WindowsKeepIcons = true;
+const void* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
+std::optional<std::pair<int, int>> WindowIconSizeOf(GtkWidget* window) {
+  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(window));
+  if (!icon) return std::nullopt;
+  return std::make_pair(gdk_pixbuf_get_width(icon), gdk_pixbuf_get_height(icon));
+}
 const bool ProgramPlacesWindows = true;
 const bool WindowsFitTheScreen = false;
 

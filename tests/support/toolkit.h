@@ -48,10 +48,10 @@ void PressEnterIn(GtkWidget* field);
 void ActivateMenuEntry(int window, int entry);
 void ActivateOptionItem(int window, int item);
 
-// The window's icon as GTK keeps it; null for none, and always on GTK 4,
-// which takes icons by name from the icon theme alone.
-GdkPixbuf* WindowIconOf(GtkWidget* window);
-extern const bool WindowsKeepIcons;
+// The window's icon as GTK keeps it (a pixbuf; GTK 4: the texture the layer
+// hands the window's surface), and its size; null and nullopt for none.
+const void* WindowIconOf(GtkWidget* window);
+std::optional<std::pair<int, int>> WindowIconSizeOf(GtkWidget* window);
 // Whether the program places its windows on an X server (GTK 4 has no way).
 extern const bool ProgramPlacesWindows;
 // Whether a window asks for no more than the screen's size (GTK 4, whose

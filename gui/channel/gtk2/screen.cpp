@@ -1,12 +1,12 @@
 // The driver channel's toolkit part on GTK 2, always on X: a window's
-// picture from a pixmap, drawn at once, and keys that click at once.
+// picture from a pixmap, drawn at once; its keys click at once.
 #include <gtk/gtk.h>
 
 #include "gui/channel/channel.h"
 
-// GTK 2's button that a key activates clicks as the key comes up.
-bool ActivationPending() { return false; }
-bool TakeKeyActivation(GtkWidget*) { return false; }
+// GTK 2's button that a key activates clicks as the key comes up
+// (key_activation.cpp).
+bool ActivationPending() { return KeyActivationPending(); }
 
 bool PointerIn(GtkWidget*) { return true; }
 

@@ -166,8 +166,12 @@ void AwaitFrame(GtkWidget* widget) {
 
 void PressEnterIn(GtkWidget* field) { g_signal_emit_by_name(field, "activate"); }
 
-GdkPixbuf* WindowIconOf(GtkWidget*) { return nullptr; }
-const bool WindowsKeepIcons = false;
+const void* WindowIconOf(GtkWidget* window) { return compat::IconOf(window); }
+std::optional<std::pair<int, int>> WindowIconSizeOf(GtkWidget* window) {
+  GdkTexture* icon = compat::IconOf(window);
+  if (!icon) return std::nullopt;
+  return std::make_pair(gdk_texture_get_width(icon), gdk_texture_get_height(icon));
+}
 const bool ProgramPlacesWindows = false;
 const bool WindowsFitTheScreen = true;
 

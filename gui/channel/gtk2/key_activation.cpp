@@ -1,0 +1,8 @@
+// GTK 2's button that a key activates clicks as the key comes up: no click
+// is ever still to come.
+#include <gtk/gtk.h>
+
+#include "gui/channel/channel.h"
+
+bool KeyActivationPending() { return false; }
+bool TakeKeyActivation(GtkWidget*) { return false; }
