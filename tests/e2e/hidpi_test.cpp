@@ -19,6 +19,7 @@
 #include "gui/core/gtk_compat.h"
 #include "gui/gui.h"
 #include "tests/support/gtk_driving.h"
+#include "tests/support/toolkit.h"
 #include "tests/support/test_program.h"
 #include "tools/display/x_windows.h"
 
@@ -59,7 +60,8 @@ bool AllMapped(int window) {
 void ShowAndDraw(int window) {
   ShowWindow(window);
   ASSERT_TRUE(RunUntil([window] { return AllMapped(window); }));
-  RunUntil([] { return false; }, 300);  // the first frames
+  AwaitFrame(WindowHandle[window]);
+  DrainEvents();
 }
 
 void ExpectTextsFit() {
