@@ -381,7 +381,7 @@ Outcome Focus(int window, int widget, bool text) {
   if (text && widget != 0 && !TakesTypedText(window, widget, target, &why)) return Refused(why);
   if (!gtk_window_is_active(toplevel)) gtk_window_present(toplevel);
   return Polled(
-      [window, widget](std::string* reply) {
+      [window, widget, text](std::string* reply) {
         std::string why;
         GtkWidget* target = Target(window, widget, true, &why);
         if (!target) return EndRefused(why, reply);
@@ -389,7 +389,6 @@ Outcome Focus(int window, int widget, bool text) {
         if (!gtk_window_is_active(toplevel)) return Poll::Wait;
         if (widget != 0 && !FocusInside(toplevel, target))
           gtk_widget_child_focus(target, GTK_DIR_TAB_FORWARD);
-        std::string why;
         if (widget != 0 && !FocusInside(toplevel, target))
           *reply = ErrorReply("widget " + Number(widget) + " takes no keyboard focus");
         else if (text && widget == 0 && !TakesTypedText(window, 0, target, &why))
