@@ -842,8 +842,6 @@ int DispatchEvent(gpointer first, gpointer second);
 //                          peer, not one end of a socket pair: no driver channel
 //   EndMainLoop:           the main loop is not running (RunMainLoop runs it)
 //                          256 is no exit status (0..255): 1
-//   answer-box (the test kit's answer, given by the program's channel):
-//                          the message box "..." shows no button for N: closed instead
 //   AddTimer:              T ms is no interval (1 or more)
 //                          all 100 timers run
 //                          every timer number has been handed out

@@ -252,9 +252,14 @@ TEST_F(Demo, FileBoxLeavesTheWorkingDirectoryAsItWas) {
 TEST_F(Demo, SecondWindowOpensTallEnoughAndKeepsItsSelectionWhileHidden) {
   Press(MainWindow, WindowButton);
   ASSERT_TRUE(RunUntil([] { return gtk_widget_get_mapped(WindowHandle[SecondWindow]); }));
-  while (gtk_events_pending()) gtk_main_iteration();
+  DrainEvents();
+  // The X server may report the window's place a moment after the map.
   Window second = XidOf(SecondWindow);
-  WindowInfo info = Describe(X, second);
+  WindowInfo info;
+  RunUntil([&] {
+    info = Describe(X, second);
+    return info.x == Layout::SecondWindow.x && info.y == Layout::SecondWindow.y;
+  });
   EXPECT_EQ(info.x, Layout::SecondWindow.x);
   EXPECT_EQ(info.y, Layout::SecondWindow.y);
   EXPECT_EQ(info.width, Layout::SecondWindow.width);
