@@ -84,3 +84,9 @@ std::string ValueFromGtk(const char* text) {
   if (ProgramTextIsUtf8()) return text;
   return Utf8ToLatin9(text);
 }
+
+bool AppendValueFromGtk(std::string& out, const char* text, size_t size) {
+  if (!ProgramTextIsUtf8()) return AppendUtf8AsLatin9(out, text, size);
+  out.append(text, size);
+  return true;
+}
