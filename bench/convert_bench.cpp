@@ -2,7 +2,10 @@
 // (about 2 % umlauts, ß and €) and on ASCII:
 //
 // 1. ConvertText, the text moved in, against copying the same text into a
-//    new std::string (goals: at most 0.8 on ASCII, 2.5 on prose);
+//    new std::string (goals: at most 0.8 on ASCII, 2.5 on prose); first on
+//    8 MiB of prose with each result kept until the next run as well as
+//    released after the clock, with the page faults of each, which tell
+//    why the two ways measure so differently;
 // 2. ConvertText between "ISO8859" and "UTF8", and the whole-set conversion
 //    of text blocks and widget values, against GLib's g_convert between
 //    ISO-8859-15 and UTF-8.
