@@ -74,7 +74,7 @@ void HoldText(int window, int widget, GtkWidget* handle, const std::string& valu
 // Held grows while a handler holds texts: nothing of it is kept by
 // reference across a setter's call.
 void LandHeldTexts() {
-  if (Landing) return;  // the pass under way lands them
+  if (Landing || Held.empty()) return;  // the pass under way lands them
   Landing = true;
   for (size_t k = 0; k < Held.size(); ++k) {
     int window = Held[k].window, widget = Held[k].widget;
