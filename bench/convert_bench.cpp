@@ -2,7 +2,10 @@
 // (about 2 % umlauts, ß and €) and on ASCII:
 //
 // 1. ConvertText, the text moved in, against copying the same text into a
-//    new std::string (goals: at most 0.8 on ASCII, 2.5 on prose);
+//    new std::string (goals: at most 0.8 on ASCII, 2.5 on prose); first on
+//    8 MiB of prose with each result kept until the next run as well as
+//    released after the clock, with the page faults of each, which tell
+//    why the two ways measure so differently;
 // 2. ConvertText between "ISO8859" and "UTF8", and the whole-set conversion
 //    of text blocks and widget values, against GLib's g_convert between
 //    ISO-8859-15 and UTF-8.
@@ -14,11 +17,13 @@
 //
 //   bench-convert_bench [ROUNDS]   (default 15)
 #include <glib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/german_prose.h"
 #include "bench/measure.h"
@@ -74,11 +79,69 @@ std::string Ascii(size_t bytes) {
 
 double MiBPerSecond(size_t bytes, double seconds) { return bytes / (1024.0 * 1024.0) / seconds; }
 
+long PageFaults() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// A contender's runs, measured with its result released after the clock
+// (as above), or kept until its next run, as a loop that assigns each result
+// to one string measures it: there each new result is made while the last
+// is alive, and the old one is released inside the clock.
+struct Runs {
+  explicit Runs(bool keepResult) : keep(keepResult) {}
+  bool keep;
+  std::vector<double> seconds;
+  long faults = 0;
+  std::string kept;
+
+  void Run(const std::string& text, std::string (*work)(std::string&&)) {
+    std::string input = text;
+    long faultsBefore = PageFaults();
+    double start = ProcessorSeconds();
+    if (keep) {
+      kept = work(std::move(input));
+      seconds.push_back(ProcessorSeconds() - start);
+    } else {
+      std::string output = work(std::move(input));
+      seconds.push_back(ProcessorSeconds() - start);
+    }
+    faults += PageFaults() - faultsBefore;
+  }
+};
+
+std::string ToUtf8(std::string&& text) {
+  return ConvertText(std::move(text), EncodingIso8859, EncodingUtf8);
+}
+
+// ConvertText ISO8859 -> UTF8 of 8 MiB of prose against the copy, both ways.
+void CompareBothWays() {
+  std::string latin9 = GermanProse(8 << 20);
+  std::printf("\n8 MiB prose, ConvertText ISO8859 -> UTF8 / copying it, by what the clock holds\n");
+  std::printf("%-26s %9s %9s %8s %8s %8s\n", "result", "ms", "copy ms", "faults", "copy's",
+              "ratio");
+  for (bool keep : {true, false}) {
+    Runs convert(keep), copy(keep);
+    for (int round = 0; round < rounds; ++round) {
+      bool convertFirst = round % 2;
+      (convertFirst ? convert : copy).Run(latin9, convertFirst ? ToUtf8 : Copy);
+      (convertFirst ? copy : convert).Run(latin9, convertFirst ? Copy : ToUtf8);
+    }
+    double a = Median(convert.seconds), b = Median(copy.seconds);
+    std::printf("%-26s %9.2f %9.2f %8ld %8ld %7.2fx\n",
+                keep ? "kept until the next run" : "released after the clock", a * 1e3, b * 1e3,
+                convert.faults / rounds, copy.faults / rounds, a / b);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
-  std::printf("median of %d rounds, processor time\n\n", rounds);
+  std::printf("median of %d rounds, processor time\n", rounds);
+  CompareBothWays();  // first, while the allocator has handed out no large block
+
 
   std::printf("ConvertText, the text moved in, / copying it into a new std::string\n");
   std::printf("%-6s %-8s %-16s %10s %8s\n", "MiB", "text", "direction", "MiB/s", "ratio");

@@ -7,8 +7,11 @@
 //
 // The contenders take turns, the first of each round alternating; each
 // figure is the median of the rounds in processor time, and the ratio is
-// layer / GTK (goal: at most 1.1).  The text view's layout, which GTK does
-// after the call returns, is done after the clock stops, the same for both.
+// layer / GTK (goals: at most 1.1 for SetWidgetValue, 1.5 for GetWidgetValue
+// in ISO-8859-15).  GetWidgetValue is held against gtk_text_buffer_get_text
+// of the visible text, and ("hidden too") of all of it, the copy it asks GTK
+// for itself, so that the second ratio is what the conversion costs.  The text view's layout, which
+// GTK does after the call returns, is done after the clock stops, the same for both.
 //
 //   bench-text_block_bench [ROUNDS]   (default 9)
 #include <gtk/gtk.h>
@@ -86,11 +89,13 @@ int main(int argc, char** argv) {
   DrainEvents();
   GtkTextBuffer* buffer = GTK_TEXT_BUFFER(WidgetAux[window][block]);
 
-  auto gtkGet = [&] {
+  // GTK's copy of the visible text, and of all of it, hidden characters
+  // included: the copy the layer asks for where no tag can hide any.
+  auto gtkGet = [&](gboolean hiddenToo) {
     GtkTextIter start, end;
     gtk_text_buffer_get_start_iter(buffer, &start);
     gtk_text_buffer_get_end_iter(buffer, &end);
-    return GtkCopy{gtk_text_buffer_get_text(buffer, &start, &end, FALSE)};
+    return GtkCopy{gtk_text_buffer_get_text(buffer, &start, &end, hiddenToo)};
   };
 
   std::printf("median of %d rounds, processor time\n", rounds);
@@ -118,9 +123,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "GetWidgetValue does not give the text set\n");
         return 1;
       }
-      Compare(
-          rounds, encoding, mib, "GetWidgetValue",
-          [&] { return LayerText{GetWidgetValue(window, block)}; }, gtkGet);
+      auto layerGet = [&] { return LayerText{GetWidgetValue(window, block)}; };
+      Compare(rounds, encoding, mib, "GetWidgetValue", layerGet, [&] { return gtkGet(FALSE); });
+      Compare(rounds, encoding, mib, "  hidden too", layerGet, [&] { return gtkGet(TRUE); });
     }
   }
   HideWindow(window);

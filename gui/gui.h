@@ -502,6 +502,17 @@ std::string GetWidgetValue(int window, int widget);
 // the call, EventName is "", EventWindow, EventWidget and EventActive 0, as
 // after a dialog.  Read what you need before you set a check box.
 int SetWidgetValue(int window, int widget, const std::string& value);
+// Texts of LABEL, BUTTON and BORDERBOX reach GTK once per dispatch: inside
+// EventProcedure or TickProcedure the layer keeps the last text set on each
+// such widget and hands it to GTK as the procedure returns, so a label set
+// 10 000 times in one event is laid out once.  Nothing shows the difference:
+// they reach GTK at once before a dialog runs or any other main loop
+// iterates (the window behind a message box shows the last text), before
+// ShowWindow, HideWindow, ShowWidget, HideWidget, FocusWidget,
+// SetTextEncoding and GetWidgetValue, and before the driver channel or a
+// screen reader reads a widget.  A program that reads such a widget through
+// GTK itself (its WidgetHandle) inside a procedure calls GetWidgetValue on it
+// first, which hands the held texts over.
 // "." whatever the locale, 15 significant digits: 2.5, 3, -1, 1e+20; 16 or 17
 // for the largest numbers, whose 15 digits would read back as infinity.  Any
 // thread.

@@ -33,6 +33,7 @@
 // names the windows shown by then.
 #include "gui/accessible/accessible.h"
 #include "gui/accessible/naming.h"
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 #include "gui/widgets/menu_bar.h"
@@ -147,10 +148,11 @@ std::vector<Placed> LayoutOf(int window) {
 }
 
 // The layout and the names it gives, made once per round of names and only
-// when a widget needs them.
+// when a widget needs them.  A round reads captions and sizes: the texts
+// held for them land first.
 class LayoutOnce {
  public:
-  explicit LayoutOnce(int window) : window_(window) {}
+  explicit LayoutOnce(int window) : window_(window) { LandHeldTexts(); }
   const std::vector<Placed>& Get() {
     if (!made_) {
       layout_ = LayoutOf(window_);

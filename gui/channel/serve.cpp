@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "gui/channel/channel.h"
+#include "gui/core/held_texts.h"
 #include "gui/core/kinds.h"
 
 namespace {
@@ -541,6 +542,7 @@ Outcome Settle() {
 #pragma GCC diagnostic error "-Wswitch"
 
 Outcome Serve(const Request& given) {
+  LandHeldTexts();  // a request reads what GTK holds, the texts last set
   Request request = given;
   if (!request.name.empty()) {  // a widget or entry by name: its number in its place
     std::string why;

@@ -48,6 +48,7 @@
 // another: a dialog's loop dispatches while the event procedure waits in it,
 // and SetWidgetValue of a check box raises its CLICK at once.  The inner one
 // clears the variables when it ends, the outer one's as well.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -112,10 +113,14 @@ void SetEventName(std::string_view name) {
 DispatchListener TheDispatchListener = nullptr;
 
 // The event procedure with the variables filled, then everything cleared.
+// The texts it set land before its last line reaches a pipe.
 void RunEventProcedure() {
   if (TheDispatchListener) TheDispatchListener(true);
   EventActive = 1;
-  EventProcedure();
+  {
+    Dispatching dispatching;
+    EventProcedure();
+  }
   EventActive = 0;
   FlushOutput();  // the event's last line reaches a pipe as the event ends
   if (TheDispatchListener) TheDispatchListener(false);

@@ -90,6 +90,10 @@ std::string Utf8ToLatin9(const char* text) {
   size_t size = std::strlen(text);
   std::string out;
   out.reserve(size);
-  if (!AppendScanned(out, text, size, FromUtf8())) return "";
+  if (!AppendUtf8AsLatin9(out, text, size)) return "";
   return out;
+}
+
+bool AppendUtf8AsLatin9(std::string& out, const char* text, size_t size) {
+  return AppendScanned(out, text, size, FromUtf8());
 }

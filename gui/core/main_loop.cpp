@@ -3,6 +3,7 @@
 // its first failure reported, and the loop's end with a status for
 // RunMainLoop to return.  RunMainLoop itself is defined at the top of the
 // layer (gui/top/wiring.cpp), which starts the driver channel with the loop.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 
 #include <stdio_ext.h>
@@ -52,7 +53,10 @@ void WatchOutput() { on_exit(CheckOutputAtExit, nullptr); }
 // lines at once.
 gint OnTick(gpointer) {
   if (!OnLayerThread("OnTick")) return -1;
-  TickProcedure();
+  {
+    Dispatching dispatching;
+    TickProcedure();
+  }
   FlushOutput();
   return -1;
 }

@@ -4,6 +4,7 @@
 // client destroyed its X window), the run ends and the dialog is freed
 // before its caller reads it or destroys it.
 // Held here, it outlives its destruction until the caller is done with it.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 
 namespace {
@@ -14,6 +15,7 @@ void NoteGone(bool* gone) { *gone = true; }
 
 RunningDialog::RunningDialog(GtkWidget* dialog, NameEntry enterName)
     : dialog_(GTK_WIDGET(g_object_ref(dialog))) {
+  LandHeldTexts();  // the windows behind the dialog show the texts last set
   // Destruction disconnects the handler itself.
   g_signal_connect_swapped(dialog, "destroy", G_CALLBACK(NoteGone), &gone_);
   WatchDialog(dialog);

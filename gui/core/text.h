@@ -63,6 +63,10 @@ const char* ValueForGtk(const std::string& value, std::string& converted);
 // A value GTK hands back, in the whole character set (Utf8ToLatin9: "" when
 // ISO-8859-15 lacks one of its characters).
 std::string ValueFromGtk(const char* text);
+// Appends the `size` bytes of a piece of such a value, which ends at a
+// character's end, to `out` as ValueFromGtk converts it; false when
+// ISO-8859-15 lacks one of its characters (then out holds a part).
+bool AppendValueFromGtk(std::string& out, const char* text, size_t size);
 
 // ---- The whole ISO-8859-15 character set ------------------------------------
 // To UTF-8 and back with the results of g_convert: the text up to its first
@@ -70,3 +74,5 @@ std::string ValueFromGtk(const char* text);
 
 std::string Latin9ToUtf8(const char* text);
 std::string Utf8ToLatin9(const char* text);
+// Utf8ToLatin9 of `size` bytes appended to out; false when it fails.
+bool AppendUtf8AsLatin9(std::string& out, const char* text, size_t size);

@@ -6,6 +6,7 @@
 // it is, with bytes that are no UTF-8 repaired so that GTK never sees them.
 #include <cstring>
 
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/scan.h"
 
@@ -46,6 +47,7 @@ int SetTextEncoding(const std::string& encoding) {
                                          ChoosableEncodingNames() + "); the setting stays");
     return 0;
   }
+  LandHeldTexts();  // in the encoding they were set in
   programEncoding = row->encoding;
   return -1;
 }
@@ -81,4 +83,10 @@ const char* ValueForGtk(const std::string& value, std::string& converted) {
 std::string ValueFromGtk(const char* text) {
   if (ProgramTextIsUtf8()) return text;
   return Utf8ToLatin9(text);
+}
+
+bool AppendValueFromGtk(std::string& out, const char* text, size_t size) {
+  if (!ProgramTextIsUtf8()) return AppendUtf8AsLatin9(out, text, size);
+  out.append(text, size);
+  return true;
 }

@@ -3,6 +3,7 @@
 // text block's frame, a grid list's scroller), so the whole widget follows,
 // whatever it is made of.  A widget the program hid stays hidden through
 // ShowWindow until ShowWidget.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 
 namespace {
@@ -42,6 +43,7 @@ int DisableWidget(int window, int widget) {
 int ShowWidget(int window, int widget) {
   GtkWidget* handle = RegisteredWidget(window, widget, "ShowWidget");
   if (!handle) return 0;
+  LandHeldTexts();
   gtk_widget_show(handle);
   gtk_widget_show(Placed(window, handle));
   HiddenByProgram[window][widget] = false;
@@ -51,6 +53,7 @@ int ShowWidget(int window, int widget) {
 int HideWidget(int window, int widget) {
   GtkWidget* handle = RegisteredWidget(window, widget, "HideWidget");
   if (!handle) return 0;
+  LandHeldTexts();
   gtk_widget_hide(Placed(window, handle));
   HiddenByProgram[window][widget] = true;
   return 0;

@@ -4,6 +4,7 @@
 // dialog about to run (the dialogs are windows outside the registry).
 // ShowWindow itself is defined at the top of the layer (gui/top/wiring.cpp),
 // which gives the accessible names before the window shows.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 
 #include <fcntl.h>
@@ -124,6 +125,7 @@ int SetWindowModal(int window) {
 // Widgets that HideWidget hid stay hidden.
 int ShowWindowWith(int window, void (*beforeShown)(int window)) {
   if (!CheckWindow(window, "ShowWindow")) return 0;
+  LandHeldTexts();  // the window's sizes and names follow its texts
   for (int i = 1; i <= WidgetCount[window]; ++i)
     if (WidgetHandle[window][i] && !IsHiddenByProgram(window, i))
       gtk_widget_show(WidgetHandle[window][i]);
@@ -133,7 +135,9 @@ int ShowWindowWith(int window, void (*beforeShown)(int window)) {
 }
 
 int HideWindow(int window) {
-  if (CheckWindow(window, "HideWindow")) gtk_widget_hide(WindowHandle[window]);
+  if (!CheckWindow(window, "HideWindow")) return 0;
+  LandHeldTexts();
+  gtk_widget_hide(WindowHandle[window]);
   return 0;
 }
 
@@ -144,6 +148,7 @@ int FocusWidget(int window, int widget) {
   if (!w) return 0;
   GtkWidget* target = widget == 0 ? nullptr : RegisteredWidget(window, widget, "FocusWidget");
   if (widget != 0 && !(target && gtk_widget_get_can_focus(target))) return 0;
+  LandHeldTexts();  // a screen reader reads what the focus comes to
   gtk_window_set_focus(w, target);
   return 0;
 }

@@ -1,5 +1,6 @@
 // BORDERBOX: a frame drawn around a rectangle of the window, titled, or
 // untitled with a chosen shadow when its text is "$STYLE:" and a keyword.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -71,9 +72,11 @@ std::string BorderBoxCaption(GtkWidget* frame) {
 
 GtkWidget* TitleLabel(GtkWidget* frame) { return gtk_frame_get_label_widget(GTK_FRAME(frame)); }
 
-// A titled frame names the widgets inside it.
+// A titled frame names the widgets inside it.  Its titles land once per
+// dispatch.
 const KindBehaviour BorderBoxKind = {KindBorderBox,
-                                     {nullptr, SetBorderBoxValue, nullptr, nullptr},
+                                     {nullptr, LandsOncePerDispatch<SetBorderBoxValue>, nullptr,
+                                      nullptr},
                                      {BorderBoxCaption},
                                      {Naming::Frame, nullptr, TitleLabel}};
 

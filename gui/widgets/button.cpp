@@ -1,5 +1,6 @@
 // BUTTON: a push button showing its caption alone, or a picture (from a file
 // or from XPM lines) with the caption to its right.  Pressing it is a CLICK.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 #include "gui/widgets/captions.h"
@@ -124,8 +125,9 @@ std::string ButtonPictureFile(GtkWidget* button) {
   return picture ? PictureFileOf(picture) : "";
 }
 
+// Its captions land once per dispatch.
 const KindBehaviour ButtonKind = {KindButton,
-                                  {nullptr, SetButtonValue, nullptr, nullptr},
+                                  {nullptr, LandsOncePerDispatch<SetButtonValue>, nullptr, nullptr},
                                   {CaptionInside},
                                   {Naming::ByPicture, nullptr, nullptr, ButtonPictureFile}};
 

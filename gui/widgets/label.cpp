@@ -1,5 +1,6 @@
 // LABEL: fixed text, right-aligned at the top of its box until
 // SetLabelAlignment moves it; raises no events.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -78,8 +79,12 @@ void ApplyLabelProps(GtkWidget* label, const WidgetPropsRecord& props) {
 
 std::string LabelCaption(GtkWidget* label) { return gtk_label_get_text(GTK_LABEL(label)); }
 
-// A label names the widget beside or below it.
-const KindBehaviour LabelKind = {
-    KindLabel, {nullptr, SetLabelValue, nullptr, ApplyLabelProps}, {LabelCaption}, {Naming::Label}};
+// A label names the widget beside or below it.  Its texts land once per
+// dispatch.
+const KindBehaviour LabelKind = {KindLabel,
+                                 {nullptr, LandsOncePerDispatch<SetLabelValue>, nullptr,
+                                  ApplyLabelProps},
+                                 {LabelCaption},
+                                 {Naming::Label}};
 
 }  // namespace

@@ -1,6 +1,8 @@
 // TEXTBLOCK: a multi-line text view in a scroller inside a sunken frame.
 // The view is registered, its buffer kept in WidgetAux; the frame and the
 // scroller are not registered, so they are shown here, not by ShowWindow.
+#include <cstring>
+
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
@@ -43,22 +45,39 @@ GtkTextBuffer* BufferOf(int window, int widget) {
   return GTK_IS_TEXT_BUFFER(aux) ? GTK_TEXT_BUFFER(aux) : nullptr;
 }
 
-// Converted straight from GTK's copy of the text, which is then released.
-std::string BufferValue(GtkTextBuffer* buffer) {
-  GtkTextIter start, end;
-  gtk_text_buffer_get_start_iter(buffer, &start);
-  gtk_text_buffer_get_end_iter(buffer, &end);
-  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-  std::string value = ValueFromGtk(text);
-  g_free(text);
-  return value;
+// GTK copies the text a piece of lines at a time, and each piece is
+// converted while it is still in the cache: the value is the one text of
+// the whole size, written once, where a copy of GTK's whole text first
+// would be another, touched twice.
+constexpr int PieceLines = 64;
+
+// The text from `from` on to PieceLines lines further, or to its end,
+// appended as the value; false when the conversion failed.
+bool AppendPiece(GtkTextBuffer* buffer, GtkTextIter* from, std::string& value) {
+  GtkTextIter to = *from;
+  gtk_text_iter_forward_lines(&to, PieceLines);
+  // Without a tag nothing is hidden, and GTK's copy need not look for what is.
+  bool noneHidden = gtk_text_tag_table_get_size(gtk_text_buffer_get_tag_table(buffer)) == 0;
+  gchar* piece = gtk_text_buffer_get_text(buffer, from, &to, noneHidden);
+  bool converted = AppendValueFromGtk(value, piece, std::strlen(piece));
+  g_free(piece);
+  *from = to;
+  return converted;
 }
 
 // The whole text in ISO-8859-15; "" when it holds a character that
 // ISO-8859-15 lacks.
 std::string TextBlockValue(int window, int widget, GtkWidget*) {
   GtkTextBuffer* buffer = BufferOf(window, widget);
-  return buffer ? BufferValue(buffer) : "";
+  if (!buffer) return "";
+  std::string value;
+  // A character is a byte in ISO-8859-15, one or more in UTF-8.
+  value.reserve(size_t(gtk_text_buffer_get_char_count(buffer)));
+  GtkTextIter from;
+  gtk_text_buffer_get_start_iter(buffer, &from);
+  while (!gtk_text_iter_is_end(&from))
+    if (!AppendPiece(buffer, &from, value)) return "";
+  return value;
 }
 
 void SetTextBlockValue(int window, int widget, GtkWidget*, const std::string& value) {

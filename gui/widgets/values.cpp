@@ -7,13 +7,16 @@
 // back decimal texts.  A grid list reads the row of the event being
 // dispatched.  Numbers never given out are refused; kinds without a value
 // read as "" and refuse a value.
+#include "gui/core/held_texts.h"
 #include "gui/core/internal.h"
 #include "gui/core/kinds.h"
 
 std::string GetWidgetValue(int window, int widget) {
   GtkWidget* handle = RegisteredWidget(window, widget, "GetWidgetValue");
+  if (!handle) return "";
+  LandHeldText(window, widget);  // also where the kind reads nothing back: gui.h
   const KindBehaviour* kind = BehaviourOf(window, widget);
-  if (!handle || !kind || !kind->value.get) return "";
+  if (!kind || !kind->value.get) return "";
   return kind->value.get(window, widget, handle);
 }
 

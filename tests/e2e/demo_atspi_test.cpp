@@ -127,6 +127,8 @@ TEST_F(DemoAtspi, ButtonsAndMenuItemsPressedThroughAtspiRunTheirRules) {
   Object window = demo.Window("Mein 1.Fenster");
   window.Find("push button", "Zähler").Do("click");
   demo.Kit().WaitLine("10000");
+  // The clock label, set 10 000 times in one event, reads as the last text.
+  EXPECT_TRUE(window.Find("label", "10000")) << TreeText(window);
 
   window.Find("menu item", "Info").Do("click");
   demo.Kit().AnswerBox(ResultCancel);

@@ -3,6 +3,8 @@
 // value with line breaks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gui/core/internal.h"
 #include "tests/support/gui_harness.h"
 
@@ -103,6 +105,51 @@ TEST_F(TextBlock, ValueKeepsItsLineBreaks) {
   SetWidgetValue(window, block, "Zeile 1\nZeile 2\n\n\xDF");
   EXPECT_EQ(TextIn(window, block), "Zeile 1\nZeile 2\n\n\xC3\x9F");
   EXPECT_EQ(GetWidgetValue(window, block), "Zeile 1\nZeile 2\n\n\xDF");
+}
+
+// GTK's text is read a number of lines at a time: the value is the whole of
+// it however many lines it holds, a character ISO-8859-15 lacks anywhere
+// gives "", and text that a tag hides stays out.
+TEST_F(TextBlock, ValueIsTheWholeVisibleText) {
+  std::string lines;  // 1000 lines, well past the lines read at a time
+  for (int i = 0; i < 1000; ++i)
+    lines += "Zeile " + std::to_string(i) +
+             " f\xFCr Stra\xDF"
+             "en\n";
+  const std::string utf8Lines = ConvertText(lines, EncodingIso8859, EncodingUtf8);
+  const struct {
+    const char* what;
+    std::function<void(GtkTextBuffer*)> add;  // after the lines were set
+    std::string value;
+  } cases[] = {
+      {"many lines", [](GtkTextBuffer*) {}, lines},
+      {"a character ISO-8859-15 lacks in the last line",
+       [](GtkTextBuffer* b) {
+         GtkTextIter end;
+         gtk_text_buffer_get_end_iter(b, &end);
+         gtk_text_buffer_insert(b, &end, "\xCE\xA9", -1);  // Greek capital omega
+       },
+       ""},
+      {"a hidden part",
+       [](GtkTextBuffer* b) {
+         GtkTextIter end;
+         gtk_text_buffer_get_end_iter(b, &end);
+         GtkTextTag* hidden = gtk_text_buffer_create_tag(b, nullptr, "invisible", TRUE, nullptr);
+         gtk_text_buffer_insert_with_tags(b, &end, "versteckt", -1, hidden, nullptr);
+       },
+       lines},
+  };
+  for (const auto& c : cases) {
+    int block = AddTextBlock(window, 0, 0, 150, 80, "");
+    SetWidgetValue(window, block, lines);
+    c.add(GTK_TEXT_BUFFER(WidgetAux[window][block]));
+    EXPECT_EQ(GetWidgetValue(window, block), c.value) << c.what;
+  }
+  SetTextEncoding(EncodingUtf8);
+  int block = AddTextBlock(window, 0, 0, 150, 80, "");
+  SetWidgetValue(window, block, utf8Lines);
+  EXPECT_EQ(GetWidgetValue(window, block), utf8Lines) << "in UTF-8";
+  SetTextEncoding(EncodingIso8859);
 }
 
 }  // namespace
