@@ -69,6 +69,12 @@ struct Options {
   // with wait-lines for what the program wrote in answer, once the Program
   // ends (fenster-drive --record).
   std::string recordScript;
+  // The program's accessible tree is to be read (AccessibleTree): a GTK 4
+  // program, whose accessible objects go to AT-SPI alone, then joins a
+  // private accessibility session (a session bus and an AT-SPI bus, ended
+  // with the program) where the kit reads it (fenster-drive --accessible).
+  // GTK 2 and GTK 3 programs read their own, and nothing is started.
+  bool accessible = false;
 };
 
 class Program {
@@ -147,7 +153,9 @@ class Program {
   //       push button "Fenster2" "Drück mich!" [enabled focusable ...]
   // A quote or backslash in a name or description follows a backslash.
   // Failure unless the program has an accessibility implementation (GTK 2:
-  // started with GTK_MODULES=gail in Options::environment or the caller's).
+  // started with GTK_MODULES=gail in Options::environment or the caller's;
+  // GTK 4: with Options::accessible, and the tree is read over AT-SPI, as a
+  // screen reader reads it, the window found there by its title).
   std::string AccessibleTree(int window);
 
   // ---- Waiting for a condition -------------------------------------------------

@@ -88,6 +88,7 @@ const std::vector<Reached> Gtk3Walk = {
 
 TEST(GalleryAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
   drive::Options options;
+  options.accessible = true;  // GTK 4's tree is read over AT-SPI
   if (TOOLKIT_MAJOR == 2) options.environment = {"GTK_MODULES=gail"};
   drive::Program gallery(GALLERY_PATH, options);
   gallery.Key(1, 3,
