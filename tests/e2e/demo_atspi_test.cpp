@@ -60,16 +60,18 @@ TEST_F(DemoAtspi, EveryControlTellsItsNameValueAndDescription) {
     Object control = window.Find(t.role, t.name);
     ASSERT_TRUE(control) << t.role << " \"" << t.name << "\" in\n" << TreeText(window);
     if (t.value) {
-      EXPECT_EQ(control.Text(), t.value) << t.name;
+      EXPECT_EQ(ChosenText(control), t.value) << t.name;
     }
     EXPECT_EQ(control.Description(), t.description) << t.name;
   }
-  EXPECT_EQ(window.Find("push button", "Fenster2").KeyBinding("click"), "<Alt>e");
+  if (Atspi.keyBindings) {
+    EXPECT_EQ(window.Find("push button", "Fenster2").KeyBinding("click"), "<Alt>e");
+  }
 
   // Every control has a name, and no two the same one.
   std::set<std::string> names;
   for (const Object& control : ShownControls(window)) {
-    EXPECT_NE(control.Name(), "") << control.Role() << " in\n" << TreeText(window);
+    EXPECT_NE(SpokenName(control), "") << control.Role() << " in\n" << TreeText(window);
     EXPECT_TRUE(names.insert(control.Role() + " " + control.Name()).second) << control.Name();
   }
 }
@@ -80,9 +82,11 @@ TEST_F(DemoAtspi, MenuItemsAreNamedAsTheyReadWithoutTheListingsSpace) {
   for (const Object& item : window.FindAll("menu item"))
     if (item.Parent().Role() != "combo box" && item.Parent().Parent().Role() != "combo box")
       items.push_back(item.Name());
-  // The option menu's items are its own, the rest the menu bar's.
-  EXPECT_EQ(items, (std::vector<std::string>{"Dateibox", "Zeile2", "Zeile3", "Info"}))
-      << TreeText(window);
+  // The option menu's items are its own, the rest the menu bar's (GTK 4:
+  // its headers, whose menus are not open).
+  std::vector<std::string> expected = {"Dateibox", "Zeile2", "Zeile3", "Info"};
+  if (!Atspi.closedMenus) expected = {"Haupteintrag", "Info"};
+  EXPECT_EQ(items, expected) << TreeText(window);
 }
 
 TEST_F(DemoAtspi, TextSetThroughAtspiReachesTheProgram) {
@@ -101,7 +105,7 @@ TEST_F(DemoAtspi, DialogsAreNamedByTheirTitlesAndDescribedByTheirMessages) {
   demo.Kit().Click(1, 8);  // "der Text"
   Object box = Dialog("Nachricht");
   ASSERT_TRUE(box) << "no message box \"Nachricht\" in\n" << TreeText(demo.Application());
-  EXPECT_EQ(box.Role(), "alert");
+  EXPECT_EQ(box.Role(), Atspi.messageBox);
   EXPECT_EQ(box.Description(), "Der Text aus dem Textfeld: gfgfghfhgfhg");
   demo.Kit().AnswerBox(ResultOk);
   EXPECT_TRUE(demo.WaitUntil([&] { return !ShownWindow(demo.Application(), "Nachricht"); }));
@@ -116,9 +120,12 @@ TEST_F(DemoAtspi, TheOptionMenuTellsTheItemChosenThroughItsAction) {
   Object window = demo.Window("Mein 1.Fenster");
   Object options = window.Find("combo box", "Textauswahl");
   ASSERT_TRUE(options) << TreeText(window);
-  options.Find("menu item", "text3").Do("click");
+  if (Atspi.optionItemsAct)
+    options.Find("menu item", "text3").Do("click");
+  else
+    demo.Kit().Option(1, 6, 2);  // GTK 4: chosen through the kit, read over AT-SPI
   EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().Value(1, 6) == "2"; }));
-  EXPECT_EQ(options.Text(), "text3");
+  EXPECT_TRUE(demo.WaitUntil([&] { return ChosenText(options) == "text3"; })) << TreeText(options);
   EXPECT_EQ(options.Name(), "Textauswahl");  // its purpose, whatever it shows
 }
 
@@ -127,6 +134,7 @@ TEST_F(DemoAtspi, ButtonsAndMenuItemsPressedThroughAtspiRunTheirRules) {
   Object window = demo.Window("Mein 1.Fenster");
   window.Find("push button", "Zähler").Do("click");
   demo.Kit().WaitLine("10000");
+  if (!Atspi.menuItemsAct) GTEST_SKIP() << "menu items: " << NotOnGtk4;
 
   window.Find("menu item", "Info").Do("click");
   demo.Kit().AnswerBox(ResultCancel);
@@ -142,11 +150,12 @@ TEST_F(DemoAtspi, ButtonsAndMenuItemsPressedThroughAtspiRunTheirRules) {
 // the program's bridge answers nothing until the box is closed: the kit
 // reads and answers the box.
 TEST_F(DemoAtspi, TheSecondWindowsListSelectsARowThroughAtspi) {
+  if (!Atspi.rowsSelect) GTEST_SKIP() << NotOnGtk4;
   Object main = demo.Window("Mein 1.Fenster");
   main.Find("push button", "Fenster2").Do("click");
   Object second = demo.Window("Mein 2.Fenster");
-  ASSERT_TRUE(demo.WaitUntil([&] { return second.Has("showing"); }));
-  Object list = second.Find("table", "Namen und Orte");
+  ASSERT_TRUE(demo.WaitUntil([&] { return second.Has(Atspi.shown); }));
+  Object list = second.Find(Atspi.gridList, "Namen und Orte");
   ASSERT_TRUE(list) << TreeText(second);
   EXPECT_TRUE(list.SelectedRows().empty());
   list.SelectRow(1);  // "Meier", "Entenhausen"
