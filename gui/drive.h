@@ -89,7 +89,8 @@ class Program {
   // would try to start dconf through D-Bus and warn, and where dbus-x11 is
   // installed GIO would start a session bus through dbus-launch that
   // outlives the program: nothing the program starts that way outlives the
-  // kit's run of it).  On X the kit gives input through XTest; on Wayland, where no
+  // kit's run of it; a GTK 4 program to be read, Options::accessible, gets
+  // an accessibility session of the kit's instead).  On X the kit gives input through XTest; on Wayland, where no
   // client may send input to another, through a keyboard and a pointer of
   // its own in the compositor's seat (sway's, whose IPC tells where the
   // program's window is): either way the program gets it as a person's.  It
