@@ -114,6 +114,7 @@ TEST_F(DemoAtspi, DialogsAreNamedByTheirTitlesAndDescribedByTheirMessages) {
   EXPECT_TRUE(Dialog("Datei lesen")) << "no file dialog \"Datei lesen\" in\n"
                                      << TreeText(demo.Application());
   demo.Kit().AnswerFile("");
+  EXPECT_TRUE(demo.WaitUntil([&] { return !ShownWindow(demo.Application(), "Datei lesen"); }));
 }
 
 TEST_F(DemoAtspi, TheOptionMenuTellsTheItemChosenThroughItsAction) {
