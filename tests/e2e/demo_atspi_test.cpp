@@ -78,14 +78,15 @@ TEST_F(DemoAtspi, EveryControlTellsItsNameValueAndDescription) {
 
 TEST_F(DemoAtspi, MenuItemsAreNamedAsTheyReadWithoutTheListingsSpace) {
   Object window = demo.Window("Mein 1.Fenster");
+  OpenMenu(demo.Kit(), 1);
   std::vector<std::string> items;
   for (const Object& item : window.FindAll("menu item"))
     if (item.Parent().Role() != "combo box" && item.Parent().Parent().Role() != "combo box")
       items.push_back(item.Name());
   // The option menu's items are its own, the rest the menu bar's (GTK 4:
-  // its headers, whose menus are not open).
+  // its headers too, menu items themselves, and the open menu's items).
   std::vector<std::string> expected = {"Dateibox", "Zeile2", "Zeile3", "Info"};
-  if (!Atspi.closedMenus) expected = {"Haupteintrag", "Info"};
+  if (!Atspi.closedMenus) expected = {"Haupteintrag", "Dateibox", "Zeile2", "Zeile3", "Info"};
   EXPECT_EQ(items, expected) << TreeText(window);
 }
 
@@ -135,16 +136,18 @@ TEST_F(DemoAtspi, ButtonsAndMenuItemsPressedThroughAtspiRunTheirRules) {
   Object window = demo.Window("Mein 1.Fenster");
   window.Find("push button", "Zähler").Do("click");
   demo.Kit().WaitLine("10000");
-  if (!Atspi.menuItemsAct) GTEST_SKIP() << "menu items: " << NotOnGtk4;
 
-  window.Find("menu item", "Info").Do("click");
+  OpenMenu(demo.Kit(), 1);
+  MenuItem(window, "Dateibox").Do("click");
+  demo.Kit().AnswerFile("/tmp/gelesen.txt");
+  EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().Value(1, 11) == "/tmp/gelesen.txt"; }));
+
+  // On GTK 4 "Info" is an entry of the bar itself, which has no menu.
+  if (!Atspi.barEntriesAct) GTEST_SKIP() << "the menu bar's entry: " << NotOnGtk4;
+  MenuItem(window, "Info").Do("click");
   demo.Kit().AnswerBox(ResultCancel);
   EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().BoxTitle() == "Men\xFC"; }));
   EXPECT_EQ(demo.Kit().BoxText(), "Info im Men\xFC gedr\xFC" "ckt");
-
-  window.Find("menu item", "Dateibox").Do("click");
-  demo.Kit().AnswerFile("/tmp/gelesen.txt");
-  EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().Value(1, 11) == "/tmp/gelesen.txt"; }));
 }
 
 // The list's rule runs its message box from the selection's handler, where

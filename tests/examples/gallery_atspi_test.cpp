@@ -41,7 +41,7 @@ TEST_F(GalleryAtspi, EveryControlHasANameOfItsOwn) {
         << control.Role() << " \"" << control.Name() << "\" twice in\n"
         << TreeText(window);
   }
-  if (!Atspi.closedMenus) return;
+  OpenMenu(gallery.Kit(), 1);
   for (const char* item : {"Info ...", "Beenden"})  // without the listing's space
     EXPECT_TRUE(window.Find("menu item", item)) << item << " in\n" << TreeText(window);
 }
@@ -169,11 +169,11 @@ TEST_F(GalleryAtspi, TheButtonAndTheMenuActThroughAtspi) {
   EXPECT_TRUE(window.Find(Atspi.image, "Kreis"));
   button.Do("click");
   gallery.Kit().WaitLine("Knopf: Bild 2");
-  if (!Atspi.menuItemsAct) GTEST_SKIP() << "menu items: " << NotOnGtk4;
 
   // The box that the item opens is answered through the kit: opened by an
   // action, it holds the program's bridge until it closes.
-  window.Find("menu item", "Info ...").Do("click");
+  OpenMenu(gallery.Kit(), 1);
+  MenuItem(window, "Info ...").Do("click");
   gallery.Kit().AnswerBox(ResultOk);
   gallery.Kit().WaitLine("Menü: Info, Antwort 1");
 }

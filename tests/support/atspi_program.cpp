@@ -34,7 +34,7 @@ AtspiToolkit OfThisToolkit() {
   AtspiToolkit gtk{"showing", "alert", "table", TOOLKIT_MAJOR == 2 ? "tree" : "tree table",
                    "icon"};
   gtk.labelFor = gtk.secondLabelled = gtk.keyBindings = gtk.closedMenus = true;
-  gtk.menuItemsAct = gtk.checkBoxesAct = gtk.optionItemsAct = gtk.rowsSelect = true;
+  gtk.checkBoxesAct = gtk.optionItemsAct = gtk.rowsSelect = gtk.barEntriesAct = true;
   if (TOOLKIT_MAJOR < 4) return gtk;
   AtspiToolkit gtk4{"visible", "dialog", "filler", "filler", "image"};  // every flag false
   return gtk4;
@@ -45,6 +45,18 @@ AtspiToolkit OfThisToolkit() {
 const AtspiToolkit Atspi = OfThisToolkit();
 
 const char NotOnGtk4[] = "GTK 4.8 gives AT-SPI no way to do it (gui.h, \"On GTK 4\")";
+
+void OpenMenu(fenster::drive::Program& kit, int window) {
+  if (!Atspi.closedMenus) kit.Key(window, 0, "F10");
+}
+
+fenster::drive::atspi::Object MenuItem(const fenster::drive::atspi::Object& window,
+                                       const std::string& name) {
+  fenster::drive::atspi::Object found;
+  for (const fenster::drive::atspi::Object& item : window.FindAll("menu item"))
+    if (item.Name() == name) found = item;
+  return found;
+}
 
 std::string SpokenName(const fenster::drive::atspi::Object& object) {
   std::string name = object.Name();

@@ -46,14 +46,23 @@ struct AtspiToolkit {
   bool secondLabelled = false;  // a frame's second control labelled by it (GTK 4.8
                                 // would join its name with the label's)
   bool keyBindings = false;     // an action's key binding (a mnemonic)
-  bool closedMenus = false;     // the items of a menu that is not open
-  // What AT-SPI can operate: a menu item's action, a check box's, an option
-  // menu's item, a list's rows (GTK 4.8's tree view gives it none).
-  bool menuItemsAct = false, checkBoxesAct = false, optionItemsAct = false, rowsSelect = false;
+  bool closedMenus = false;     // the items of a menu that is not open (GTK 4: OpenMenu)
+  // What AT-SPI can operate: a check box's action, an option menu's item, a
+  // list's rows (GTK 4.8's tree view gives it none).
+  // A menu bar's entry that has no menu acts too (GTK 4.8: none).
+  bool checkBoxesAct = false, optionItemsAct = false, rowsSelect = false, barEntriesAct = false;
 };
 extern const AtspiToolkit Atspi;
 // The reason a case that GTK 4.8 cannot give is skipped.
 extern const char NotOnGtk4[];
+
+// Where a closed menu's items are not in the tree (GTK 4), opens the
+// window's first menu as a user does, with F10; its items are then read and
+// act until one is chosen.
+void OpenMenu(fenster::drive::Program& kit, int window);
+// The last menu item of that name: an open menu's, not its header.
+fenster::drive::atspi::Object MenuItem(const fenster::drive::atspi::Object& window,
+                                       const std::string& name);
 
 // The name a screen reader speaks: "" where there is none, also where
 // GTK 4.8 gives the widget's type name instead ("GtkButton").
