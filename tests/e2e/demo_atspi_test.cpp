@@ -148,6 +148,7 @@ TEST_F(DemoAtspi, ButtonsAndMenuItemsPressedThroughAtspiRunTheirRules) {
   demo.Kit().AnswerBox(ResultCancel);
   EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().BoxTitle() == "Men\xFC"; }));
   EXPECT_EQ(demo.Kit().BoxText(), "Info im Men\xFC gedr\xFC" "ckt");
+  EXPECT_TRUE(demo.WaitUntil([&] { return !ShownWindow(demo.Application(), "Menü"); }));
 }
 
 // The list's rule runs its message box from the selection's handler, where
