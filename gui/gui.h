@@ -872,9 +872,10 @@ int DispatchEvent(gpointer first, gpointer second);
 //   - The option menu, a drop-down, is a "combo box" named by its purpose
 //     whose value is the label inside it that shows the chosen item (it has
 //     no Text); its items are in the tree only while its list is open, and
-//     offer no action.  The same for a menu bar's items (its headers are
-//     there, named without the listing's blanks) and a check box, which
-//     tells "checked" but offers no action: the kit's input operates them.
+//     offer no action.  A menu's items are in the tree only while it is open
+//     (F10 opens the first), then with their action; the headers are menu
+//     items too, and one without a menu ("Info") offers no action.  A check
+//     box tells "checked" but offers no action: the kit's input toggles it.
 // - The driver channel: on X the test kit gives input through the X server,
 //   as on GTK 2; GTK 4 makes no events for a program, and its requests for
 //   the program's own input (on Wayland) are refused.  The kit's private
