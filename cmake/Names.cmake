@@ -53,6 +53,13 @@ if(FENSTER_GTK GREATER_EQUAL 3)
   # (drive/CMakeLists.txt): a program built with it links these beside X11's.
   set(FENSTER_DRIVE_REQUIRES "x11 xtst wayland-client xkbcommon")
   set(FENSTER_DRIVE_DEV_PACKAGES libx11-dev libxtst-dev libwayland-dev libxkbcommon-dev)
+  if(FENSTER_GTK EQUAL 4)
+    # It reads a GTK 4 program's accessible tree over AT-SPI, on a session
+    # bus and an AT-SPI bus of its own: GIO and libatspi, and the daemons.
+    string(APPEND FENSTER_DRIVE_REQUIRES " gio-2.0 atspi-2")
+    list(APPEND FENSTER_DRIVE_DEV_PACKAGES libglib2.0-dev libatspi2.0-dev dbus-daemon
+         at-spi2-core)
+  endif()
 else()
   set(FENSTER_DRIVE_REQUIRES "x11 xtst")
   set(FENSTER_DRIVE_DEV_PACKAGES libx11-dev libxtst-dev)

@@ -196,7 +196,7 @@ void AccessibilityBus::Stop() {
 }
 
 std::vector<std::string> AccessibilityBus::ClientEnvironment() const {
-  return {"DBUS_SESSION_BUS_ADDRESS=" + session_, "NO_AT_BRIDGE"};
+  return {"DBUS_SESSION_BUS_ADDRESS=" + session_, "NO_AT_BRIDGE", "GTK_A11Y"};
 }
 
 }  // namespace fenster::drive

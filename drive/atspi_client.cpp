@@ -115,6 +115,15 @@ std::string StateName(int state) {
   return name == "is-default" ? "default" : name;
 }
 
+// As libatspi's atspi_role_get_name writes it: "push button".
+std::string RoleName(int role) {
+  static GEnumClass* names = static_cast<GEnumClass*>(g_type_class_ref(ATSPI_TYPE_ROLE));
+  GEnumValue* value = g_enum_get_value(names, role);
+  std::string name = value ? value->value_nick : "role " + std::to_string(role);
+  std::replace(name.begin(), name.end(), '-', ' ');
+  return name;
+}
+
 std::string RelationName(int type) {
   static GEnumClass* names = static_cast<GEnumClass*>(g_type_class_ref(ATSPI_TYPE_RELATION_TYPE));
   GEnumValue* value = g_enum_get_value(names, type);
@@ -179,11 +188,14 @@ void Operate(const Object& object, const char* interface, const char* method,
 Object::Object(Connection connection, std::string bus, std::string path)
     : connection_(std::move(connection)), bus_(std::move(bus)), path_(std::move(path)) {}
 
+// The role as a number, named as AT-SPI names it, which a screen reader
+// speaks: GetRoleName gives the toolkit's own words for it, GTK 4's
+// ("text box", "button") other than ATK's.
 std::string Object::Role() const {
-  Reply reply = Call(*this, Accessible, "GetRoleName", nullptr, "(s)");
-  GVariant* name = reply.Child(0);
-  std::string role = String(name);
-  g_variant_unref(name);
+  Reply reply = Call(*this, Accessible, "GetRole", nullptr, "(u)");
+  GVariant* number = reply.Child(0);
+  std::string role = RoleName(int(g_variant_get_uint32(number)));
+  g_variant_unref(number);
   return role;
 }
 

@@ -61,7 +61,7 @@ class Object {
     return bus_ == other.bus_ && path_ == other.path_;
   }
 
-  std::string Role() const;         // as the toolkit names it: "push button"
+  std::string Role() const;         // as AT-SPI names it: "push button"
   std::string Name() const;         // "" for none
   std::string Description() const;  // "" for none
   // Its states by ATK's names ("enabled", "multi-line", "default"), sorted.

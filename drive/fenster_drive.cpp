@@ -1,4 +1,4 @@
-// fenster-drive [--record SCRIPT] PROGRAM [ARGS...]: the test kit for shell
+// fenster-drive [--record SCRIPT] [--accessible] PROGRAM [ARGS...]: the test kit for shell
 // scripts and other languages (fenster-drive(1)).  Starts the program (on a
 // private Xvfb when DISPLAY is not set), then reads one request a line on
 // standard input and writes one reply a line on standard output, as
@@ -30,7 +30,7 @@
 namespace {
 
 const char Usage[] =
-    "usage: %s [--record SCRIPT] PROGRAM [ARGS...]\n"
+    "usage: %s [--record SCRIPT] [--accessible] PROGRAM [ARGS...]\n"
     "       %s --help | --version\n";
 
 const char Help[] =
@@ -42,6 +42,8 @@ const char Help[] =
     "  --record SCRIPT  also write what is done to the program, by the requests or by\n"
     "                   a person at its display, as the requests that replay it; after\n"
     "                   the input ends, wait for the program to end, then write SCRIPT\n"
+    "  --accessible     the program's accessible tree is to be read (GTK 4: it joins a\n"
+    "                   private AT-SPI session, where \"accessible\" reads it)\n"
     "  --help           this text\n"
     "  --version        the kit's version\n"
     "\n"
@@ -93,13 +95,14 @@ int main(int argc, char** argv) {
     std::printf("fenster-drive %s\n", FENSTER_GUI_VERSION);
     return 0;
   }
-  if (argc > 1 && std::strcmp(argv[1], "--record") == 0) {
-    if (argc < 4) {
-      std::fprintf(stderr, Usage, argv[0], argv[0]);
-      return 2;
+  for (; first < argc; ++first) {
+    if (std::strcmp(argv[first], "--accessible") == 0) {
+      options.accessible = true;
+    } else if (std::strcmp(argv[first], "--record") == 0 && first + 2 < argc) {
+      options.recordScript = argv[++first];
+    } else {
+      break;
     }
-    options.recordScript = argv[2];
-    first = 3;
   }
   if (argc <= first || argv[first][0] == '-') {
     std::fprintf(stderr, Usage, argv[0], argv[0]);

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <random>
 
+#include "drive/accessible_reading.h"
 #include "drive/input.h"
 #include "drive/private_compositor.h"
 #include "drive/private_display.h"
@@ -76,6 +77,7 @@ struct Program::State {
   Child child;
   std::unique_ptr<Output> output;
   std::unique_ptr<Input> input;
+  std::unique_ptr<AccessibleReader> reader;  // where the kit reads the program's tree
   bool ended = false;
   int status = 0;
   size_t nextLine = 0;   // where the next WaitLine starts looking
@@ -238,6 +240,18 @@ struct Program::State {
 
   // ---- Requests -------------------------------------------------------------------
 
+  // A program that reads its own tree answers; GTK 4's is read over AT-SPI,
+  // its window found there by its title, once the program has settled.
+  std::string AccessibleTree(const channel::Request& r) {
+    if (!reader) {
+      if (*AccessibleReaderHint) throw Refusal{AccessibleReaderHint};
+      return AskRunning(r);
+    }
+    std::string title = AskRunning({Word::Caption, {r.numbers[0], 0}});
+    AskRunning({Word::Settle});
+    return reader->Tree(child.pid, AskRunning({Word::Utf8, {}, title}));
+  }
+
   // The program's working directory may be another (its file dialog
   // changes it): a file is named to it by its whole path.
   static std::string Absolute(const std::string& file) {
@@ -319,8 +333,9 @@ struct Program::State {
       case Word::Shown:
       case Word::BoxTitle:
       case Word::BoxText:
-      case Word::Accessible:
         return AskRunning(r);  // handed on
+      case Word::Accessible:
+        return AccessibleTree(r);
       case Word::Point:
       case Word::PointRow:
       case Word::PointOption:
@@ -408,6 +423,10 @@ struct Program::State {
 
   void Start() {
     StartDisplay();
+    if (options.accessible && (reader = StartAccessibleReader(options.timeoutMs))) {
+      std::vector<std::string> joining = reader->ProgramEnvironment();
+      environment.insert(environment.end(), joining.begin(), joining.end());
+    }
     child = StartChild(path, options, environment);
     output = std::make_unique<Output>(child.out, child.err, options.echoErrors);
     std::string how;
@@ -471,6 +490,7 @@ struct Program::State {
     }
     output.reset();
     input.reset();
+    reader.reset();  // its session, after the program that joined it
   }
 };
 

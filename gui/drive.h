@@ -69,6 +69,12 @@ struct Options {
   // with wait-lines for what the program wrote in answer, once the Program
   // ends (fenster-drive --record).
   std::string recordScript;
+  // The program's accessible tree is to be read (AccessibleTree): a GTK 4
+  // program, whose accessible objects go to AT-SPI alone, then joins a
+  // private accessibility session (a session bus and an AT-SPI bus, ended
+  // with the program) where the kit reads it (fenster-drive --accessible).
+  // GTK 2 and GTK 3 programs read their own, and nothing is started.
+  bool accessible = false;
 };
 
 class Program {
@@ -83,7 +89,8 @@ class Program {
   // would try to start dconf through D-Bus and warn, and where dbus-x11 is
   // installed GIO would start a session bus through dbus-launch that
   // outlives the program: nothing the program starts that way outlives the
-  // kit's run of it).  On X the kit gives input through XTest; on Wayland, where no
+  // kit's run of it; a GTK 4 program to be read, Options::accessible, gets
+  // an accessibility session of the kit's instead).  On X the kit gives input through XTest; on Wayland, where no
   // client may send input to another, through a keyboard and a pointer of
   // its own in the compositor's seat (sway's, whose IPC tells where the
   // program's window is): either way the program gets it as a person's.  It
@@ -147,7 +154,9 @@ class Program {
   //       push button "Fenster2" "Drück mich!" [enabled focusable ...]
   // A quote or backslash in a name or description follows a backslash.
   // Failure unless the program has an accessibility implementation (GTK 2:
-  // started with GTK_MODULES=gail in Options::environment or the caller's).
+  // started with GTK_MODULES=gail in Options::environment or the caller's;
+  // GTK 4: with Options::accessible, and the tree is read over AT-SPI, as a
+  // screen reader reads it, the window found there by its title).
   std::string AccessibleTree(int window);
 
   // ---- Waiting for a condition -------------------------------------------------

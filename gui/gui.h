@@ -862,15 +862,38 @@ int DispatchEvent(gpointer first, gpointer second);
 //   before it tells of the destruction, so the registry holds each widget
 //   until the window is forgotten, and the CloseEvent finds them as on GTK 2.
 // - Accessibility: every widget is GTK 4's own accessible object; the names,
-//   descriptions and LABELLED_BY relations go on it (GTK 4 has no LABEL_FOR:
-//   a screen reader finds it as the other end), and it is read over AT-SPI
-//   alone: the driver channel's `accessible` request is refused.  Nothing is
-//   ever loaded later.
+//   descriptions and LABELLED_BY relations go on it, and it is read over
+//   AT-SPI alone: the program refuses the driver channel's `accessible`
+//   request, which the test kit answers itself, in the same lines, from the
+//   tree it reads over AT-SPI (gui/drive.h, Options::accessible).  Nothing
+//   is ever loaded later.  What a screen reader finds on GTK 4.8 differs:
+//   - GTK 4 names a control by its LABEL and its LABELLED_BY labels joined,
+//     so a control whose name is not its label's text (a frame's second,
+//     "Listen 2") is named without the relation; and GTK 4 gives no
+//     LABEL_FOR, the other end of it.  Buttons and check boxes are named by
+//     their captions (GTK 4.8 names a button twice, a check box not at all),
+//     a grid list's column headers by their titles.
+//   - An object without a name reads as its widget type ("GtkFrame"); no
+//     object inside a window tells "showing", only "visible"; an action
+//     gives no key binding (the mnemonic).
+//   - Roles: the window's dialogs are "dialog" (a message box too, not
+//     "alert"); an image is "image", not "icon"; the grid list and the
+//     tree demo are GTK's tree views, "filler"s with no rows, cells or
+//     selection, so that a row is neither read nor selected over AT-SPI.
+//   - The option menu, a drop-down, is a "combo box" named by its purpose
+//     whose value is the label inside it that shows the chosen item (it has
+//     no Text); its items are in the tree only while its list is open, and
+//     offer no action.  A menu's items are in the tree only while it is open
+//     (F10 opens the first), then with their action; the headers are menu
+//     items too, and one without a menu ("Info") offers no action.  A check
+//     box tells "checked" but offers no action: the kit's input toggles it.
 // - The driver channel: on X the test kit gives input through the X server,
 //   as on GTK 2; GTK 4 makes no events for a program, and its requests for
 //   the program's own input (on Wayland) are refused.  The kit's private
 //   displays give the program GSK_RENDERER=cairo (GTK 4 would try OpenGL,
-//   which they have no GPU for) and GTK_A11Y=none (they have no session bus).
+//   which they have no GPU for) and GTK_A11Y=none (they have no session
+//   bus), but where the program is read: with Options::accessible it joins
+//   an accessibility session that the kit starts and ends with it.
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library

@@ -71,6 +71,10 @@ void SetNoName(GObject* accessible);
 // The LABELLED_BY / LABEL_FOR pair of the object and a label's, made or
 // taken away.
 void RelateToLabel(GObject* accessible, GObject* label, bool related);
+// Names a widget that the layer leaves to the toolkit by the caption it
+// shows, where the toolkit does not (GTK 4's check box) or says it twice
+// (GTK 4's button); GTK 2's and 3's do it themselves.
+void NameAsShown(GtkWidget* handle);
 // Calls loaded() when an accessibility implementation is loaded while the
 // program runs (GTK 2's module GAIL); never where there is no such thing.
 void WatchForLateImplementation(void (*loaded)());

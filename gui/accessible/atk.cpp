@@ -90,6 +90,8 @@ void RelateToLabel(GObject* accessible, GObject* label, bool related) {
   }
 }
 
+void NameAsShown(GtkWidget*) {}  // ATK names it by its caption
+
 void WatchForLateImplementation(void (*loaded)()) {
   g_signal_connect(gtk_settings_get_default(), "notify::gtk-modules", G_CALLBACK(OnModulesChanged),
                    reinterpret_cast<gpointer>(loaded));

@@ -268,8 +268,10 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
   // A widget left to the toolkit gets no accessible object from the layer:
   // once GAIL has made one for a label, every new text of it costs a notice.
   if (name.empty() && !record.gaveName && record.description.empty() && !record.gaveDescription &&
-      !label && !record.namer && !NamelessUnlessNamed(record))
+      !label && !record.namer && !NamelessUnlessNamed(record)) {
+    if (record.widget) NameAsShown(handle);
     return;
+  }
   std::vector<GObject*> accessibles = NamedObjectsOf(record, handle);
   bool nameless = name.empty() && NamelessUnlessNamed(record);
   for (GObject* object : accessibles) {
@@ -280,6 +282,7 @@ void Give(Record& record, GtkWidget* handle, LayoutOnce& layout) {
     if (!record.description.empty() || record.gaveDescription)
       SetOwnDescription(object, record.description);
   }
+  if (name.empty() && !nameless && record.widget) NameAsShown(handle);
   record.gaveName = !name.empty();
   record.gaveDescription = !record.description.empty();
   Relate(record, accessibles, label ? AccessibleObjectOf(label) : nullptr);

@@ -60,29 +60,34 @@ TEST_F(DemoAtspi, EveryControlTellsItsNameValueAndDescription) {
     Object control = window.Find(t.role, t.name);
     ASSERT_TRUE(control) << t.role << " \"" << t.name << "\" in\n" << TreeText(window);
     if (t.value) {
-      EXPECT_EQ(control.Text(), t.value) << t.name;
+      EXPECT_EQ(ChosenText(control), t.value) << t.name;
     }
     EXPECT_EQ(control.Description(), t.description) << t.name;
   }
-  EXPECT_EQ(window.Find("push button", "Fenster2").KeyBinding("click"), "<Alt>e");
+  if (Atspi.keyBindings) {
+    EXPECT_EQ(window.Find("push button", "Fenster2").KeyBinding("click"), "<Alt>e");
+  }
 
   // Every control has a name, and no two the same one.
   std::set<std::string> names;
   for (const Object& control : ShownControls(window)) {
-    EXPECT_NE(control.Name(), "") << control.Role() << " in\n" << TreeText(window);
+    EXPECT_NE(SpokenName(control), "") << control.Role() << " in\n" << TreeText(window);
     EXPECT_TRUE(names.insert(control.Role() + " " + control.Name()).second) << control.Name();
   }
 }
 
 TEST_F(DemoAtspi, MenuItemsAreNamedAsTheyReadWithoutTheListingsSpace) {
   Object window = demo.Window("Mein 1.Fenster");
+  OpenMenu(demo.Kit(), 1);
   std::vector<std::string> items;
   for (const Object& item : window.FindAll("menu item"))
     if (item.Parent().Role() != "combo box" && item.Parent().Parent().Role() != "combo box")
       items.push_back(item.Name());
-  // The option menu's items are its own, the rest the menu bar's.
-  EXPECT_EQ(items, (std::vector<std::string>{"Dateibox", "Zeile2", "Zeile3", "Info"}))
-      << TreeText(window);
+  // The option menu's items are its own, the rest the menu bar's (GTK 4:
+  // its headers too, menu items themselves, and the open menu's items).
+  std::vector<std::string> expected = {"Dateibox", "Zeile2", "Zeile3", "Info"};
+  if (!Atspi.closedMenus) expected = {"Haupteintrag", "Dateibox", "Zeile2", "Zeile3", "Info"};
+  EXPECT_EQ(items, expected) << TreeText(window);
 }
 
 TEST_F(DemoAtspi, TextSetThroughAtspiReachesTheProgram) {
@@ -101,7 +106,7 @@ TEST_F(DemoAtspi, DialogsAreNamedByTheirTitlesAndDescribedByTheirMessages) {
   demo.Kit().Click(1, 8);  // "der Text"
   Object box = Dialog("Nachricht");
   ASSERT_TRUE(box) << "no message box \"Nachricht\" in\n" << TreeText(demo.Application());
-  EXPECT_EQ(box.Role(), "alert");
+  EXPECT_EQ(box.Role(), Atspi.messageBox);
   EXPECT_EQ(box.Description(), "Der Text aus dem Textfeld: gfgfghfhgfhg");
   demo.Kit().AnswerBox(ResultOk);
   EXPECT_TRUE(demo.WaitUntil([&] { return !ShownWindow(demo.Application(), "Nachricht"); }));
@@ -110,15 +115,19 @@ TEST_F(DemoAtspi, DialogsAreNamedByTheirTitlesAndDescribedByTheirMessages) {
   EXPECT_TRUE(Dialog("Datei lesen")) << "no file dialog \"Datei lesen\" in\n"
                                      << TreeText(demo.Application());
   demo.Kit().AnswerFile("");
+  EXPECT_TRUE(demo.WaitUntil([&] { return !ShownWindow(demo.Application(), "Datei lesen"); }));
 }
 
 TEST_F(DemoAtspi, TheOptionMenuTellsTheItemChosenThroughItsAction) {
   Object window = demo.Window("Mein 1.Fenster");
   Object options = window.Find("combo box", "Textauswahl");
   ASSERT_TRUE(options) << TreeText(window);
-  options.Find("menu item", "text3").Do("click");
+  if (Atspi.optionItemsAct)
+    options.Find("menu item", "text3").Do("click");
+  else
+    demo.Kit().Option(1, 6, 2);  // GTK 4: chosen through the kit, read over AT-SPI
   EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().Value(1, 6) == "2"; }));
-  EXPECT_EQ(options.Text(), "text3");
+  EXPECT_TRUE(demo.WaitUntil([&] { return ChosenText(options) == "text3"; })) << TreeText(options);
   EXPECT_EQ(options.Name(), "Textauswahl");  // its purpose, whatever it shows
 }
 
@@ -130,25 +139,30 @@ TEST_F(DemoAtspi, ButtonsAndMenuItemsPressedThroughAtspiRunTheirRules) {
   // The clock label, set 10 000 times in one event, reads as the last text.
   EXPECT_TRUE(window.Find("label", "10000")) << TreeText(window);
 
-  window.Find("menu item", "Info").Do("click");
+  OpenMenu(demo.Kit(), 1);
+  MenuItem(window, "Dateibox").Do("click");
+  demo.Kit().AnswerFile("/tmp/gelesen.txt");
+  EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().Value(1, 11) == "/tmp/gelesen.txt"; }));
+
+  // On GTK 4 "Info" is an entry of the bar itself, which has no menu.
+  if (!Atspi.barEntriesAct) GTEST_SKIP() << "the menu bar's entry: " << NotOnGtk4;
+  MenuItem(window, "Info").Do("click");
   demo.Kit().AnswerBox(ResultCancel);
   EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().BoxTitle() == "Men\xFC"; }));
   EXPECT_EQ(demo.Kit().BoxText(), "Info im Men\xFC gedr\xFC" "ckt");
-
-  window.Find("menu item", "Dateibox").Do("click");
-  demo.Kit().AnswerFile("/tmp/gelesen.txt");
-  EXPECT_TRUE(demo.WaitUntil([&] { return demo.Kit().Value(1, 11) == "/tmp/gelesen.txt"; }));
+  EXPECT_TRUE(demo.WaitUntil([&] { return !ShownWindow(demo.Application(), "Menü"); }));
 }
 
 // The list's rule runs its message box from the selection's handler, where
 // the program's bridge answers nothing until the box is closed: the kit
 // reads and answers the box.
 TEST_F(DemoAtspi, TheSecondWindowsListSelectsARowThroughAtspi) {
+  if (!Atspi.rowsSelect) GTEST_SKIP() << NotOnGtk4;
   Object main = demo.Window("Mein 1.Fenster");
   main.Find("push button", "Fenster2").Do("click");
   Object second = demo.Window("Mein 2.Fenster");
-  ASSERT_TRUE(demo.WaitUntil([&] { return second.Has("showing"); }));
-  Object list = second.Find("table", "Namen und Orte");
+  ASSERT_TRUE(demo.WaitUntil([&] { return second.Has(Atspi.shown); }));
+  Object list = second.Find(Atspi.gridList, "Namen und Orte");
   ASSERT_TRUE(list) << TreeText(second);
   EXPECT_TRUE(list.SelectedRows().empty());
   list.SelectRow(1);  // "Meier", "Entenhausen"

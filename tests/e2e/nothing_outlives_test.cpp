@@ -86,4 +86,21 @@ TEST(NothingOutlives, TheDemoWithItsFileDialogLeavesNoProcessBehind) {
   EXPECT_TRUE(afterTheKit.empty()) << "still running: " << testing::PrintToString(afterTheKit);
 }
 
+// The accessibility session that the kit starts for a program whose tree
+// it reads (GTK 4's, over AT-SPI) ends with the kit's run of the program:
+// its buses and what they started on the way.
+TEST(NothingOutlives, TheSessionThatTheAccessibleTreeIsReadOnEndsWithTheProgram) {
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  {
+    fenster::drive::Options options;
+    options.accessible = true;
+    if (FENSTER_GTK_MAJOR == 2) options.environment = {"GTK_MODULES=gail"};
+    fenster::drive::Program demo(FENSTER_DEMO_PATH, options);
+    EXPECT_EQ(demo.AccessibleTree(1).rfind("frame \"Mein 1.Fenster\"", 0), 0u);
+  }
+  std::vector<std::string> left = ChildrenLeft();
+  EndAll(left);
+  EXPECT_TRUE(left.empty()) << "still running: " << testing::PrintToString(left);
+}
+
 }  // namespace

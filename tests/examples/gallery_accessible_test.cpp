@@ -5,7 +5,8 @@
 // the accessible tree shows focused, read with the driver's "accessible"
 // request: every widget Tab reaches has a role and its German name.  (A
 // focused object that the tree does not hold is walked as "outside the
-// tree".)  TOOLKIT_MAJOR is the build's GTK, 2 or 3.
+// tree".)  On GTK 4 the kit reads the tree over AT-SPI.  TOOLKIT_MAJOR is the
+// build's GTK, 2, 3 or 4.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -86,8 +87,24 @@ const std::vector<Reached> Gtk3Walk = {
     {"check box", "Häkchen"},
 };
 
+// The same on GTK 4, read over AT-SPI: the combo box's arrow is a button of
+// its own, named as its field; the option menu, a drop-down, takes the focus
+// on its button; the lists are GTK 4.8's tree views, "filler"s to AT-SPI.
+const std::vector<Reached> Gtk4Walk = {
+    {"text", "Textfeld"},
+    {"text", "Kombinationsfeld"},
+    {"push button", "Kombinationsfeld"},
+    {"push button", "Ausrichtung"},
+    {"push button", "Bild wechseln"},
+    {"text", "Textblock"},
+    {"filler", "Listen 2"},
+    {"filler", "Listen"},
+    {"check box", "Häkchen"},
+};
+
 TEST(GalleryAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
   drive::Options options;
+  options.accessible = true;  // GTK 4's tree is read over AT-SPI
   if (TOOLKIT_MAJOR == 2) options.environment = {"GTK_MODULES=gail"};
   drive::Program gallery(GALLERY_PATH, options);
   gallery.Key(1, 3,
@@ -100,7 +117,8 @@ TEST(GalleryAccessible, TabReachesOnlyWidgetsWithARoleAndTheirName) {
     walk.push_back(focused);
     gallery.Key(1, 0, focused.multiLine ? "ctrl+Tab" : "Tab");
   }
-  const std::vector<Reached>& expected = TOOLKIT_MAJOR == 2 ? Gtk2Walk : Gtk3Walk;
+  const std::vector<Reached>& expected =
+      TOOLKIT_MAJOR == 2 ? Gtk2Walk : TOOLKIT_MAJOR == 3 ? Gtk3Walk : Gtk4Walk;
   EXPECT_EQ(walk, expected);
   for (const Reached& reached : walk)
     EXPECT_TRUE(reached.role == "outside the tree" || !reached.name.empty()) << reached.role;

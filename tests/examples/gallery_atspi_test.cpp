@@ -36,25 +36,32 @@ class GalleryAtspi : public testing::Test {
 TEST_F(GalleryAtspi, EveryControlHasANameOfItsOwn) {
   std::set<std::string> names;
   for (const Object& control : ShownControls(window)) {
-    EXPECT_NE(control.Name(), "") << control.Role() << " in\n" << TreeText(window);
+    EXPECT_NE(SpokenName(control), "") << control.Role() << " in\n" << TreeText(window);
     EXPECT_TRUE(names.insert(control.Name()).second)
         << control.Role() << " \"" << control.Name() << "\" twice in\n"
         << TreeText(window);
   }
+  OpenMenu(gallery.Kit(), 1);
   for (const char* item : {"Info ...", "Beenden"})  // without the listing's space
     EXPECT_TRUE(window.Find("menu item", item)) << item << " in\n" << TreeText(window);
 }
 
 // The frame "Listen" names both lists, each once: the first by its title,
-// the second by its title and its number.
+// the second by its title and its number (on GTK 4 without the relation,
+// whose name GTK would join with its own).
 TEST_F(GalleryAtspi, AFramesTitleNamesEachOfItsListsOnceWithTheirRelations) {
-  Object grid = window.Find("table", "Listen");
-  Object tree = window.Find(TOOLKIT_MAJOR == 2 ? "tree" : "tree table", "Listen 2");
+  Object grid = window.Find(Atspi.gridList, "Listen");
+  Object tree = window.Find(Atspi.tree, "Listen 2");
   ASSERT_TRUE(grid && tree) << TreeText(window);
   for (const Object& list : {grid, tree}) {
     std::vector<Object> labels = list.Related("labelled-by");
+    if (list == tree && !Atspi.secondLabelled) {
+      EXPECT_TRUE(labels.empty()) << list.Name();
+      continue;
+    }
     ASSERT_EQ(labels.size(), 1u) << list.Name();
     EXPECT_EQ(labels[0].Name(), "Listen");
+    if (!Atspi.labelFor) continue;
     std::vector<Object> named = labels[0].Related("label-for");
     EXPECT_NE(std::find(named.begin(), named.end(), list), named.end()) << list.Name();
   }
@@ -85,7 +92,10 @@ TEST_F(GalleryAtspi, TheCheckBoxTellsItsStateAndTogglesThroughItsAction) {
   Object box = window.Find("check box", "Häkchen");
   ASSERT_TRUE(box) << TreeText(window);
   EXPECT_FALSE(box.Has("checked"));
-  box.Do("click");
+  if (Atspi.checkBoxesAct)
+    box.Do("click");
+  else
+    gallery.Kit().Check(1, "Häkchen");  // GTK 4: toggled through the kit, read over AT-SPI
   gallery.Kit().WaitLine("Kontrollkästchen: 1");
   EXPECT_TRUE(gallery.WaitUntil([&] { return box.Has("checked"); }));
 }
@@ -93,14 +103,19 @@ TEST_F(GalleryAtspi, TheCheckBoxTellsItsStateAndTogglesThroughItsAction) {
 TEST_F(GalleryAtspi, TheOptionMenuTellsItsChoiceAndChoosesThroughItsItems) {
   Object options = window.Find("combo box", "Ausrichtung");
   ASSERT_TRUE(options) << TreeText(window);
-  EXPECT_EQ(options.Text(), "LINKS OBEN");
-  options.Find("menu item", "RECHTS UNTEN").Do("click");
+  EXPECT_EQ(ChosenText(options), "LINKS OBEN");
+  if (Atspi.optionItemsAct)
+    options.Find("menu item", "RECHTS UNTEN").Do("click");
+  else
+    gallery.Kit().Option(1, "Ausrichtung", 2);  // GTK 4: chosen through the kit
   gallery.Kit().WaitLine("Optionsmenü: 2 = RECHTS UNTEN");
-  EXPECT_EQ(options.Text(), "RECHTS UNTEN");
+  EXPECT_TRUE(gallery.WaitUntil([&] { return ChosenText(options) == "RECHTS UNTEN"; }))
+      << TreeText(options);
   EXPECT_EQ(options.Name(), "Ausrichtung");
 }
 
 TEST_F(GalleryAtspi, TheGridListSelectsARowThroughAtspi) {
+  if (!Atspi.rowsSelect) GTEST_SKIP() << NotOnGtk4;
   Object grid = window.Find("table", "Listen");
   ASSERT_TRUE(grid) << TreeText(window);
   EXPECT_TRUE(grid.SelectedRows().empty());
@@ -115,6 +130,7 @@ TEST_F(GalleryAtspi, TheGridListSelectsARowThroughAtspi) {
 // sub-items, each item offering its sub-items as its Selection; GTK 3's is a
 // tree view, one cell a row, whose rows are selected through its table.
 TEST_F(GalleryAtspi, TheTreeExpandsAnItemAndSelectsASubItem) {
+  if (!Atspi.rowsSelect) GTEST_SKIP() << NotOnGtk4;
   const bool gtk2 = TOOLKIT_MAJOR == 2;
   Object tree = window.Find(gtk2 ? "tree" : "tree table", "Listen 2");
   ASSERT_TRUE(tree) << TreeText(window);
@@ -150,13 +166,14 @@ TEST_F(GalleryAtspi, TheButtonAndTheMenuActThroughAtspi) {
   Object button = window.Find("push button", "Bild wechseln");
   ASSERT_TRUE(button) << TreeText(window);
   EXPECT_EQ(button.Description(), "Wechselt zwischen dem roten und dem grünen Kreis");
-  EXPECT_TRUE(window.Find("icon", "Kreis"));
+  EXPECT_TRUE(window.Find(Atspi.image, "Kreis"));
   button.Do("click");
   gallery.Kit().WaitLine("Knopf: Bild 2");
 
   // The box that the item opens is answered through the kit: opened by an
   // action, it holds the program's bridge until it closes.
-  window.Find("menu item", "Info ...").Do("click");
+  OpenMenu(gallery.Kit(), 1);
+  MenuItem(window, "Info ...").Do("click");
   gallery.Kit().AnswerBox(ResultOk);
   gallery.Kit().WaitLine("Menü: Info, Antwort 1");
 }

@@ -28,12 +28,58 @@ fenster::drive::atspi::Object AtspiProgram::Application() const {
   return client_->Application(program_->Pid());
 }
 
+namespace {
+
+AtspiToolkit OfThisToolkit() {
+  AtspiToolkit gtk{"showing", "alert", "table", TOOLKIT_MAJOR == 2 ? "tree" : "tree table",
+                   "icon"};
+  gtk.labelFor = gtk.secondLabelled = gtk.keyBindings = gtk.closedMenus = true;
+  gtk.checkBoxesAct = gtk.optionItemsAct = gtk.rowsSelect = gtk.barEntriesAct = true;
+  if (TOOLKIT_MAJOR < 4) return gtk;
+  AtspiToolkit gtk4{"visible", "dialog", "filler", "filler", "image"};  // every flag false
+  return gtk4;
+}
+
+}  // namespace
+
+const AtspiToolkit Atspi = OfThisToolkit();
+
+const char NotOnGtk4[] = "GTK 4.8 gives AT-SPI no way to do it (gui.h, \"On GTK 4\")";
+
+void OpenMenu(fenster::drive::Program& kit, int window) {
+  if (!Atspi.closedMenus) kit.Key(window, 0, "F10");
+}
+
+fenster::drive::atspi::Object MenuItem(const fenster::drive::atspi::Object& window,
+                                       const std::string& name) {
+  fenster::drive::atspi::Object found;
+  for (const fenster::drive::atspi::Object& item : window.FindAll("menu item"))
+    if (item.Name() == name) found = item;
+  return found;
+}
+
+std::string SpokenName(const fenster::drive::atspi::Object& object) {
+  std::string name = object.Name();
+  bool typeName = TOOLKIT_MAJOR == 4 && name.compare(0, 3, "Gtk") == 0 &&
+                  name.find(' ') == std::string::npos;
+  return typeName ? "" : name;
+}
+
+std::string ChosenText(const fenster::drive::atspi::Object& control) {
+  std::vector<std::string> interfaces = control.Interfaces();
+  if (std::find(interfaces.begin(), interfaces.end(), "Text") != interfaces.end())
+    return control.Text();
+  for (const fenster::drive::atspi::Object& label : control.FindAll("label"))
+    if (!label.Text().empty()) return label.Text();
+  return "";
+}
+
 // A window that goes while it is asked is not shown.
 fenster::drive::atspi::Object ShownWindow(const fenster::drive::atspi::Object& application,
                                           const std::string& name) {
   try {
     for (const fenster::drive::atspi::Object& window : application.Children())
-      if (window.Name() == name && window.Has("showing")) return window;
+      if (window.Name() == name && window.Has(Atspi.shown)) return window;
   } catch (const fenster::drive::atspi::Error&) {
   }
   return {};
@@ -53,7 +99,7 @@ namespace {
 // is the control, not one more.
 void Collect(const fenster::drive::atspi::Object& object, const std::string& control,
              std::vector<fenster::drive::atspi::Object>& found) {
-  if (!object.Has("showing")) return;
+  if (!object.Has(Atspi.shown)) return;
   std::string within = control;
   if (IsControl(object.Role())) {
     within = object.Name();
