@@ -327,7 +327,13 @@ struct Program::State {
       case Word::ExpectPicture:
         return AskRunning({r.word, n, Absolute(r.text)});
       case Word::AnswerBox:
-      case Word::AnswerFile:
+      case Word::AnswerFile: {
+        // A dialog on screen takes the answer from the program's loop: the
+        // reply comes once it has, and the dialog is gone.
+        std::string reply = AskRunning(r);
+        Settle();
+        return reply;
+      }
       case Word::Value:
       case Word::Caption:
       case Word::Shown:
