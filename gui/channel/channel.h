@@ -147,19 +147,22 @@ void StartRecording(const std::string& token);
 // A dialog about to run, while recording: its answer is recorded.
 void RecordDialog(GtkWidget* dialog, bool isFileDialog);
 
-// ---- The screen (screen.cpp, shown.cpp; gtk2/, gtk3/, gtk4/screen.cpp, frames.cpp)
+// ---- The screen (screen.cpp, shown.cpp; gtk2/, gtk3/, gtk4/screen.cpp, frames.cpp,
+// key_activation.cpp)
 
 // The display the program runs on, which tells the kit how to give input:
 // "x11" (XTest, at the points on the screen that AreaOfWidget gives) or
 // "wayland" (through the compositor, at points in a window's surface).
 const char* InputPath();
 // True while what the last input began is still under way: a key's
-// activation of a button, its click still to come (GTK 3); a menu or list
+// activation of a button, its click still to come (GTK 3, 4); a menu or list
 // shown but not yet on screen (GTK 4, whose pop-ups come in a later frame).
 // The first call starts watching for them.
 bool ActivationPending();
-// True, once, for the button a key activated last (whose click GTK 3 gives
-// later, from a timeout).
+// The first of those alone (gtk2/ or gtk3/key_activation.cpp).
+bool KeyActivationPending();
+// True, once, for the button a key activated last (whose click GTK 3 and 4
+// give later, from a timeout).
 bool TakeKeyActivation(GtkWidget* button);
 // The toplevel that the last AreaOfWidget found its widget in (a window, an
 // open menu's); null before.

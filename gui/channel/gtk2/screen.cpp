@@ -4,9 +4,9 @@
 
 #include "gui/channel/channel.h"
 
-// GTK 2's button that a key activates clicks as the key comes up.
-bool ActivationPending() { return false; }
-bool TakeKeyActivation(GtkWidget*) { return false; }
+// GTK 2's button that a key activates clicks as the key comes up
+// (key_activation.cpp).
+bool ActivationPending() { return KeyActivationPending(); }
 
 bool PointerIn(GtkWidget*) { return true; }
 

@@ -1,45 +1,12 @@
 // The driver channel's toolkit part on GTK 3: a window's picture drawn with
 // cairo (once its frame is drawn: frames.cpp), the click that a key's activation of a
-// button still owes, and where on Wayland an open list lies.
+// button still owes (key_activation.cpp), and where on Wayland an open list lies.
 #include <gtk/gtk.h>
 
 #include "gui/channel/channel.h"
 
-namespace {
-
-// The button that a key activated last (its mnemonic, say), while it lives.
-GtkWidget* Activated = nullptr;
-
-gboolean OnButtonActivated(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
-  if (Activated) g_object_remove_weak_pointer(G_OBJECT(Activated), (gpointer*)&Activated);
-  Activated = GTK_WIDGET(g_value_get_object(&parameters[0]));
-  g_object_add_weak_pointer(G_OBJECT(Activated), (gpointer*)&Activated);
-  return TRUE;  // for every activation to come
-}
-
-}  // namespace
-
-// A button activated by a key shows itself pressed and clicks on the key's
-// release, if it got hold of the keyboard, else a quarter of a second
-// later (XTest's release, sent at once, never reaches it): until then it is
-// active, and the click that the key caused still to come.
-bool ActivationPending() {
-  static bool watching = false;
-  if (!watching && gdk_display_get_default()) {
-    g_type_class_ref(GTK_TYPE_BUTTON);  // its signals exist once its class does
-    g_signal_add_emission_hook(g_signal_lookup("activate", GTK_TYPE_BUTTON), 0, OnButtonActivated,
-                               nullptr, nullptr);
-    watching = true;
-  }
-  return Activated && (gtk_widget_get_state_flags(Activated) & GTK_STATE_FLAG_ACTIVE);
-}
-
-bool TakeKeyActivation(GtkWidget* button) {
-  if (!button || button != Activated) return false;
-  g_object_remove_weak_pointer(G_OBJECT(Activated), (gpointer*)&Activated);
-  Activated = nullptr;
-  return true;
-}
+// A key's activation of a button: its click still to come (key_activation.cpp).
+bool ActivationPending() { return KeyActivationPending(); }
 
 // GDK on Wayland puts a toplevel at its own origin and an open list where
 // the compositor placed it (its configure) relative to the window of the

@@ -2,9 +2,9 @@
 // by GTK's renderer into a texture of its own, and what an input began that
 // is still under way: a pop-up (a menu, a drop-down's list) that GTK shows
 // in the frame after the click, its surface mapped by the display server
-// later still; where on Wayland a pop-up lies (its frames: gtk3/frames.cpp).  A key's
-// activation of a button owes no click: GTK 4's button clicks as it
-// activates.
+// later still, and a key's activation of a button, whose click comes later
+// (gtk3/key_activation.cpp); where on Wayland a pop-up lies (its frames:
+// gtk3/frames.cpp).
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -45,11 +45,8 @@ bool ActivationPending() {
                                nullptr);
     watching = true;
   }
-  return std::any_of(PopUps.begin(), PopUps.end(), OnItsWay);
+  return KeyActivationPending() || std::any_of(PopUps.begin(), PopUps.end(), OnItsWay);
 }
-
-// GTK 4's button clicks as a key activates it.
-bool TakeKeyActivation(GtkWidget*) { return false; }
 
 // The surface GTK last heard the pointer enter or move in, as a device's.
 bool PointerIn(GtkWidget* toplevel) {
