@@ -855,9 +855,12 @@ int DispatchEvent(gpointer first, gpointer second);
 //   a screen reader finds it as the other end), and it is read over AT-SPI
 //   alone: the driver channel's `accessible` request is refused.  Nothing is
 //   ever loaded later.
-// - The driver channel: on X the test kit gives input through the X server,
-//   as on GTK 2; GTK 4 makes no events for a program, and its requests for
-//   the program's own input (on Wayland) are refused.  The kit's private
+// - The driver channel: GTK 4 makes no events for a program, and the test
+//   kit gives input through the display server as on GTK 3, on X and on
+//   Wayland.  A menu or a drop-down's list is a pop-up, shown in the frame
+//   after the click that opens it, and on Wayland a surface placed relative
+//   to its window's; a button activated by a key clicks a quarter of a
+//   second later, as on GTK 3: the kit's requests wait for both.  The kit's private
 //   displays give the program GSK_RENDERER=cairo (GTK 4 would try OpenGL,
 //   which they have no GPU for) and GTK_A11Y=none (they have no session bus).
 
