@@ -313,7 +313,13 @@ struct Program::State {
       case Word::ExpectPicture:
         return AskRunning({r.word, n, Absolute(r.text)});
       case Word::AnswerBox:
-      case Word::AnswerFile:
+      case Word::AnswerFile: {
+        // An answer for the dialog open now is given once the dialog is on
+        // screen: the next request finds it answered, not in the way.
+        std::string reply = AskRunning(r);
+        Settle();
+        return reply;
+      }
       case Word::Value:
       case Word::Caption:
       case Word::Shown:
