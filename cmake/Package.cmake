@@ -26,8 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME ${FENSTER_DEV_PACKAGE})
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS ON)  # the kit's driver, a program
-# The test kit links X11 and XTest (and beside GTK 3 Wayland's client library
-# and xkbcommon); a program built on the layer needs what GTK's pictures need
+# The test kit links X11 and XTest (and beside GTK 3 and 4 Wayland's client
+# library and xkbcommon); a program built on the layer needs what GTK's pictures need
 # (cmake/Names.cmake).
 list(JOIN FENSTER_DRIVE_DEV_PACKAGES ", " kit_packages)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "${FENSTER_GTK_DEV_PACKAGE}, ${kit_packages}")

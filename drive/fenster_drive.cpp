@@ -37,7 +37,7 @@ const char Help[] =
     "Starts PROGRAM, a program on fenster-gui, and drives it as a user would: one\n"
     "request a line on standard input, one reply a line on standard output\n"
     "(\"ok\", \"ok TEXT\" or \"error REASON\").  Without DISPLAY it runs on a private Xvfb;\n"
-    "with FENSTER_DRIVE_DISPLAY=wayland on a private headless sway (GTK 3 builds).\n"
+    "with FENSTER_DRIVE_DISPLAY=wayland on a private headless sway (GTK 3 and 4 builds).\n"
     "\n"
     "  --record SCRIPT  also write what is done to the program, by the requests or by\n"
     "                   a person at its display, as the requests that replay it; after\n"

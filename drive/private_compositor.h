@@ -1,6 +1,6 @@
 // A private headless Wayland compositor (sway), for as long as this lives:
 // the kit runs a program there with FENSTER_DRIVE_DISPLAY=wayland, and the
-// GTK 3 build's tests run there on Wayland, with no X server, never
+// GTK 3 and 4 builds' tests run there on Wayland, with no X server, never
 // disturbing each other.  wlroots compositors refuse to run as root: started by root,
 // it runs as the user "nobody", in a runtime directory of its own that root
 // still reaches.  Its seat has a keyboard (wtype's virtual one), so that

@@ -82,7 +82,7 @@ class Program {
   // Starts the program and returns once its main loop runs and it has
   // settled.  Where: with FENSTER_DRIVE_DISPLAY=wayland on a private
   // headless Wayland compositor (sway, run as "nobody" when the caller is
-  // root; GTK 3 builds only); else on DISPLAY; else on WAYLAND_DISPLAY;
+  // root; GTK 3 and 4 builds); else on DISPLAY; else on WAYLAND_DISPLAY;
   // else on a private Xvfb.  A private display has no session or
   // accessibility bus, so the program gets GSETTINGS_BACKEND=memory,
   // NO_AT_BRIDGE=1 and DBUS_SESSION_BUS_ADDRESS=disabled: there (GTK 3

@@ -887,13 +887,16 @@ int DispatchEvent(gpointer first, gpointer second);
 //     (F10 opens the first), then with their action; the headers are menu
 //     items too, and one without a menu ("Info") offers no action.  A check
 //     box tells "checked" but offers no action: the kit's input toggles it.
-// - The driver channel: on X the test kit gives input through the X server,
-//   as on GTK 2; GTK 4 makes no events for a program, and its requests for
-//   the program's own input (on Wayland) are refused.  The kit's private
-//   displays give the program GSK_RENDERER=cairo (GTK 4 would try OpenGL,
-//   which they have no GPU for) and GTK_A11Y=none (they have no session
-//   bus), but where the program is read: with Options::accessible it joins
-//   an accessibility session that the kit starts and ends with it.
+// - The driver channel: GTK 4 makes no events for a program, and the test
+//   kit gives input through the display server as on GTK 3, on X and on
+//   Wayland.  A menu or a drop-down's list is a pop-up, shown in the frame
+//   after the click that opens it, and on Wayland a surface placed relative
+//   to its window's; a button activated by a key clicks a quarter of a
+//   second later, as on GTK 3: the kit's requests wait for both.  The kit's
+//   private displays give the program GSK_RENDERER=cairo (GTK 4 would try
+//   OpenGL, which they have no GPU for) and GTK_A11Y=none (they have no
+//   session bus), but where the program is read: with Options::accessible
+//   it joins an accessibility session that the kit starts and ends with it.
 
 // ---- Global names -------------------------------------------------------------
 // Everything above is declared in the global namespace, and the library

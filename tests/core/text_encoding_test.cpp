@@ -78,14 +78,23 @@ GtkWidget* Added(int window, int widget) {
   return WidgetHandle[window][widget];
 }
 
+// From GTK's loop, once a dialog of the type is shown (the call that shows
+// it may wait for a window first), hands it to answer, which answers it.
+void AnswerWhenShown(GType type, std::function<void(GtkWidget*)> answer) {
+  RunWhenReady(10, [type, answer](bool timedOut) {
+    GtkWidget* dialog = ShownToplevelOfType(type);
+    if (dialog) answer(dialog);
+    EXPECT_TRUE(dialog || !timedOut) << "no dialog of the type " << g_type_name(type) << " shown";
+    return dialog != nullptr;
+  });
+}
+
 // Runs open, which blocks in a dialog of the given type, and returns what
 // read saw in the dialog before it was cancelled.
 std::string SeenInDialog(GType type, const std::function<void()>& open,
                          std::function<std::string(GtkWidget*)> read) {
   std::string seen = "<no dialog>";
-  RunLater(20, [&seen, type, read] {
-    GtkWidget* dialog = ShownToplevelOfType(type);
-    ASSERT_NE(dialog, nullptr);
+  AnswerWhenShown(type, [&seen, read](GtkWidget* dialog) {
     seen = read(dialog);
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
   });
@@ -286,9 +295,7 @@ class Files {
 
 // The path ChooseFile returns when the user confirms the file given in UTF-8.
 std::string ChosenPath(const std::string& utf8Path) {
-  RunLater(20, [utf8Path] {
-    GtkWidget* dialog = ShownToplevelOfType(FileDialogType());
-    ASSERT_NE(dialog, nullptr);
+  AnswerWhenShown(FileDialogType(), [utf8Path](GtkWidget* dialog) {
     ChooseInFileDialog(dialog, utf8Path);
     PressDialogButton(dialog, GTK_RESPONSE_OK);
   });

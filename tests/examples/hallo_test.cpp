@@ -1,5 +1,5 @@
 // The README's first program, run as a user runs it and driven with the
-// test kit, on X and (GTK 3) on Wayland: its UTF-8 texts reach the screen
+// test kit, on X and (GTK 3, 4) on Wayland: its UTF-8 texts reach the screen
 // unchanged, a typed name comes back in UTF-8, the question's answer is the
 // named code, and the close request and the menu item end it with status 0;
 // and what the kit itself does: widgets by name, replies that tell the

@@ -1,7 +1,7 @@
 // The frame of every test program: GoogleTest, the guard that fails a test
 // on any GTK or GLib warning, and for programs that show windows a private
 // display for the whole run: an Xvfb, or with FENSTER_TEST_DISPLAY=wayland
-// (ctest's wayland/ tests of the GTK 3 build) a headless Wayland compositor.
+// (ctest's wayland/ tests of the GTK 3 and 4 builds) a headless Wayland compositor.
 #pragma once
 
 #include <functional>
