@@ -13,30 +13,6 @@
 
 const int ToolkitMajor = 3;
 
-// On Wayland, gdk_display_sync's blocking round trip can wait for ever for
-// an answer that GDK's own event source, prepared to read, holds back after
-// a dialog's loop: the round trip's answer is taken in GTK's loop instead.
-void SyncWithDisplay() {
-  GdkDisplay* display = gdk_display_get_default();
-  if (!GDK_IS_WAYLAND_DISPLAY(display)) return gdk_display_sync(display);
-  static const wl_callback_listener done = {[](void* answered, wl_callback* callback, uint32_t) {
-    *static_cast<bool*>(answered) = true;
-    wl_callback_destroy(callback);
-  }};
-  bool* answered = new bool(false);  // leaked when no answer comes, as the callback is
-  wl_callback_add_listener(wl_display_sync(gdk_wayland_display_get_wl_display(display)), &done,
-                           answered);
-  gdk_display_flush(display);
-  if (RunUntil([answered] { return *answered; })) delete answered;
-}
-
-int DisplayConnectionDescriptor() {
-  GdkDisplay* display = gdk_display_get_default();
-  if (GDK_IS_WAYLAND_DISPLAY(display))
-    return wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
-  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(display));
-}
-
 // GTK 3 takes its input on X through the X Input extension, and passes
 // over the keys that gtk_test_widget_send_key sends the window: the events
 // go to GTK itself, from the seat's keyboard.

@@ -20,28 +20,6 @@
 
 const int ToolkitMajor = 4;
 
-// On Wayland the round trip's answer is taken in GTK's loop, as on GTK 3.
-void SyncWithDisplay() {
-  GdkDisplay* display = gdk_display_get_default();
-  if (!GDK_IS_WAYLAND_DISPLAY(display)) return gdk_display_sync(display);
-  static const wl_callback_listener done = {[](void* answered, wl_callback* callback, uint32_t) {
-    *static_cast<bool*>(answered) = true;
-    wl_callback_destroy(callback);
-  }};
-  bool* answered = new bool(false);  // leaked when no answer comes, as the callback is
-  wl_callback_add_listener(wl_display_sync(gdk_wayland_display_get_wl_display(display)), &done,
-                           answered);
-  gdk_display_flush(display);
-  if (RunUntil([answered] { return *answered; })) delete answered;
-}
-
-int DisplayConnectionDescriptor() {
-  GdkDisplay* display = gdk_display_get_default();
-  if (GDK_IS_WAYLAND_DISPLAY(display))
-    return wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
-  return ConnectionNumber(GDK_DISPLAY_XDISPLAY(display));
-}
-
 // The X server's keyboard focus goes to the widget's window, as a window
 // manager gives it, and the key is pressed and released there through
 // XTest; on Wayland the compositor's virtual keyboard types it into the
