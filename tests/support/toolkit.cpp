@@ -15,35 +15,11 @@ bool PressKey(GtkWidget* widget, guint keyval) {
   return gtk_test_widget_send_key(widget, keyval, GdkModifierType(0));
 }
 
-bool PressMnemonic(GtkWidget* window, guint keyval) {
-  return gtk_window_mnemonic_activate(GTK_WINDOW(window), keyval, GDK_MOD1_MASK);
-}
-
 void SyncWithDisplay() { gdk_display_sync(gdk_display_get_default()); }
 
 int DisplayConnectionDescriptor() {
   return ConnectionNumber(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
 }
-
-// ---- Signals of the display server --------------------------------------------------
-
-void EmitCloseRequest(GtkWidget* window) {
-  GdkEventAny close = {GDK_DELETE, nullptr, TRUE};
-  gboolean handled = FALSE;
-  g_signal_emit_by_name(window, "delete_event", &close, &handled);
-}
-
-void EmitFocusChange(GtkWidget* widget, bool in) {
-  GdkEventFocus focus = {GDK_FOCUS_CHANGE, nullptr, TRUE, in};
-  gboolean handled = FALSE;
-  g_signal_emit_by_name(widget, in ? "focus_in_event" : "focus_out_event", &focus, &handled);
-}
-
-const bool WindowFocusIsEmitted = true;
-
-void AwaitFrame(GtkWidget*) {}
-
-void PressEnterIn(GtkWidget* field) { gtk_widget_activate(field); }
 
 // As a click in the open menu: the item under the pointer becomes the
 // menu's active one as the menu goes down, then it is activated, then the
@@ -54,20 +30,6 @@ void ActivateOptionItem(int window, int item) {
   gtk_menu_set_active(GTK_MENU(menu), guint(g_list_index(GTK_MENU_SHELL(menu)->children, chosen)));
   gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
   g_signal_emit_by_name(menu, "selection-done");
-}
-
-const void* WindowIconOf(GtkWidget* window) { return gtk_window_get_icon(GTK_WINDOW(window)); }
-std::optional<std::pair<int, int>> WindowIconSizeOf(GtkWidget* window) {
-  GdkPixbuf* icon = gtk_window_get_icon(GTK_WINDOW(window));
-  if (!icon) return std::nullopt;
-  return std::make_pair(gdk_pixbuf_get_width(icon), gdk_pixbuf_get_height(icon));
-}
-const bool ProgramPlacesWindows = true;
-const bool WindowsFitTheScreen = false;
-
-const void* PictureOf(GtkImage* image) {
-  return gtk_image_get_storage_type(image) == GTK_IMAGE_PIXBUF ? gtk_image_get_pixbuf(image)
-                                                               : nullptr;
 }
 
 // ---- Labels, pictures, tooltips --------------------------------------------------
